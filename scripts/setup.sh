@@ -1,0 +1,30 @@
+# Shared set-up of scripts/run and scripts/test: installs what the build needs and builds.
+# Sourced, not run; expects $root (the checkout) and $build (the build folder).
+
+tarnivox_packages=(
+    g++ cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+    qt6-qpa-plugins libgl-dev libgtest-dev
+    fonts-liberation python3
+)
+
+tarnivox_install() {
+    local missing=() package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+tarnivox_build() {
+    cmake -S "$root" -B "$build" -G Ninja "$@"
+    cmake --build "$build"
+}
