@@ -1,0 +1,58 @@
+#pragma once
+
+#include "zini/errors.h"
+#include "zini/section.h"
+#include "zini/value.h"
+
+#include <string>
+#include <vector>
+
+namespace zini {
+
+// An INI document: an ordered list of sections. Section names need not be unique; lookups
+// take the first section whose name matches exactly.
+class iniFile {
+public:
+    using iterator = std::vector<section>::iterator;
+    using const_iterator = std::vector<section>::const_iterator;
+
+    iniFile() = default;
+    iniFile(const iniFile &other) = default;
+    iniFile(iniFile &&other) noexcept = default;
+    // Makes this document an exact copy of other, section names included.
+    iniFile &operator=(const iniFile &other);
+    iniFile &operator=(iniFile &&other) noexcept;
+
+    bool exists(const std::string &name) const;
+    // Copy of the first section of that name; throws unknownName when there is none.
+    section get(const std::string &name) const;
+    // The first section of that name; appends an empty one when there is none.
+    // The reference is invalidated by a later append to this document.
+    section &operator[](const std::string &name);
+    // Gives the first section of that name the values of s, or appends a copy under name.
+    void set(const std::string &name, const section &s);
+    // False when newName is present or invalid, or oldName is absent.
+    bool rename(const std::string &oldName, const std::string &newName);
+    // Removes the first section of that name with its values.
+    bool remove(const std::string &name);
+    void clear();
+
+    iterator begin();
+    iterator end();
+    const_iterator begin() const;
+    const_iterator end() const;
+
+    // Replaces the content with the file's. Throws fileError (code 3: cannot open, document
+    // untouched; code 1: last line without line feed) or errorCorrupted; on either of the
+    // latter the document keeps what was read before the offending line.
+    void load(const std::string &fileName);
+    // Writes the whole document to a temporary file beside fileName and renames it over
+    // fileName, so the previous file stays as it was on any failure. Throws fileError
+    // (code 2: cannot be created or replaced; code 0: writing failed).
+    void save(const std::string &fileName) const;
+
+private:
+    std::vector<section> sections;
+};
+
+} // namespace zini
