@@ -1,0 +1,178 @@
+#pragma once
+
+// The expression engine: numbers, errors, tokens, literal conversions, result formatting,
+// the calculator with its shared variable and function tables, the function kinds and the
+// state file. No toolkit types; texts are 8-bit std::string.
+
+#include "engine/errors.h"
+#include "engine/format.h"
+#include "engine/literals.h"
+#include "engine/statefile.h"
+#include "engine/token.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace calc {
+
+// Deepest bracket nesting one expression may have; validate() reports the first bracket
+// beyond it as "Unexpected token" at its position.
+constexpr int maxNestingDepth = 256;
+
+// Deepest nesting of evaluations (bracket groups, arguments and user-defined function bodies
+// together) that a call of a user-defined function may start from plus maxNestingDepth.
+// A call that could exceed it raises "A function may not (indirectly) call itself" (code 9).
+constexpr int maxEvaluationDepth = 1024;
+
+// Something an expression can call; held in calculator's function table.
+class mathFunction {
+public:
+    // Set when the function table owns (and deletes) the object.
+    bool owned;
+
+    explicit mathFunction(bool owned) : owned(owned) {}
+    virtual ~mathFunction() = default;
+
+    // Calls the function with the evaluated arguments; name is the name used in the call,
+    // without a leading minus. Throws calcError.
+    virtual real call(const std::vector<real> &arguments, const std::string &name) = 0;
+};
+
+// One expression with its tokens and syntax errors; the evaluation entry of the engine.
+class calculator {
+public:
+    using variableTable = std::map<std::string, real>;
+    using functionTable = std::map<std::string, mathFunction *>;
+
+    std::string expression;
+    // True once tokenize() has run on the current expression, errors or not.
+    bool tokenized;
+    // Syntax errors of the last tokenize(), in the order found.
+    std::vector<calcError> errors;
+    std::vector<token> tokens;
+    // Fixed at construction: the destructor deletes every owned function of the table.
+    bool ownsFunctions;
+
+    explicit calculator(const std::string &expression = std::string(), bool ownsFunctions = false);
+    // With ownsFunctions, deletes every owned function of the table and leaves a null pointer
+    // in its entry.
+    ~calculator();
+
+    // Replaces the expression; tokens and errors are dropped until the next tokenize().
+    void setExpression(const std::string &text);
+
+    // setExpression(text), then calculate(). Throws calcError.
+    real calculate(const std::string &text);
+
+    // Evaluates the current expression against the shared tables.
+    // Throws calcError; the token list is the same afterwards as before.
+    real calculate();
+
+    // Splits expression into tokens, then validate(). Never throws for a bad expression.
+    void tokenize();
+    // Checks the token sequence, retypes called names to tokenFunction, appends to errors.
+    void validate();
+    // tokenize() unless tokenized is already true.
+    void tokenizeIfNeeded();
+    // True when tokenized and free of syntax errors; does not tokenize by itself.
+    bool isValid() const;
+
+    // The value of one operand token (value, literal or variable name). Throws calcError.
+    real operandValue(const token &operand) const;
+
+    // The reduction steps, highest precedence first. Each rewrites the leftmost construct it
+    // handles into one tokenValue and returns true, or returns false when it found nothing.
+    bool reduceBrackets();
+    bool reduceFunctions();
+    bool reducePowers();
+    bool reduceProducts();
+    bool reduceSums();
+    bool reduceComparisons();
+    bool reduceBitwise();
+    bool reduceAssignments();
+
+    // The process-wide variable table, ordered byte-wise by name.
+    static const variableTable &getVariables();
+    // Creates the variable or overwrites its value.
+    static void setVariable(const std::string &name, real value);
+    static bool variableExists(const std::string &name);
+    // True when something was removed.
+    static bool deleteVariable(const std::string &name);
+    // False, changing nothing, when oldName is absent or newName exists.
+    static bool renameVariable(const std::string &oldName, const std::string &newName);
+
+    // The process-wide function table, ordered byte-wise by name; entries may hold null
+    // after an owning calculator was destroyed.
+    static const functionTable &getFunctions();
+    // Stores function under name; a different owned function it replaces is deleted.
+    static void setFunction(const std::string &name, mathFunction *function);
+    // The function, or null when there is no such entry.
+    static mathFunction *getFunction(const std::string &name);
+    // False when absent; otherwise deletes an owned function and removes the entry.
+    static bool deleteFunction(const std::string &name);
+    // False, changing nothing, when oldName is absent or newName exists; the object moves.
+    static bool renameFunction(const std::string &oldName, const std::string &newName);
+
+private:
+    static variableTable variables;
+    static functionTable functions;
+    // Evaluations in progress (nested calculate() calls); bounds the stack use of chains of
+    // user-defined functions.
+    static int evaluationDepth;
+
+    friend class userDefinedMathFunction;
+};
+
+// A native routine of one number.
+class cppMathFunction : public mathFunction {
+public:
+    using routineType = real (*)(real);
+
+    routineType routine;
+
+    cppMathFunction(routineType routine, bool owned);
+
+    // Exactly one argument ("Too less arguments"/"Too many arguments", code 6). A code 6
+    // error of the routine gets the name appended; other failures become "Unknown error".
+    real call(const std::vector<real> &arguments, const std::string &name) override;
+};
+
+// A native routine over the whole argument list; the routine checks the count itself.
+class preDefinedMathFunction : public mathFunction {
+public:
+    using routineType = real (*)(const std::vector<real> &);
+
+    routineType routine;
+
+    preDefinedMathFunction(routineType routine, bool owned);
+
+    // A code 6 error of the routine gets the name appended; other failures become
+    // "Unknown error" naming the function.
+    real call(const std::vector<real> &arguments, const std::string &name) override;
+};
+
+// A function written as an expression over the variables ARG0, ARG1, ...
+class userDefinedMathFunction : public mathFunction {
+public:
+    // Names of the user-defined functions whose bodies are being evaluated, innermost last.
+    // Empty between calculations; any failure empties it.
+    static std::vector<std::string> callStack;
+
+    userDefinedMathFunction(const std::string &expression, bool owned);
+
+    // A copy of the body's expression text.
+    std::string getExpression() const;
+    // Replaces the body's expression; the next call tokenizes it again.
+    void setExpression(const std::string &text);
+
+    // Binds the arguments to ARG0, ARG1, ... (saving and restoring existing ones) and
+    // evaluates the body. Throws calcError: recursion (9), arity (6), invalid body (4),
+    // or whatever the body raises.
+    real call(const std::vector<real> &arguments, const std::string &name) override;
+
+private:
+    calculator body;
+};
+
+} // namespace calc

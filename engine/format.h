@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/errors.h"
+
+#include <string>
+
+namespace calc {
+
+// Result format codes for realToString; any other code is written as formatDecimal.
+enum resultFormat {
+    formatAuto = 0,        // general notation, `digits` significant digits, tidied
+    formatScientific = 1,  // exponent notation, `digits` digits after the point, tidied
+    formatBinary = 2,      // whole number in base 2
+    formatOctal = 3,       // whole number in base 8 with a leading "0"
+    formatDecimal = 4,     // fixed-point notation, `digits` digits after the point, tidied
+    formatHexadecimal = 5, // whole number in base 16 with "0x"
+    formatTime = 6         // hours:minutes:seconds from a number of seconds
+};
+
+// Writes value in the given format; a negative digits means 15. Exponents carry at least
+// three digits before tidying ("1e+020"). Independent of the process locale.
+// Throws overflowError for binary, octal and hexadecimal when |value| > 4294967295.
+std::string realToString(real value, int format, int digits = -1);
+
+} // namespace calc

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/errors.h"
+
+#include <string>
+
+namespace calc {
+
+// Lenient literal conversions: they never fail; characters that do not belong to the
+// literal's kind are skipped. None of them reads the process locale.
+
+// Chooses hexadecimal ("0x"/"0X" after an optional "-"), octal (a leading "0" not followed
+// by ".") or decimal. Also reads back "inf", "-inf", "nan" and "-nan" as written by
+// realToString, so every automatic-format text survives a round trip.
+real parseNumber(const std::string &text);
+
+// Decimal digits with optional point and exponent, scanned from the right.
+real parseDecimal(const std::string &text);
+
+// Octal digits; every other character is skipped.
+real parseOctal(const std::string &text);
+
+// Hexadecimal digits (either case); every other character is skipped.
+real parseHexadecimal(const std::string &text);
+
+// Colon-separated hours, minutes and seconds ("1:30" is 5400); the result is in seconds.
+real parseTime(const std::string &text);
+
+} // namespace calc

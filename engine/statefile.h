@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace calc {
+
+class calculator;
+
+// Buffer for the engine state file: one entry per variable ("v" + name -> value text in the
+// automatic format) and per user-defined function ("f" + name -> expression text).
+// File: the version byte 0x01, then per entry in key order: key, 0x00, value, 0x00.
+class stateFile {
+public:
+    // Keys ordered by unsigned byte-wise comparison, so every "f" entry precedes every "v".
+    std::map<std::string, std::string> entries;
+
+    stateFile();
+    // Empty buffer, then capture(calc).
+    explicit stateFile(const calculator &calc);
+
+    // Empties the buffer and fills it from the engine's tables. Names that fail isValidName
+    // are skipped, so the file written from the buffer always reads back.
+    void capture(const calculator &calc);
+
+    // Defines every entry in the engine (functions as engine-owned user-defined functions,
+    // variables through parseNumber). False when an entry had an unknown kind byte.
+    bool applyTo(calculator &calc) const;
+
+    // Replaces the file atomically through a temporary file beside it, so the previous file
+    // survives any failure. Throws fileError code 1 (cannot open) or 3 (write, flush, close
+    // or replace failed).
+    void writeFile(const std::string &path) const;
+
+    // Empties the buffer, then reads the file. Throws fileError code 1 (cannot open) or 2
+    // (read failure), parseError "Unknown version" or "Corrupted file". After a failure the
+    // buffer holds the entries read before it.
+    void readFile(const std::string &path);
+
+    // At least one byte; "_" or an ASCII letter first, then "_", letters or digits.
+    static bool isValidName(const std::string &name);
+};
+
+} // namespace calc
