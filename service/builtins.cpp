@@ -1,0 +1,193 @@
+// The built-in functions and constants that the service puts into the engine.
+
+#include "service/qtcalc.h"
+
+#include <QRandomGenerator>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// 180 / pi as a double: radians to degrees.
+const calc::real degreesPerRadian = 57.29577951308232;
+
+// The largest modulus that "rand" accepts: it must fit an unsigned 32-bit integer.
+const calc::real largestModulus = 4294967295.0;
+
+calc::calcError countError(std::size_t given, std::size_t expected) {
+    const char *message = given < expected ? "Too less arguments" : "Too many arguments";
+    return calc::calcError(message, 6, std::vector<std::string>(),
+                           std::vector<calc::real>{calc::real(given), calc::real(expected)});
+}
+
+calc::real absolute(calc::real x) {
+    return std::fabs(x);
+}
+calc::real ceiling(calc::real x) {
+    return std::ceil(x);
+}
+calc::real flooring(calc::real x) {
+    return std::floor(x);
+}
+calc::real exponential(calc::real x) {
+    return std::exp(x);
+}
+calc::real naturalLog(calc::real x) {
+    return std::log(x);
+}
+calc::real decimalLog(calc::real x) {
+    return std::log10(x);
+}
+calc::real toDegrees(calc::real x) {
+    return x * degreesPerRadian;
+}
+calc::real toRadians(calc::real x) {
+    return x / degreesPerRadian;
+}
+
+// The nearest integer; an exact half goes up, towards +infinity.
+calc::real rounded(calc::real x) {
+    const calc::real lo = std::floor(x);
+    const calc::real hi = std::ceil(x);
+    return hi - x > x - lo ? lo : hi;
+}
+
+// x * (x - 1) * (x - 2) * ... over the terms above 1. From 171 on the product overflows, so
+// it is not computed: the loop never runs more than 170 times.
+calc::real faculty(calc::real x) {
+    if (std::isnan(x))
+        return x;
+    if (x < 0)
+        throw calc::calcError("Invalid argument!", 6, x);
+    if (x >= 171)
+        return std::numeric_limits<calc::real>::infinity();
+    calc::real product = 1;
+    for (calc::real term = x; term > 1; term -= 1)
+        product *= term;
+    return product;
+}
+
+// A rejected argument list of "rand"; the arguments travel along so the user sees them.
+calc::calcError invalidRandArguments(const std::vector<calc::real> &arguments) {
+    return calc::calcError("Invalid argument!", 6, std::vector<std::string>(), arguments);
+}
+
+// rand(): 0 to 1; rand(n): 0 to n; rand(a, b): a to b. A modulus that is NaN, infinite or
+// beyond 32 bits is rejected rather than truncated.
+calc::real randomNumber(const std::vector<calc::real> &arguments) {
+    if (arguments.size() > 2)
+        throw countError(arguments.size(), 2);
+    const std::uint32_t r = std::uint32_t(QRandomGenerator::global()->bounded(32768));
+    if (arguments.empty())
+        return calc::real(r) / 32767;
+    const calc::real low = arguments.size() == 2 ? arguments[0] : 0;
+    const calc::real high = arguments.back();
+    if (!(low < high))
+        throw invalidRandArguments(arguments);
+    const calc::real span = std::trunc(high - low + 1);
+    if (!(span >= 1 && span <= largestModulus))
+        throw invalidRandArguments(arguments);
+    return low + calc::real(r % std::uint32_t(span));
+}
+
+// if(c, a) and if(c, a, b): a when c is not 0 (NaN counts as not 0), else b or 0.
+calc::real condition(const std::vector<calc::real> &arguments) {
+    if (arguments.size() < 2)
+        throw countError(arguments.size(), 2);
+    if (arguments[0] != 0)
+        return arguments[1];
+    return arguments.size() == 2 ? 0 : arguments[2];
+}
+
+} // namespace
+
+template <double (*routine)(double)>
+calc::real QTCalc::trigFunction(const std::vector<calc::real> &arguments) {
+    if (arguments.size() != 1)
+        throw countError(arguments.size(), 1);
+    if (currentAngleType == angleRadians)
+        return routine(arguments[0]);
+    return routine(arguments[0] / degreesPerRadian);
+}
+
+template <double (*routine)(double)>
+calc::real QTCalc::arcFunction(const std::vector<calc::real> &arguments) {
+    if (arguments.size() != 1)
+        throw countError(arguments.size(), 1);
+    if (currentAngleType == angleRadians)
+        return routine(arguments[0]);
+    return routine(arguments[0]) * degreesPerRadian;
+}
+
+void QTCalc::registerBuiltins() {
+    // One row per built-in: both names, and exactly one of the three kinds of routine.
+    struct builtin {
+        const char *upperName;
+        const char *lowerName;
+        calc::real (*unary)(calc::real);
+        calc::real (*list)(const std::vector<calc::real> &);
+        memberRoutine member;
+    };
+    const builtin builtins[] = {
+        {"ABS", "abs", absolute, nullptr, nullptr},
+        {"CEIL", "ceil", ceiling, nullptr, nullptr},
+        {"FLOOR", "floor", flooring, nullptr, nullptr},
+        {"ROUND", "round", rounded, nullptr, nullptr},
+        {"EXP", "exp", exponential, nullptr, nullptr},
+        {"LOG", "log", naturalLog, nullptr, nullptr},
+        {"LOG10", "log10", decimalLog, nullptr, nullptr},
+        {"DEG", "deg", toDegrees, nullptr, nullptr},
+        {"RAD", "rad", toRadians, nullptr, nullptr},
+        {"FACULTY", "faculty", faculty, nullptr, nullptr},
+        {"SIN", "sin", nullptr, nullptr, &QTCalc::trigFunction<std::sin>},
+        {"COS", "cos", nullptr, nullptr, &QTCalc::trigFunction<std::cos>},
+        {"TAN", "tan", nullptr, nullptr, &QTCalc::trigFunction<std::tan>},
+        {"SINH", "sinh", nullptr, nullptr, &QTCalc::trigFunction<std::sinh>},
+        {"COSH", "cosh", nullptr, nullptr, &QTCalc::trigFunction<std::cosh>},
+        {"TANH", "tanh", nullptr, nullptr, &QTCalc::trigFunction<std::tanh>},
+        {"ASIN", "asin", nullptr, nullptr, &QTCalc::arcFunction<std::asin>},
+        {"ACOS", "acos", nullptr, nullptr, &QTCalc::arcFunction<std::acos>},
+        {"ATAN", "atan", nullptr, nullptr, &QTCalc::arcFunction<std::atan>},
+        {"RAND", "rand", nullptr, randomNumber, nullptr},
+        {"IF", "if", nullptr, condition, nullptr},
+    };
+    for (const builtin &row : builtins) {
+        calc::mathFunction *function = nullptr;
+        if (row.unary != nullptr)
+            function = new calc::cppMathFunction(row.unary, false);
+        else if (row.list != nullptr)
+            function = new calc::preDefinedMathFunction(row.list, false);
+        else
+            function = new QTCalcMemberMathFunction(row.member, this, false);
+        builtinFuncs[row.upperName] = function;
+        builtinFuncs[row.lowerName] = function;
+    }
+    for (const auto &entry : builtinFuncs)
+        calc::calculator::setFunction(entry.first, entry.second);
+
+    calc::calculator::setVariable("pi", 3.141592653589793);
+    calc::calculator::setVariable("e", 2.718281828459);
+    calc::calculator::setVariable("phi", 1.618033988749895);
+}
+
+QTCalcMemberMathFunction::QTCalcMemberMathFunction(QTCalc::memberRoutine member, QTCalc *target,
+                                                   bool owned)
+    : calc::mathFunction(owned), member(member), target(target) {}
+
+calc::real QTCalcMemberMathFunction::call(const std::vector<calc::real> &arguments,
+                                          const std::string &name) {
+    if (target == nullptr)
+        throw calc::calcError("The function couldn't be executed", 0, name);
+    try {
+        return (target->*member)(arguments);
+    } catch (const calc::calcError &err) {
+        calc::calcError named(err);
+        named.texts.push_back(name);
+        throw named;
+    } catch (...) {
+        throw calc::calcError("Unknown error", 0, std::vector<std::string>(),
+                              std::vector<calc::real>());
+    }
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/calculator.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// How a result is shown; the values are fixed and stored by the interface as codes.
+enum outputType {
+    outputAuto = 0,
+    outputBinary = 1,
+    outputOctal = 2,
+    outputDecimal = 3,
+    outputHexadecimal = 4,
+    outputScientific = 5,
+    outputTime = 6
+};
+
+// The unit in which the trigonometric built-ins read and give angles.
+enum angleType { angleDegrees = 0, angleRadians = 1 };
+
+// The one object through which the interface reaches the expression engine: it owns the
+// engine's calculator and the built-in functions, formats results, turns engine errors into
+// translated sentences and keeps the engine's variables and functions in "calcsettings".
+// The engine's tables are process-wide, so only one QTCalc may exist at a time.
+class QTCalc : public QObject {
+    Q_OBJECT
+
+public:
+    // A member routine that a built-in runs on the service.
+    using memberRoutine = calc::real (QTCalc::*)(const std::vector<calc::real> &arguments);
+
+    QTCalc(const outputType &initialOutputType, const angleType &initialAngleType);
+    // Tears down the engine-owned user functions, then the built-ins; saves nothing.
+    ~QTCalc() override;
+
+    outputType getOutputType() const { return currentOutputType; }
+    angleType getAngleType() const { return currentAngleType; }
+
+    // Every engine variable, the constants included.
+    std::map<QString, calc::real> getVars() const;
+    // Every user-defined function, name to expression text; built-ins are left out.
+    std::map<QString, QString> getFuncs() const;
+
+    // Loads the state file at path into the engine, adding to what it holds. A missing file is
+    // silent; a failure emits error() and leaves the engine as it was. Returns false on failure.
+    bool loadSettingsFrom(const QString &path);
+    // Writes the engine state atomically to path and stops the auto-save timer. A file that
+    // failed to load there is first copied once to path + ".bak". On failure emits error()
+    // and returns false.
+    bool saveSettingsTo(const QString &path);
+
+signals:
+    // After every evaluation: the formatted result, or the error sentence with errorOccurred.
+    void result(const QString &msg, const bool &errorOccurred);
+    // Loading or saving the state file failed.
+    void error(const QString &msg);
+
+public slots:
+    void calculate(const QString &expr);
+    // Evaluates the engine's current expression again, against the current variables.
+    void recalculate();
+    void setVar(const QString &name, const calc::real &value);
+    void renameVar(const QString &oldName, const QString &newName);
+    void deleteVar(const QString &name);
+    void setFunc(const QString &name, const QString &content);
+    void renameFunc(const QString &oldName, const QString &newName);
+    void deleteFunc(const QString &name);
+    // "calcsettings" in the current working directory.
+    void loadSettings();
+    void saveSettings();
+    // Only store the new value; the next evaluation shows it.
+    void setOutputType(const outputType &newType);
+    void setAngleType(const angleType &newType);
+
+private slots:
+    void calcErrorOccurred(const calc::calcError &err);
+    void calcErrorOccurred(const calc::overflowError &err);
+
+private:
+    // Circular and hyperbolic functions: the argument is read in the current angle unit.
+    template <double (*routine)(double)>
+    calc::real trigFunction(const std::vector<calc::real> &arguments);
+    // Inverse functions: the result is given in the current angle unit.
+    template <double (*routine)(double)>
+    calc::real arcFunction(const std::vector<calc::real> &arguments);
+
+    void registerBuiltins();
+    void evaluated(calc::real value, const QString &expr);
+    void startSaveTimer();
+    QString settingsPath() const;
+
+    calc::calculator engine;
+    QString settingsFile;
+    calc::stateFile state;
+    outputType currentOutputType;
+    angleType currentAngleType;
+    QTimer saveTimer;
+    std::map<std::string, calc::real> defaultVars;
+    std::map<std::string, calc::mathFunction *> builtinFuncs;
+    // The state file that last failed to load, kept until it has been copied aside.
+    QString unloadableFile;
+};
+
+// A built-in that runs a member routine of the service, so that it can read the service's
+// current angle unit. The name used in the call is added to every error it raises.
+class QTCalcMemberMathFunction : public calc::mathFunction {
+public:
+    QTCalcMemberMathFunction(QTCalc::memberRoutine member, QTCalc *target, bool owned);
+
+    calc::real call(const std::vector<calc::real> &arguments, const std::string &name) override;
+
+private:
+    QTCalc::memberRoutine member;
+    QTCalc *target;
+};
