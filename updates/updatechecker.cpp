@@ -1,0 +1,143 @@
+#include "updates/updatechecker.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace updates {
+
+namespace {
+
+// Backpressure: the reply holds at most this much unread, whatever the server sends. It is well
+// above maximumAnswerSize so that the body is always read far enough to tell it is too long.
+constexpr qint64 replyBufferSize = 16 * 1024;
+
+} // namespace
+
+QString serverAddress() {
+    return QStringLiteral("http://") + QStringLiteral(TARNIVOX_UPDATE_HOST);
+}
+
+QUrl contactUrl() {
+    return QUrl(serverAddress() + QStringLiteral("/contact.php"));
+}
+
+updateChecker::updateChecker(const version &current)
+    : QObject(nullptr), reply(nullptr), currentVersion(current),
+      checkUrl(serverAddress() + QStringLiteral("/check_version.php?id=1&check_version=1")),
+      downloadUrl(serverAddress() + QStringLiteral("/software.php?id=1")) {
+    connect(this, &updateChecker::readSucces, this, &updateChecker::newVersionAvailableTranslator);
+}
+
+updateChecker::~updateChecker() {
+    // A reply still running dies with the manager; it must not call back into a half-destroyed
+    // checker.
+    if (reply != nullptr)
+        reply->disconnect(this);
+}
+
+QUrl updateChecker::getDownloadUrl() const {
+    return downloadUrl;
+}
+
+QUrl updateChecker::getCheckUrl() const {
+    return checkUrl;
+}
+
+version updateChecker::getVersion() const {
+    return currentVersion;
+}
+
+bool updateChecker::isChecking() const {
+    return reply != nullptr;
+}
+
+void updateChecker::setCheckUrl(const QUrl &url) {
+    checkUrl = url;
+}
+
+void updateChecker::setTimeout(int milliseconds) {
+    timeout = milliseconds;
+}
+
+int updateChecker::getTimeout() const {
+    return timeout;
+}
+
+bool updateChecker::checkForUpdates() {
+    if (reply != nullptr)
+        return false;
+
+    QNetworkRequest request(checkUrl);
+    // A redirect is answered as it stands (and then fails as a version text), never followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    // A server that stops sending aborts the reply, which then finishes with an error.
+    request.setTransferTimeout(timeout);
+
+    answer.clear();
+    answerTooLong = false;
+    reply = manager.get(request);
+    reply->setReadBufferSize(replyBufferSize);
+
+    QNetworkReply *started = reply;
+    connect(started, &QNetworkReply::readyRead, this, [this, started] {
+        if (reply != started || answerTooLong)
+            return;
+        answer += started->read(maximumAnswerSize + 1 - answer.size());
+        if (answer.size() > maximumAnswerSize) {
+            answerTooLong = true;
+            started->abort(); // finishes the reply; requestFinished reports the invalid answer
+        }
+    });
+    connect(started, &QNetworkReply::finished, this, &updateChecker::requestFinished);
+    return true;
+}
+
+void updateChecker::setVersion(const version &newVersion) {
+    currentVersion = newVersion;
+}
+
+bool updateChecker::newVersionAvailable(const version &compareWith) {
+    const bool newer = compareWith > currentVersion;
+    emit updatesChecked(newer);
+    return newer;
+}
+
+void updateChecker::requestFinished() {
+    QNetworkReply *finished = reply;
+    if (finished == nullptr || (sender() != nullptr && sender() != finished))
+        return;
+
+    if (!answerTooLong && finished->error() == QNetworkReply::NoError) {
+        answer += finished->read(maximumAnswerSize + 1 - answer.size());
+        answerTooLong = answer.size() > maximumAnswerSize;
+    }
+
+    // The signals go out while reply is still set, so a checkForUpdates from a connected slot
+    // is refused.
+    if (answerTooLong) {
+        emit errorOccurred(false);
+    } else if (finished->error() != QNetworkReply::NoError) {
+        emit errorOccurred(true);
+    } else if (answer.size() < 7) {
+        emit errorOccurred(false);
+    } else {
+        const qsizetype end = answer.indexOf('\0');
+        emit readSucces(QString::fromLatin1(end < 0 ? answer : answer.left(end)));
+    }
+
+    reply = nullptr;
+    answer.clear();
+    finished->disconnect(this);
+    finished->deleteLater();
+}
+
+void updateChecker::newVersionAvailableTranslator(const QString &str) {
+    version received(1, 0, 0, 0, false);
+    if (!received.fromString(str))
+        emit errorOccurred(false);
+    else
+        newVersionAvailable(received);
+}
+
+} // namespace updates
