@@ -1,0 +1,113 @@
+#include "engine/calculator.h"
+
+#include <utility>
+
+namespace calc {
+
+calculator::variableTable calculator::variables;
+calculator::functionTable calculator::functions;
+int calculator::evaluationDepth = 0;
+
+calculator::calculator(const std::string &expression, bool ownsFunctions)
+    : expression(expression), tokenized(false), ownsFunctions(ownsFunctions) {}
+
+calculator::~calculator() {
+    if (!ownsFunctions)
+        return;
+    for (auto &entry : functions) {
+        if (entry.second && entry.second->owned) {
+            delete entry.second;
+            entry.second = nullptr;
+        }
+    }
+}
+
+void calculator::setExpression(const std::string &text) {
+    expression = text;
+    tokenized = false;
+    errors.clear();
+    tokens.clear();
+}
+
+real calculator::calculate(const std::string &text) {
+    setExpression(text);
+    return calculate();
+}
+
+void calculator::tokenizeIfNeeded() {
+    if (!tokenized)
+        tokenize();
+}
+
+bool calculator::isValid() const {
+    return tokenized && errors.empty();
+}
+
+// Variable table
+
+const calculator::variableTable &calculator::getVariables() {
+    return variables;
+}
+
+void calculator::setVariable(const std::string &name, real value) {
+    variables[name] = value;
+}
+
+bool calculator::variableExists(const std::string &name) {
+    return variables.find(name) != variables.end();
+}
+
+bool calculator::deleteVariable(const std::string &name) {
+    return variables.erase(name) > 0;
+}
+
+bool calculator::renameVariable(const std::string &oldName, const std::string &newName) {
+    const auto old = variables.find(oldName);
+    if (old == variables.end() || variables.count(newName))
+        return false;
+    const real value = old->second;
+    variables.erase(old);
+    variables[newName] = value;
+    return true;
+}
+
+// Function table
+
+const calculator::functionTable &calculator::getFunctions() {
+    return functions;
+}
+
+void calculator::setFunction(const std::string &name, mathFunction *function) {
+    mathFunction *&slot = functions[name];
+    if (slot && slot->owned && slot != function)
+        delete slot;
+    slot = function;
+}
+
+mathFunction *calculator::getFunction(const std::string &name) {
+    const auto found = functions.find(name);
+    return found == functions.end() ? nullptr : found->second;
+}
+
+bool calculator::deleteFunction(const std::string &name) {
+    const auto found = functions.find(name);
+    if (found == functions.end())
+        return false;
+    mathFunction *function = found->second;
+    functions.erase(found);
+    if (function && function->owned)
+        delete function;
+    return true;
+}
+
+bool calculator::renameFunction(const std::string &oldName, const std::string &newName) {
+    const auto old = functions.find(oldName);
+    if (old == functions.end() || functions.count(newName))
+        return false;
+    mathFunction *function = old->second;
+    functions.erase(old);
+    functions[newName] = function;
+    return true;
+}
+
+} // namespace calc

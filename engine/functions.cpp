@@ -1,0 +1,120 @@
+#include "engine/calculator.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace calc {
+
+std::vector<std::string> userDefinedMathFunction::callStack;
+
+namespace {
+
+// A code 6 error of a routine names the function it came from.
+[[noreturn]] void rethrowWithName(calcError failure, const std::string &name) {
+    if (failure.code == errorArguments)
+        failure.texts.push_back(name);
+    throw failure;
+}
+
+} // namespace
+
+cppMathFunction::cppMathFunction(routineType routine, bool owned)
+    : mathFunction(owned), routine(routine) {}
+
+real cppMathFunction::call(const std::vector<real> &arguments, const std::string &name) {
+    if (arguments.empty())
+        throw calcError("Too less arguments", errorArguments, {name}, {0, 1});
+    if (arguments.size() > 1)
+        throw calcError("Too many arguments", errorArguments, {name}, {real(arguments.size()), 1});
+    try {
+        return routine(arguments[0]);
+    } catch (const calcError &failure) {
+        rethrowWithName(failure, name);
+    } catch (...) {
+        throw calcError("Unknown error", errorUnknown);
+    }
+}
+
+preDefinedMathFunction::preDefinedMathFunction(routineType routine, bool owned)
+    : mathFunction(owned), routine(routine) {}
+
+real preDefinedMathFunction::call(const std::vector<real> &arguments, const std::string &name) {
+    try {
+        return routine(arguments);
+    } catch (const calcError &failure) {
+        rethrowWithName(failure, name);
+    } catch (...) {
+        throw calcError("Unknown error", errorUnknown, name);
+    }
+}
+
+userDefinedMathFunction::userDefinedMathFunction(const std::string &expression, bool owned)
+    : mathFunction(owned), body(expression, false) {}
+
+std::string userDefinedMathFunction::getExpression() const {
+    return body.expression;
+}
+
+void userDefinedMathFunction::setExpression(const std::string &text) {
+    body.setExpression(text);
+}
+
+real userDefinedMathFunction::call(const std::vector<real> &arguments, const std::string &name) {
+    // The body calculator must not be evaluated again while its evaluation is in progress.
+    if (std::find(callStack.begin(), callStack.end(), name) != callStack.end()) {
+        callStack.clear();
+        throw calcError("A function may not (indirectly) call itself", errorRecursion, name);
+    }
+    // The body may nest maxNestingDepth brackets below its own level; a chain of calls that
+    // could go beyond the evaluation depth the stack is sized for is refused the same way.
+    if (calculator::evaluationDepth + 1 + maxNestingDepth > maxEvaluationDepth) {
+        callStack.clear();
+        throw calcError("A function may not (indirectly) call itself", errorRecursion, name);
+    }
+
+    callStack.push_back(name);
+    std::map<std::string, real> saved;
+    try {
+        // Arity: the first k for which "ARGk" does not occur in the body's text.
+        const std::string &text = body.expression;
+        std::size_t arity = 0;
+        while (arity < 65535 &&
+               text.find("ARG" + realToString(real(arity), formatAuto, -1)) != std::string::npos)
+            ++arity;
+        if (arguments.size() < arity)
+            throw calcError("Too less arguments", errorArguments, {name},
+                            {real(arguments.size()), real(arity)});
+        if (arguments.size() > arity)
+            throw calcError("Too many arguments", errorArguments, {name},
+                            {real(arguments.size()), real(arity)});
+
+        body.tokenizeIfNeeded();
+        if (!body.isValid())
+            throw calcError("Invalid expression in the function", errorInvalidExpression,
+                            {body.expression, name});
+
+        for (std::size_t i = 0; i < arguments.size(); ++i) {
+            const std::string variable = "ARG" + realToString(real(i), formatAuto, -1);
+            const auto &variables = calculator::getVariables();
+            const auto existing = variables.find(variable);
+            if (existing != variables.end() && !saved.count(variable))
+                saved.emplace(variable, existing->second);
+            calculator::setVariable(variable, arguments[i]);
+        }
+
+        const real result = body.calculate();
+
+        for (const auto &entry : saved)
+            calculator::setVariable(entry.first, entry.second);
+        callStack.pop_back();
+        return result;
+    } catch (...) {
+        callStack.clear();
+        for (const auto &entry : saved)
+            calculator::setVariable(entry.first, entry.second);
+        throw;
+    }
+}
+
+} // namespace calc

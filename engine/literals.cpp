@@ -1,0 +1,134 @@
+#include "engine/literals.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace calc {
+
+namespace {
+
+bool startsWithMinus(const std::string &text) {
+    return !text.empty() && text[0] == '-';
+}
+
+// Value of a digit in base 16, or -1.
+int hexDigitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Sums the digits of the given base from the right; other characters are skipped.
+real parseIntegerBase(const std::string &text, int base) {
+    real sum = 0;
+    int k = 0;
+    for (auto it = text.rbegin(); it != text.rend(); ++it) {
+        int digit = hexDigitValue(*it);
+        if (digit < 0 || digit >= base)
+            continue;
+        sum += digit * std::pow(real(base), k);
+        ++k;
+    }
+    return startsWithMinus(text) ? -sum : sum;
+}
+
+std::string lowerCase(std::string text) {
+    for (char &c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return text;
+}
+
+} // namespace
+
+real parseNumber(const std::string &text) {
+    const std::size_t s = startsWithMinus(text) ? 1 : 0;
+    const std::string lower = lowerCase(text);
+
+    // The texts the automatic format writes for infinities and NaN.
+    const std::string rest = lower.substr(s);
+    if (rest == "inf" || rest == "infinity")
+        return s ? -std::numeric_limits<real>::infinity() : std::numeric_limits<real>::infinity();
+    if (rest == "nan")
+        return std::copysign(std::numeric_limits<real>::quiet_NaN(), s ? -1.0 : 1.0);
+
+    // "0X" is a hexadecimal prefix exactly like "0x".
+    if (lower.find("0x") == s)
+        return parseHexadecimal(text);
+    const std::size_t firstZero = text.find('0');
+    if (firstZero == s && (firstZero + 1 >= text.size() || text[firstZero + 1] != '.'))
+        return parseOctal(text);
+    return parseDecimal(text);
+}
+
+real parseDecimal(const std::string &text) {
+    real sum = 0;
+    int k = 0;
+    bool point = false;
+    bool minus = false;
+    real exponent = 0;
+    for (auto it = text.rbegin(); it != text.rend(); ++it) {
+        const char c = *it;
+        if (c >= '0' && c <= '9') {
+            sum += (c - '0') * std::pow(10.0, k);
+            ++k;
+        } else if (c == '.') {
+            if (!point) {
+                sum /= std::pow(10.0, k);
+                k = 0;
+                point = true;
+            }
+        } else if (c == 'e' || c == 'E') {
+            exponent = minus ? -sum : sum;
+            sum = 0;
+            k = 0;
+            point = false;
+            minus = false;
+        } else if (c == '-') {
+            minus = true;
+        }
+    }
+    const real result = sum * std::pow(10.0, exponent);
+    return minus ? -result : result;
+}
+
+real parseOctal(const std::string &text) {
+    return parseIntegerBase(text, 8);
+}
+
+real parseHexadecimal(const std::string &text) {
+    return parseIntegerBase(text, 16);
+}
+
+real parseTime(const std::string &text) {
+    const bool negative = startsWithMinus(text);
+    const std::size_t s = negative ? 1 : 0;
+
+    std::vector<std::string> parts;
+    std::size_t start = s;
+    while (true) {
+        const std::size_t colon = text.find(':', start);
+        if (colon == std::string::npos) {
+            if (start < text.size())
+                parts.push_back(text.substr(start));
+            break;
+        }
+        parts.push_back(text.substr(start, colon - start));
+        start = colon + 1;
+    }
+
+    real result = 0;
+    for (std::size_t i = 0; i < parts.size() && i < 3; ++i) {
+        const real part = parts[i].empty() ? 0 : parseDecimal(parts[i]);
+        result += part * std::pow(60.0, real(2 - int(i)));
+    }
+    return negative ? -result : result;
+}
+
+} // namespace calc

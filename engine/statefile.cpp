@@ -1,0 +1,164 @@
+#include "engine/statefile.h"
+
+#include "engine/calculator.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
+namespace calc {
+
+namespace {
+
+constexpr char fileVersion = 0x01;
+
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Writes all of data to fd, retrying short writes; false on failure.
+bool writeAll(int fd, const std::string &data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t written = ::write(fd, data.data() + done, data.size() - done);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (written == 0)
+            return false;
+        done += std::size_t(written);
+    }
+    return true;
+}
+
+} // namespace
+
+stateFile::stateFile() = default;
+
+stateFile::stateFile(const calculator &calc) {
+    capture(calc);
+}
+
+void stateFile::capture(const calculator &calc) {
+    entries.clear();
+    for (const auto &variable : calc.getVariables()) {
+        if (isValidName(variable.first))
+            entries.emplace("v" + variable.first, realToString(variable.second, formatAuto, -1));
+    }
+    for (const auto &function : calc.getFunctions()) {
+        const auto *userFunction = dynamic_cast<const userDefinedMathFunction *>(function.second);
+        if (userFunction && isValidName(function.first))
+            entries.emplace("f" + function.first, userFunction->getExpression());
+    }
+}
+
+bool stateFile::applyTo(calculator &calc) const {
+    bool result = true;
+    for (const auto &entry : entries) {
+        const std::string &key = entry.first;
+        const std::string name = key.empty() ? std::string() : key.substr(1);
+        if (!key.empty() && key[0] == 'f')
+            calc.setFunction(name, new userDefinedMathFunction(entry.second, true));
+        else if (!key.empty() && key[0] == 'v')
+            calc.setVariable(name, parseNumber(entry.second));
+        else
+            result = false;
+    }
+    return result;
+}
+
+void stateFile::writeFile(const std::string &path) const {
+    std::string data(1, fileVersion);
+    for (const auto &entry : entries) {
+        data += entry.first;
+        data += '\0';
+        data += entry.second;
+        data += '\0';
+    }
+
+    // The new content goes to a temporary file beside the target and replaces it only once
+    // it is completely on disk, so the previous file survives every failure.
+    const std::string temporary = path + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw fileError(path, 1);
+
+    bool written = writeAll(fd, data);
+    written = (::fsync(fd) == 0) && written;
+    written = (::close(fd) == 0) && written;
+    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        throw fileError(path, 3);
+    }
+}
+
+void stateFile::readFile(const std::string &path) {
+    entries.clear();
+
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw fileError(path, 1);
+    std::string data;
+    char buffer[65536];
+    while (true) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            ::close(fd);
+            throw fileError(path, 2);
+        }
+        if (count == 0)
+            break;
+        data.append(buffer, std::size_t(count));
+    }
+    ::close(fd);
+
+    if (data.empty() || data[0] != fileVersion)
+        throw parseError("Unknown version", path);
+
+    std::size_t position = 1;
+    // Reads up to the next 0x00 (consumed) or the end of the data.
+    auto readText = [&](std::string &text) {
+        const std::size_t end = data.find('\0', position);
+        if (end == std::string::npos) {
+            text = data.substr(position);
+            position = data.size();
+        } else {
+            text = data.substr(position, end - position);
+            position = end + 1;
+        }
+    };
+
+    while (position < data.size()) {
+        std::string key;
+        std::string value;
+        readText(key);
+        if (position >= data.size())
+            throw parseError("Corrupted file", path); // a key without a value
+        readText(value);
+        if (key.size() < 2 || (key[0] != 'v' && key[0] != 'f') || !isValidName(key.substr(1)))
+            throw parseError("Corrupted file", path);
+        entries.emplace(key, value);
+    }
+}
+
+bool stateFile::isValidName(const std::string &name) {
+    if (name.empty())
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!(c == '_' || isAsciiLetter(c) || (i > 0 && isAsciiDigit(c))))
+            return false;
+    }
+    return true;
+}
+
+} // namespace calc
