@@ -1,0 +1,23 @@
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+
+namespace {
+
+// The window program has no console: every message, Qt's own warnings included, is dropped.
+void dropMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    qInstallMessageHandler(dropMessage);
+    QApplication application(argc, argv);
+    int exitCode = 0;
+    {
+        // The window goes before the application object.
+        MainWindow window;
+        window.show();
+        exitCode = application.exec();
+    }
+    return exitCode;
+}

@@ -1,0 +1,388 @@
+#include "ui/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "zini/errors.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QTimer>
+
+#include <string>
+
+namespace {
+
+// The output-type entries with the word each stores in "outputType", in the order in which
+// a stored word is matched at start-up and the check marks are set.
+struct outputTypeEntry {
+    QAction *Ui::MainWindow::*action;
+    const char *word;
+};
+
+const outputTypeEntry outputTypeEntries[] = {
+    {&Ui::MainWindow::action_Auto_detect, "auto"},
+    {&Ui::MainWindow::actionTime, "time"},
+    {&Ui::MainWindow::actionScientific, "scientific"},
+    {&Ui::MainWindow::actionHexadecimal, "hex"},
+    {&Ui::MainWindow::actionBinary, "bin"},
+    {&Ui::MainWindow::actionOctal, "oct"},
+    {&Ui::MainWindow::actionDecimal, "dec"},
+};
+
+const int fadeInterval = 75; // milliseconds per fade step of 10 %
+
+// The style sheet of the error line at opacity alpha percent.
+QString errorMessageStyle(int alpha) {
+    return QStringLiteral("color:rgba(255,0,0,%1%);font-weight:bold;").arg(alpha);
+}
+
+// "settings.ini" in the current directory as the 8-bit path the settings library takes.
+std::string settingsPath() {
+    const QByteArray path =
+        QFile::encodeName(QDir::currentPath() + QStringLiteral("/settings.ini"));
+    return std::string(path.constData(), static_cast<size_t>(path.size()));
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::MainWindow), calcService(outputAuto, angleRadians),
+      errorMessageTimer(nullptr), errorMessageAlpha(0), updater(programVersion),
+      updateMessageBox(nullptr), history(100, this), workingDir(QDir::currentPath()) {
+    ui->setupUi(this);
+
+    // Shortcuts that follow the platform or never change with the language.
+    ui->actionExit->setShortcut(QKeySequence::Quit);
+    ui->actionHelp->setShortcut(QKeySequence::HelpContents);
+    ui->actionRecalculate->setShortcut(QKeySequence::Refresh);
+    ui->actionPrevious_calculation->setShortcut(QKeySequence(QStringLiteral("Up")));
+    ui->actionNext_calculation->setShortcut(QKeySequence(QStringLiteral("Down")));
+    ui->actionShow_history->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
+    for (QAction *action :
+         {ui->actionExit, ui->actionHelp, ui->actionRecalculate, ui->actionPrevious_calculation,
+          ui->actionNext_calculation, ui->actionShow_history})
+        action->setShortcutContext(Qt::WindowShortcut);
+
+    connect(ui->actionExit, &QAction::triggered, this, &QWidget::close);
+    connect(ui->buttonOk, &QPushButton::clicked, this, &MainWindow::calculate);
+    connect(ui->actionPrevious_calculation, &QAction::triggered, this,
+            &MainWindow::previousExpression);
+    connect(ui->actionNext_calculation, &QAction::triggered, this, &MainWindow::nextExpression);
+    connect(ui->actionRecalculate, &QAction::triggered, this, &MainWindow::recalculate);
+    connect(ui->calcInput, &QLineEdit::textEdited, &history, &calcHistoryDialog::resetPos);
+    connect(&history, &calcHistoryDialog::useExpression, this, &MainWindow::setExpression);
+    connect(&history, &calcHistoryDialog::cleared, this, &MainWindow::calcHistoryCleared);
+    connect(ui->errorMessage, &QPushButton::clicked, this, &MainWindow::closeErrorMessage);
+    connect(&updater, &updates::updateChecker::updatesChecked, this, &MainWindow::updatesChecked);
+    connect(&updater, &updates::updateChecker::errorOccurred, this,
+            &MainWindow::updateErrorOccurred);
+    connect(this, &MainWindow::calcString, &calcService, &QTCalc::calculate);
+    connect(&calcService, &QTCalc::result, this, &MainWindow::calculated);
+    connect(this, &MainWindow::saveCalculator, &calcService, &QTCalc::saveSettings);
+    connect(this, &MainWindow::loadCalculator, &calcService, &QTCalc::loadSettings);
+    connect(&calcService, &QTCalc::error, this, &MainWindow::settingLoadError);
+    connect(this, &MainWindow::recalculate, &calcService, &QTCalc::recalculate);
+
+    restoreSettings();
+}
+
+MainWindow::~MainWindow() {
+    delete errorMessageTimer;
+    errorMessageTimer = nullptr;
+    delete updateMessageBox;
+    delete ui;
+}
+
+void MainWindow::calculate() {
+    closeErrorMessage();
+    const QString text = ui->calcInput->text();
+    history.addExpression(text);
+    emit calcString(text);
+    ui->actionRecalculate->setEnabled(true);
+    const bool canStep = history.count() != 1;
+    ui->actionPrevious_calculation->setEnabled(canStep);
+    ui->actionNext_calculation->setEnabled(canStep);
+}
+
+void MainWindow::calculated(const QString &msg, const bool &errorOccurred) {
+    if (errorOccurred) {
+        displayErrorMessage(msg);
+    } else {
+        // Selected from the end back to the start: the cursor stands at 0 and the next
+        // keystroke replaces the result.
+        ui->calcInput->setText(msg);
+        ui->calcInput->setSelection(static_cast<int>(msg.size()), -static_cast<int>(msg.size()));
+    }
+}
+
+void MainWindow::displayErrorMessage(const QString &msg) {
+    ui->errorMessage->setText(msg);
+    ui->errorMessage->setStyleSheet(
+        QStringLiteral("color:rgba(255,0,0,0%);font-weight:bold;width:100%;"));
+    errorMessageAlpha = 0;
+    ui->errorMessage->setEnabled(true);
+    startErrorMessageTimer(&MainWindow::errorMessageTimerEnded);
+}
+
+void MainWindow::errorMessageTimerEnded() {
+    errorMessageAlpha += 10;
+    ui->errorMessage->setStyleSheet(errorMessageStyle(qMin(errorMessageAlpha, 100)));
+    if (errorMessageAlpha >= 100) {
+        releaseErrorMessageTimer();
+        errorMessageAlpha = 100;
+    }
+}
+
+void MainWindow::closeErrorMessage() {
+    startErrorMessageTimer(&MainWindow::errorMessageCloseTimerEnded);
+    ui->errorMessage->setEnabled(false);
+}
+
+void MainWindow::errorMessageCloseTimerEnded() {
+    errorMessageAlpha -= 10;
+    ui->errorMessage->setStyleSheet(errorMessageStyle(qMax(errorMessageAlpha, 0)));
+    if (errorMessageAlpha <= 0) {
+        ui->errorMessage->setText(QString());
+        releaseErrorMessageTimer();
+        errorMessageAlpha = 0;
+    }
+}
+
+void MainWindow::startErrorMessageTimer(void (MainWindow::*step)()) {
+    releaseErrorMessageTimer();
+    errorMessageTimer = new QTimer(this);
+    connect(errorMessageTimer, &QTimer::timeout, this, step);
+    errorMessageTimer->start(fadeInterval);
+}
+
+void MainWindow::releaseErrorMessageTimer() {
+    if (errorMessageTimer == nullptr)
+        return;
+    // The step that ends a fade runs inside the timer's own notification, so the timer is
+    // only stopped here and deleted once control is back in the event loop.
+    errorMessageTimer->stop();
+    errorMessageTimer->deleteLater();
+    errorMessageTimer = nullptr;
+}
+
+void MainWindow::previousExpression() {
+    if (history.older(ui->calcInput->text()))
+        ui->calcInput->setText(history.currentExpression());
+}
+
+void MainWindow::nextExpression() {
+    if (history.newer(ui->calcInput->text()))
+        ui->calcInput->setText(history.currentExpression());
+}
+
+void MainWindow::setExpression(const QString &newExpr) {
+    ui->calcInput->setText(newExpr);
+}
+
+void MainWindow::calcHistoryCleared() {
+    ui->actionPrevious_calculation->setEnabled(false);
+    ui->actionNext_calculation->setEnabled(false);
+}
+
+void MainWindow::settingLoadError(const QString &msg) {
+    QMessageBox::critical(this, tr("Error"), msg, QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+    try {
+        emit saveCalculator();
+        settings["history"] = history.toSection(QStringLiteral("history"));
+        // A file that could not be read at start-up is kept beside the new one; without that
+        // copy it is not replaced at all.
+        if (backUpUnreadableSettings())
+            settings.save(settingsPath());
+    } catch (...) {
+        // Saving at close never stops the program from ending.
+    }
+    event->accept();
+}
+
+bool MainWindow::backUpUnreadableSettings() {
+    if (unreadableSettingsFile.isEmpty())
+        return true;
+    QFile original(unreadableSettingsFile);
+    if (!original.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray content = original.readAll();
+    if (original.error() != QFileDevice::NoError)
+        return false;
+    QSaveFile backup(unreadableSettingsFile + QStringLiteral(".bak"));
+    if (!backup.open(QIODevice::WriteOnly) || backup.write(content) != content.size() ||
+        !backup.commit())
+        return false;
+    unreadableSettingsFile.clear();
+    return true;
+}
+
+void MainWindow::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}
+
+void MainWindow::on_actionShow_history_triggered() {
+    history.show();
+}
+
+void MainWindow::chooseOutputType(outputType code, const char *word) {
+    calcService.setOutputType(code);
+    settings["calculator"]["outputType"] = word;
+    checkOutputTypeActions();
+}
+
+void MainWindow::checkOutputTypeActions() {
+    const std::string word = settings["calculator"]["outputType"].toString();
+    for (const outputTypeEntry &entry : outputTypeEntries)
+        ((*ui).*entry.action)->setChecked(word == entry.word);
+}
+
+void MainWindow::on_action_Auto_detect_triggered() {
+    chooseOutputType(outputAuto, "auto");
+}
+void MainWindow::on_actionBinary_triggered() {
+    chooseOutputType(outputBinary, "bin");
+}
+void MainWindow::on_actionOctal_triggered() {
+    chooseOutputType(outputOctal, "oct");
+}
+void MainWindow::on_actionDecimal_triggered() {
+    chooseOutputType(outputDecimal, "dec");
+}
+void MainWindow::on_actionHexadecimal_triggered() {
+    chooseOutputType(outputHexadecimal, "hex");
+}
+void MainWindow::on_actionScientific_triggered() {
+    chooseOutputType(outputScientific, "scientific");
+}
+void MainWindow::on_actionTime_triggered() {
+    chooseOutputType(outputTime, "time");
+}
+
+void MainWindow::on_action_Degrees_triggered() {
+    ui->action_Degrees->setChecked(true);
+    ui->action_Radians->setChecked(false);
+    calcService.setAngleType(angleDegrees);
+    settings["calculator"]["angleType"] = "deg";
+}
+
+void MainWindow::on_action_Radians_triggered() {
+    ui->action_Degrees->setChecked(false);
+    ui->action_Radians->setChecked(true);
+    calcService.setAngleType(angleRadians);
+    settings["calculator"]["angleType"] = "rad";
+}
+
+void MainWindow::on_actionAutocheck_for_updates_triggered(bool checked) {
+    settings["main"]["autoCheckForUpdates"] = checked;
+}
+
+void MainWindow::on_actionCheck_for_updates_triggered() {
+    ui->actionCheck_for_updates->setEnabled(false);
+    updater.checkForUpdates();
+}
+
+void MainWindow::showUpdateMessageBox(int icon, const QString &title, const QString &text) {
+    updateMessageBox = new QMessageBox(static_cast<QMessageBox::Icon>(icon), title, text,
+                                       QMessageBox::Yes | QMessageBox::No, this,
+                                       Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    // The answer box does not block: the calculator stays usable while it is open.
+    updateMessageBox->setWindowModality(Qt::NonModal);
+    updateMessageBox->show();
+    connect(updateMessageBox, &QMessageBox::buttonClicked, this,
+            &MainWindow::updateWindowButtonClicked);
+}
+
+void MainWindow::updatesChecked(bool newVersionAvailable) {
+    if (newVersionAvailable && updateMessageBox == nullptr)
+        showUpdateMessageBox(QMessageBox::Information, tr("New version available"),
+                             tr("A new version of Tarnivox is available.\nWould you like to go "
+                                "to the download page to download and install the new version?"));
+    ui->actionCheck_for_updates->setEnabled(true);
+}
+
+void MainWindow::updateErrorOccurred(bool httpError) {
+    if (updateMessageBox != nullptr)
+        return;
+    if (httpError)
+        showUpdateMessageBox(
+            QMessageBox::Warning, tr("Update HTTP Error"),
+            tr("Tarnivox couldn't retrieve the latest version number from the internet.\nMake "
+               "sure you have an internet connection and your firewall isn't blocking "
+               "Tarnivox.\nDo you want to check for a new version manually?\nYou can find your "
+               "current version by clicking Help > About..."));
+    else
+        showUpdateMessageBox(
+            QMessageBox::Warning, tr("Update unknown error"),
+            tr("An unknown error occurred while checking for updates.\nWould you like to check "
+               "for a new version manually?\nYou can find your current version by clicking "
+               "Help > About..."));
+    ui->actionCheck_for_updates->setEnabled(true);
+}
+
+void MainWindow::updateWindowButtonClicked(QAbstractButton *button) {
+    if (updateMessageBox == nullptr)
+        return;
+    if (updateMessageBox->buttonRole(button) == QMessageBox::YesRole)
+        QDesktopServices::openUrl(updater.getDownloadUrl());
+    // The click arrives from the box's own signal, so it is deleted later.
+    updateMessageBox->deleteLater();
+    updateMessageBox = nullptr;
+}
+
+void MainWindow::restoreSettings() {
+    emit loadCalculator();
+    try {
+        const QString path = QDir::currentPath() + QStringLiteral("/settings.ini");
+        if (QFile::exists(path)) {
+            try {
+                settings.load(settingsPath());
+            } catch (...) {
+                unreadableSettingsFile = path;
+                throw;
+            }
+        }
+        if (!settings["main"].exists("language"))
+            settings["main"]["language"] = "en";
+        if (!settings["main"]["autoCheckForUpdates"].isType(zini::boolType))
+            settings["main"]["autoCheckForUpdates"] = true;
+        if (!settings["history"]["history_size"].isType(zini::intType))
+            history.clear();
+        ui->actionAutocheck_for_updates->setChecked(
+            settings["main"]["autoCheckForUpdates"].toBool());
+        if (settings["main"]["autoCheckForUpdates"].toBool())
+            ui->actionCheck_for_updates->trigger();
+        history.loadSection(settings["history"]);
+        if (history.count() >= 1) {
+            ui->actionPrevious_calculation->setEnabled(true);
+            ui->actionNext_calculation->setEnabled(true);
+        }
+        if (!settings["calculator"].exists("outputType"))
+            settings["calculator"]["outputType"] = "auto";
+        const std::string storedType = settings["calculator"]["outputType"].toString();
+        for (const outputTypeEntry &entry : outputTypeEntries) {
+            if (storedType == entry.word) {
+                ((*ui).*entry.action)->trigger();
+                break;
+            }
+        }
+        if (!settings["calculator"].exists("angleType"))
+            settings["calculator"]["angleType"] = "rad";
+        if (settings["calculator"]["angleType"].toString() == "deg")
+            ui->action_Degrees->trigger();
+        else
+            ui->action_Radians->trigger();
+    } catch (...) {
+        // An unreadable file or a damaged history ends restoring; what was reached stays.
+    }
+}

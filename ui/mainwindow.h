@@ -1,0 +1,106 @@
+#pragma once
+
+#include "service/qtcalc.h"
+#include "ui/historydialog.h"
+#include "updates/updatechecker.h"
+#include "zini/inifile.h"
+
+#include <QMainWindow>
+#include <QString>
+
+class QAbstractButton;
+class QCloseEvent;
+class QEvent;
+class QMessageBox;
+class QTimer;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The program's only top-level window: one input line whose expression goes to the calculator
+// service on Return, the result or a fading error line below it, and the menus. It owns the
+// service, the update checker, the settings document ("settings.ini" in the start-up
+// directory, read at construction and written at close) and the expression history.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Builds the form, wires the service and restores the stored settings.
+    explicit MainWindow(QWidget *parent = nullptr);
+    // Writes nothing; the settings are written by closeEvent only.
+    ~MainWindow() override;
+
+signals:
+    void calcString(const QString &expression);
+    void saveCalculator();
+    void loadCalculator();
+    void recalculate();
+
+public slots:
+    // Fades out any error, adds the input to the history and asks the service to evaluate it.
+    void calculate();
+    // Shows a result selected in the input line, or fades in an error sentence.
+    void calculated(const QString &msg, const bool &errorOccurred);
+    // Fades msg in below the input line, 10 % every 75 ms.
+    void displayErrorMessage(const QString &msg);
+
+protected:
+    // Saves the service state, the history and settings.ini in one silent guard, then closes.
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void errorMessageTimerEnded();
+    void errorMessageCloseTimerEnded();
+    void closeErrorMessage();
+    void previousExpression();
+    void nextExpression();
+    void setExpression(const QString &newExpr);
+    void calcHistoryCleared();
+    void settingLoadError(const QString &msg);
+
+    void on_actionShow_history_triggered();
+    void on_actionScientific_triggered();
+    void on_actionHexadecimal_triggered();
+    void on_actionBinary_triggered();
+    void on_actionOctal_triggered();
+    void on_actionDecimal_triggered();
+    void on_action_Radians_triggered();
+    void on_action_Degrees_triggered();
+    void on_action_Auto_detect_triggered();
+    void on_actionTime_triggered();
+    void on_actionAutocheck_for_updates_triggered(bool checked);
+    void on_actionCheck_for_updates_triggered();
+    void updatesChecked(bool newVersionAvailable);
+    void updateWindowButtonClicked(QAbstractButton *button);
+    void updateErrorOccurred(bool httpError);
+
+private:
+    // Reads settings.ini and applies the stored choices; called once by the constructor.
+    void restoreSettings();
+    // Checks exactly the output-type entry whose word "outputType" holds.
+    void checkOutputTypeActions();
+    // Passes code to the service, stores word as "outputType" and fixes the check marks.
+    void chooseOutputType(outputType code, const char *word);
+    // Stops the fade timer and releases it once its current notification has returned.
+    void releaseErrorMessageTimer();
+    // Starts a new 75 ms fade timer whose steps run step.
+    void startErrorMessageTimer(void (MainWindow::*step)());
+    // Shows an update answer box with the given icon, title and text.
+    void showUpdateMessageBox(int icon, const QString &title, const QString &text);
+    // Copies a settings file that could not be read at start-up to "settings.ini.bak", once.
+    bool backUpUnreadableSettings();
+
+    Ui::MainWindow *ui;
+    QTCalc calcService;
+    QTimer *errorMessageTimer;
+    int errorMessageAlpha;
+    updates::updateChecker updater;
+    QMessageBox *updateMessageBox;
+    zini::iniFile settings;
+    calcHistoryDialog history;
+    QString workingDir;
+    // The settings file that could not be read at start-up, until it has been copied aside.
+    QString unreadableSettingsFile;
+};
