@@ -1,0 +1,255 @@
+#include "tests/engine/enginetest.h"
+
+#include <cmath>
+#include <stdexcept>
+
+using calc::calculator;
+using calc::real;
+
+namespace {
+
+class evaluator : public engineTest {};
+
+struct valueCase {
+    const char *expression;
+    real value;
+};
+
+const valueCase valueCases[] = {
+    // precedence and left grouping
+    {"2+3*4", 14},
+    {"(2+3)*4", 20},
+    {"10-2-3", 5},
+    {"8/2/2", 2},
+    {"2*3%4", 2},
+    {"2^3^2", 64},
+    {"2^-1", 0.5},
+    {"-2^2", 4},
+    {"-(2^2)", -4},
+    {"1+2>2", 1},
+    {"3>2>1", 0},
+    {"2<1", 0},
+    {"1|2&3", 3},
+    {"1+2*3^2", 19},
+    {"2*3^2", 18},
+    {"(1+2)-(3+4)", -4},
+    {"-(-(3))", 3},
+    // roots
+    {"27~3", 3},
+    {"-8~3", -2},
+    {"16~4", 2},
+    {"4~1", 4},
+    // remainder and division
+    {"5%3", 2},
+    {"-5%3", -2},
+    {"5%-3", 2},
+    {"5.5%2", 1.5},
+    {"7/2", 3.5},
+    // bitwise on rounded 32-bit integers
+    {"2.5|0", 3},
+    {"-2.5|0", -3},
+    {"6&3", 2},
+    {"4294967296|0", -2147483648.0},
+    {"-1&255", 255},
+    // literals of every kind
+    {"0x1F+017", 46},
+    {"0X1F", 31},
+    {"1:30", 5400},
+    {"-1:30", -5400},
+    {"1 000", 1000},
+    {"1e3", 1000},
+    {"2E+3", 2000},
+    {".5+5.", 5.5},
+    {"5 * -3", -15},
+    {"2 -3", -1},
+    // blanks anywhere
+    {"  7 ", 7},
+    {"( 1 + 2 ) * 3", 9},
+    // out of range values are not errors
+    {"10^400>1", 1},
+};
+
+TEST_F(evaluator, computesValues) {
+    for (const valueCase &row : valueCases) {
+        SCOPED_TRACE(row.expression);
+        calculator calculator;
+        EXPECT_DOUBLE_EQ(calculator.calculate(row.expression), row.value);
+    }
+}
+
+struct errorCase {
+    const char *name;
+    const char *expression;
+    expectedError error;
+};
+
+const errorCase errorCases[] = {
+    {"division by zero", "7/0", {"Division by 0", 5, {}, {0}}},
+    {"modulo by zero", "7%0", {"Modulo by 0", 5, {}, {0}}},
+    {"non integer power", "2^0.5", {"Non integer root", 5, {}, {0.5}}},
+    {"non integer root", "8~1.5", {"Non integer root", 5, {}, {1.5}}},
+    {"even root of a negative value", "-16~4", {"Root of a negative value", 5, {}, {-16}}},
+    {"unknown variable", "y+1", {"Unknown variable", 7, {"y"}, {}}},
+    {"unknown negated variable", "-y", {"Unknown variable", 7, {"-y"}, {}}},
+    {"right operand of a sum read first", "a+b*c", {"Unknown variable", 7, {"b"}, {}}},
+    {"unknown function", "nofunc(1)", {"Unknown function", 7, {"nofunc"}, {}}},
+    {"unknown negated function", "-nofunc(1)", {"Unknown function", 7, {"nofunc"}, {}}},
+    {"function looked up before its arguments",
+     "nofunc(y)",
+     {"Unknown function", 7, {"nofunc"}, {}}},
+    {"chained assignment reads the middle name", "a=b=3", {"Unknown variable", 7, {"b"}, {}}},
+    {"only blanks", "   ", {"Unknown error occurred", 0, {}, {}}},
+    {"empty", "", {"Empty expression", 8, {}, {}}},
+};
+
+TEST_F(evaluator, raisesEvaluationErrors) {
+    for (const errorCase &row : errorCases) {
+        SCOPED_TRACE(row.name);
+        expectError(errorOf(row.expression), row.error);
+    }
+}
+
+TEST_F(evaluator, readsVariablesAndAssigns) {
+    calculator calculator;
+    calculator::setVariable("x", 4);
+    EXPECT_EQ(calculator.calculate("-x"), -4);
+    EXPECT_EQ(calculator.calculate("x=2+3"), 5);
+    EXPECT_EQ(calculator::getVariables().at("x"), 5);
+
+    calculator.setExpression("x=x+1");
+    EXPECT_EQ(calculator.calculate(), 6);
+    EXPECT_EQ(calculator.calculate(), 7);
+
+    // a=b=3 sets a to b, then to 3, and leaves b alone.
+    calculator::setVariable("b", 9);
+    EXPECT_EQ(calculator.calculate("a=b=3"), 3);
+    EXPECT_EQ(calculator::getVariables().at("a"), 3);
+    EXPECT_EQ(calculator::getVariables().at("b"), 9);
+
+    EXPECT_EQ(calculator.calculate("y=(z=2)*3"), 6);
+    EXPECT_EQ(calculator::getVariables().at("z"), 2);
+
+    // A name used as variable and as function at once.
+    calculator::setFunction(
+        "sq", new calc::preDefinedMathFunction(
+                  [](const std::vector<real> &a) { return a.at(0) * a.at(0); }, true));
+    calculator::setVariable("sq", 10);
+    EXPECT_EQ(calculator.calculate("sq(3)+sq"), 19);
+}
+
+// Refused assignment targets create nothing.
+TEST_F(evaluator, refusedAssignmentsCreateNoVariable) {
+    calculator::setVariable("x", 1);
+    for (const char *expression : {"-x=5", "2+x=3", "2*x=3"}) {
+        SCOPED_TRACE(expression);
+        const calc::calcError failure = errorOf(expression);
+        EXPECT_EQ(failure.message, "Unexpected token");
+        EXPECT_EQ(failure.texts, (std::vector<std::string>{"="}));
+    }
+    EXPECT_EQ(calculator::getVariables().size(), 1u);
+    EXPECT_EQ(calculator::getVariables().at("x"), 1);
+}
+
+TEST_F(evaluator, recalculatesAgainstCurrentVariables) {
+    calculator calculator("x + 1");
+    calculator::setVariable("x", 1);
+    EXPECT_EQ(calculator.calculate(), 2);
+    const std::vector<calc::token> after = calculator.tokens;
+    calculator::setVariable("x", 10);
+    EXPECT_EQ(calculator.calculate(), 11);
+    EXPECT_EQ(calculator.tokens, after);
+    EXPECT_EQ(calculator.tokens.size(), 5u); // blanks included
+}
+
+TEST_F(evaluator, restoresTokensAfterFailure) {
+    calculator calculator("(1+2)*y");
+    calculator.tokenize();
+    const std::vector<calc::token> before = calculator.tokens;
+    EXPECT_THROW(calculator.calculate(), calc::calcError);
+    EXPECT_EQ(calculator.tokens, before);
+    calculator::setVariable("y", 2);
+    EXPECT_EQ(calculator.calculate(), 6);
+}
+
+TEST_F(evaluator, functionArguments) {
+    calculator::setFunction("count",
+                            new calc::preDefinedMathFunction(
+                                [](const std::vector<real> &a) { return real(a.size()); }, true));
+    calculator::setFunction("first", new calc::preDefinedMathFunction(
+                                         [](const std::vector<real> &a) { return a.at(0); }, true));
+    calculator calculator;
+    const valueCase rows[] = {
+        {"count()", 0},
+        {"count(1,2,3)", 3},
+        {"count((1,2))", 1},
+        {"first((1,2))", 1},
+        {"first((1+2)*3)", 9},
+        {"-first(4)", -4},
+        {"first(count(1,2),5)", 2},
+        {"count(first(1),(2),3)+1", 4},
+        {"first (-3)", -3},
+        {"first(x=5)+x", 10},
+    };
+    for (const valueCase &row : rows) {
+        SCOPED_TRACE(row.expression);
+        EXPECT_EQ(calculator.calculate(row.expression), row.value);
+    }
+}
+
+// A function kind of its own that lets failures escape unwrapped.
+class throwingFunction : public calc::mathFunction {
+public:
+    explicit throwingFunction(bool standard) : mathFunction(true), standard(standard) {}
+    real call(const std::vector<real> &, const std::string &) override {
+        if (standard)
+            throw std::out_of_range("index out of range");
+        throw 42;
+    }
+
+private:
+    bool standard;
+};
+
+// Failures from the standard library and unknown failures are wrapped by calculate(), and a
+// native routine's failure by its function kind.
+TEST_F(evaluator, wrapsForeignFailures) {
+    calculator::setFunction("stl", new throwingFunction(true));
+    calculator::setFunction("odd", new throwingFunction(false));
+    calculator::setFunction("native", new calc::preDefinedMathFunction(
+                                          [](const std::vector<real> &) -> real {
+                                              throw std::out_of_range("vector index");
+                                          },
+                                          true));
+    expectError(errorOf("1+stl()"), {"STL error occurred", 0, {"index out of range"}, {}});
+    expectError(errorOf("odd()"), {"Unknown error occurred", 0, {}, {}});
+    expectError(errorOf("native()"), {"Unknown error", 0, {"native"}, {}});
+}
+
+TEST_F(evaluator, operandValueRejectsOtherKinds) {
+    calculator calculator;
+    try {
+        calculator.operandValue(calc::token(calc::tokenOpen, "("));
+        ADD_FAILURE() << "no error";
+    } catch (const calc::calcError &failure) {
+        expectError(failure, {"Unexpected token id", 2, {"("}, {6}});
+    }
+    EXPECT_EQ(calculator.operandValue(calc::token(calc::tokenValue, "", 2.5)), 2.5);
+    EXPECT_EQ(calculator.operandValue(calc::token(calc::tokenLiteral, "1:30")), 5400);
+}
+
+TEST_F(evaluator, reductionStepsReportWhetherTheyFoundSomething) {
+    calculator calculator("2*3+4");
+    calculator.tokenize();
+    EXPECT_FALSE(calculator.reduceBrackets());
+    EXPECT_FALSE(calculator.reducePowers());
+    EXPECT_TRUE(calculator.reduceProducts());
+    ASSERT_EQ(calculator.tokens.size(), 3u);
+    EXPECT_EQ(calculator.tokens[0].type, calc::tokenValue);
+    EXPECT_EQ(calculator.tokens[0].value, 6);
+    EXPECT_FALSE(calculator.reduceProducts());
+    EXPECT_TRUE(calculator.reduceSums());
+    EXPECT_EQ(calculator.tokens.size(), 1u);
+    EXPECT_EQ(calculator.tokens[0].value, 10);
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+#include "engine/format.h"
+#include "engine/literals.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+struct formatCase {
+    calc::real value;
+    int format;
+    const char *text;
+};
+
+const formatCase formatCases[] = {
+    // automatic: general notation, tidied only when a point was written
+    {0.1 + 0.2, calc::formatAuto, "0.3"},
+    {1.0 / 3, calc::formatAuto, "0.333333333333333"},
+    {100, calc::formatAuto, "100"},
+    {1.5e20, calc::formatAuto, "1.5e20"},
+    {1e20, calc::formatAuto, "1e+020"},
+    {0.00001, calc::formatAuto, "1e-005"},
+    {1.5e-5, calc::formatAuto, "1.5e-5"},
+    {123456789012345678.0, calc::formatAuto, "1.23456789012346e17"},
+    {-2.5, calc::formatAuto, "-2.5"},
+    {1e300, calc::formatAuto, "1e+300"},
+    {0, calc::formatAuto, "0"},
+    // scientific
+    {1500, calc::formatScientific, "1.5e3"},
+    {0.25, calc::formatScientific, "2.5e-1"},
+    {1, calc::formatScientific, "1"},
+    {0, calc::formatScientific, "0"},
+    {-1e-100, calc::formatScientific, "-1e-100"},
+    // decimal, and every unknown code
+    {1.0 / 3, calc::formatDecimal, "0.333333333333333"},
+    {2, calc::formatDecimal, "2"},
+    {1e20, calc::formatDecimal, "100000000000000000000"},
+    {1e-20, calc::formatDecimal, "0"},
+    {2.5, 7, "2.5"},
+    {2.5, -1, "2.5"},
+    // binary
+    {5, calc::formatBinary, "101"},
+    {-5, calc::formatBinary, "-101"},
+    {2.5, calc::formatBinary, "11"},
+    {-2.5, calc::formatBinary, "-10"},
+    {0, calc::formatBinary, "0"},
+    {0.3, calc::formatBinary, "0"},
+    {-0.3, calc::formatBinary, "-0"},
+    {4294967295.0, calc::formatBinary, "11111111111111111111111111111111"},
+    {std::numeric_limits<calc::real>::quiet_NaN(), calc::formatBinary, "0"},
+    // octal
+    {8, calc::formatOctal, "010"},
+    {0, calc::formatOctal, "00"},
+    {-8, calc::formatOctal, "-010"},
+    // hexadecimal
+    {255, calc::formatHexadecimal, "0xff"},
+    {255.5, calc::formatHexadecimal, "0x100"},
+    {0, calc::formatHexadecimal, "0x0"},
+    {-255, calc::formatHexadecimal, "-0xff"},
+    {4294967295.0, calc::formatHexadecimal, "0xffffffff"},
+    // time
+    {5400, calc::formatTime, "01:30:00"},
+    {7.5, calc::formatTime, "00:00:07.5"},
+    {90.25, calc::formatTime, "00:01:30.25"},
+    {-90, calc::formatTime, "-00:01:30"},
+    {360000, calc::formatTime, "100:00:00"},
+    {59.9996, calc::formatTime, "00:01:00"},
+    {9.9996, calc::formatTime, "00:00:10"},
+    {3723.1, calc::formatTime, "01:02:03.1"},
+};
+
+TEST(format, writesEveryFormat) {
+    for (const formatCase &row : formatCases) {
+        SCOPED_TRACE(std::string(row.text) + " in format " + std::to_string(row.format));
+        EXPECT_EQ(calc::realToString(row.value, row.format, -1), row.text);
+    }
+}
+
+TEST(format, honoursDigits) {
+    EXPECT_EQ(calc::realToString(1.0 / 3, calc::formatAuto, 3), "0.333");
+    EXPECT_EQ(calc::realToString(2.0 / 3, calc::formatDecimal, 2), "0.67");
+    EXPECT_EQ(calc::realToString(1500, calc::formatScientific, 2), "1.5e3");
+    // No tidying with 0 digits: the text stays as written, exponent included.
+    EXPECT_EQ(calc::realToString(2.5, calc::formatDecimal, 0), "2");
+    EXPECT_EQ(calc::realToString(1500, calc::formatScientific, 0), "2e+003");
+    EXPECT_EQ(calc::realToString(1.0 / 3, calc::formatDecimal, 100000).substr(0, 5), "0.333");
+}
+
+TEST(format, integerBasesOverflowBeyond32Bits) {
+    const struct {
+        calc::real value;
+        int format;
+        int base;
+    } rows[] = {
+        {4294967296.0, calc::formatBinary, 0},
+        {-4294967296.0, calc::formatBinary, 0},
+        {4294967295.5, calc::formatOctal, 1},
+        {1e300, calc::formatHexadecimal, 2},
+        {-std::numeric_limits<calc::real>::infinity(), calc::formatHexadecimal, 2},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.value);
+        try {
+            calc::realToString(row.value, row.format, -1);
+            ADD_FAILURE() << "no overflowError";
+        } catch (const calc::overflowError &failure) {
+            EXPECT_EQ(failure.base, row.base);
+        }
+    }
+}
+
+TEST(format, nonFiniteValuesGiveText) {
+    const calc::real infinity = std::numeric_limits<calc::real>::infinity();
+    EXPECT_EQ(calc::realToString(infinity, calc::formatAuto, -1), "inf");
+    EXPECT_EQ(calc::realToString(-infinity, calc::formatScientific, -1), "-inf");
+    EXPECT_EQ(calc::realToString(std::nan(""), calc::formatDecimal, -1), "nan");
+    EXPECT_FALSE(calc::realToString(infinity, calc::formatTime, -1).empty());
+}
+
+// Every automatic text reads back to the same value.
+TEST(format, automaticTextsReadBack) {
+    const calc::real values[] = {0.1, 1.0 / 3, -2.5e-7, 123456.789, 1e20, 6.02214076e23, 42};
+    for (calc::real value : values) {
+        const std::string text = calc::realToString(value, calc::formatAuto, -1);
+        SCOPED_TRACE(text);
+        EXPECT_NEAR(calc::parseNumber(text), value, std::fabs(value) * 1e-14);
+    }
+}
+
+} // namespace

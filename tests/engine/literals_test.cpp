@@ -1,0 +1,76 @@
+#include "engine/format.h"
+#include "engine/literals.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct literalCase {
+    const char *text;
+    calc::real value;
+};
+
+// parseNumber picks the kind by the text's start.
+const literalCase numberCases[] = {
+    {"017", 15},     {"08", 0},       {"0", 0},
+    {"-05", -5},     {"0123.5", 669}, {"0x1f", 31},
+    {"0x1F", 31},    {"-0x10", -16},  {"0X1F", 31},
+    {"-0X1f", -31},  {"1.5", 1.5},    {".5", 0.5},
+    {"5.", 5},       {"10", 10},      {"0.25", 0.25},
+    {"1.2.3", 12.3}, {"2E+3", 2000},  {"1e-5", 0.00001},
+    {"1e", 1},       {"1e2e3", 100},  {"-1.5e-005", -0.000015},
+    {"-0.5", -0.5},  {"1000", 1000},  {"-7", -7},
+    {"0e5", 5},      {"00", 0},       {"0x", 0},
+};
+
+TEST(literals, parseNumberChoosesKind) {
+    for (const literalCase &row : numberCases) {
+        SCOPED_TRACE(row.text);
+        EXPECT_DOUBLE_EQ(calc::parseNumber(row.text), row.value);
+    }
+}
+
+const literalCase timeCases[] = {
+    {"1:30", 5400},  {"1:30:15", 5415}, {"0:0:45", 45}, {"1:2:3:4", 3723}, {"-1:30", -5400},
+    {"1.5:0", 5400}, {":30", 1800},     {"5:", 18000},  {"::5", 5},        {"0:1.5", 90},
+};
+
+TEST(literals, parseTimeGivesSeconds) {
+    for (const literalCase &row : timeCases) {
+        SCOPED_TRACE(row.text);
+        EXPECT_DOUBLE_EQ(calc::parseTime(row.text), row.value);
+    }
+}
+
+TEST(literals, kindSpecificConversionsSkipForeignCharacters) {
+    EXPECT_EQ(calc::parseOctal("0189"), 1);
+    EXPECT_EQ(calc::parseOctal("-0777"), -511);
+    EXPECT_EQ(calc::parseHexadecimal("0xfF"), 255);
+    EXPECT_EQ(calc::parseHexadecimal("0x1g2"), 18);
+    EXPECT_EQ(calc::parseDecimal("1+2"), 12);
+    EXPECT_EQ(calc::parseDecimal(""), 0);
+}
+
+// What the automatic format writes for infinities and NaN reads back as the same value.
+TEST(literals, nonFiniteTextsRoundTrip) {
+    const calc::real infinity = std::numeric_limits<calc::real>::infinity();
+    const calc::real values[] = {infinity, -infinity, std::numeric_limits<calc::real>::quiet_NaN(),
+                                 -std::numeric_limits<calc::real>::quiet_NaN()};
+    for (calc::real value : values) {
+        const std::string text = calc::realToString(value, calc::formatAuto, -1);
+        SCOPED_TRACE(text);
+        const calc::real back = calc::parseNumber(text);
+        if (std::isnan(value)) {
+            EXPECT_TRUE(std::isnan(back));
+        } else {
+            EXPECT_EQ(back, value);
+        }
+    }
+    EXPECT_EQ(calc::parseNumber("INF"), infinity);
+    EXPECT_EQ(calc::parseNumber("-infinity"), -infinity);
+}
+
+} // namespace

@@ -1,0 +1,271 @@
+#include "tests/engine/enginetest.h"
+
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using calc::calculator;
+using calc::stateFile;
+
+namespace {
+
+// A fresh temporary directory per test, removed afterwards.
+class stateFileTest : public engineTest {
+protected:
+    void SetUp() override {
+        engineTest::SetUp();
+        char pattern[] = "/tmp/tarnivox-engine-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        directory = pattern;
+    }
+    void TearDown() override {
+        std::system(("rm -rf '" + directory + "'").c_str());
+        engineTest::TearDown();
+    }
+
+    std::string path(const std::string &name) const { return directory + "/" + name; }
+
+    static void writeBytes(const std::string &file, const std::string &bytes) {
+        std::ofstream out(file, std::ios::binary);
+        out << bytes;
+    }
+    static std::string readBytes(const std::string &file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    std::string directory;
+};
+
+using entryMap = std::map<std::string, std::string>;
+
+TEST_F(stateFileTest, writesTheByteFormat) {
+    define("twice", "ARG0*2");
+    calculator::setVariable("x", 2.5);
+    calculator::setVariable("pi", 3.14159265358979);
+    calculator::setFunction("native",
+                            new calc::cppMathFunction([](calc::real v) { return v; }, true));
+    calculator engine;
+    const stateFile buffer(engine);
+    EXPECT_EQ(buffer.entries,
+              (entryMap{{"ftwice", "ARG0*2"}, {"vpi", "3.14159265358979"}, {"vx", "2.5"}}));
+
+    buffer.writeFile(path("calcsettings"));
+    const std::string expected = std::string("\x01", 1) + "ftwice" + '\0' + "ARG0*2" + '\0' +
+                                 "vpi" + '\0' + "3.14159265358979" + '\0' + "vx" + '\0' + "2.5" +
+                                 '\0';
+    EXPECT_EQ(readBytes(path("calcsettings")), expected);
+    EXPECT_FALSE(::access(path("calcsettings.tmp").c_str(), F_OK) == 0);
+}
+
+TEST_F(stateFileTest, emptyEngineWritesOneByte) {
+    calculator engine;
+    stateFile(engine).writeFile(path("empty"));
+    EXPECT_EQ(readBytes(path("empty")), std::string("\x01", 1));
+    stateFile back;
+    back.entries["vstale"] = "1";
+    back.readFile(path("empty"));
+    EXPECT_TRUE(back.entries.empty());
+}
+
+TEST_F(stateFileTest, roundTripRestoresTheEngine) {
+    define("f", "ARG0+ARG1");
+    calculator::setVariable("big", 1e300);
+    calculator::setVariable("third", 1.0 / 3);
+    calculator::setVariable("up", std::numeric_limits<calc::real>::infinity());
+    calculator::setVariable("down", -std::numeric_limits<calc::real>::infinity());
+    calculator::setVariable("nan", std::nan(""));
+    calculator engine;
+    const stateFile saved(engine);
+    saved.writeFile(path("calcsettings"));
+
+    clearTables();
+    stateFile loaded;
+    loaded.readFile(path("calcsettings"));
+    EXPECT_EQ(loaded.entries, saved.entries);
+    EXPECT_TRUE(loaded.applyTo(engine));
+
+    EXPECT_EQ(engine.calculate("f(1,2)"), 3);
+    const auto &variables = calculator::getVariables();
+    EXPECT_EQ(variables.at("big"), 1e300);
+    EXPECT_NEAR(variables.at("third"), 1.0 / 3, 1e-15);
+    EXPECT_EQ(variables.at("up"), std::numeric_limits<calc::real>::infinity());
+    EXPECT_EQ(variables.at("down"), -std::numeric_limits<calc::real>::infinity());
+    EXPECT_TRUE(std::isnan(variables.at("nan")));
+    auto *f = dynamic_cast<calc::userDefinedMathFunction *>(calculator::getFunction("f"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->owned);
+}
+
+TEST_F(stateFileTest, captureSkipsNamesTheReaderWouldRefuse) {
+    calculator::setVariable("ok_1", 1);
+    calculator::setVariable("-x", 2);
+    calculator::setVariable("", 3);
+    calculator::setVariable("1st", 4);
+    define("bad name", "1");
+    define("g", "2");
+    calculator engine;
+    stateFile buffer(engine);
+    EXPECT_EQ(buffer.entries, (entryMap{{"fg", "2"}, {"vok_1", "1"}}));
+    buffer.writeFile(path("calcsettings"));
+    stateFile back;
+    EXPECT_NO_THROW(back.readFile(path("calcsettings")));
+    EXPECT_EQ(back.entries, buffer.entries);
+}
+
+TEST_F(stateFileTest, applyToReportsUnknownKinds) {
+    stateFile buffer;
+    buffer.entries = {{"fdbl", "ARG0*2"}, {"qodd", "1"}, {"vx", "0x10"}, {"vy", "1:30"}};
+    calculator engine;
+    calculator::setVariable("keep", 1);
+    EXPECT_FALSE(buffer.applyTo(engine));
+    EXPECT_EQ(engine.calculate("dbl(x)"), 32);
+    EXPECT_EQ(calculator::getVariables().at("y"), 130); // parseNumber skips the colon
+    EXPECT_TRUE(calculator::variableExists("keep"));
+    EXPECT_FALSE(calculator::variableExists("odd"));
+}
+
+struct readCase {
+    const char *name;
+    std::string bytes;
+    const char *failure; // parseError message, or null when the read succeeds
+    entryMap entries;    // what the buffer holds afterwards
+};
+
+std::string bytes(std::initializer_list<const char *> parts) {
+    std::string all("\x01", 1);
+    for (const char *part : parts) {
+        all += part;
+        all += '\0';
+    }
+    return all;
+}
+
+TEST_F(stateFileTest, readerAcceptsAndRejects) {
+    const readCase rows[] = {
+        {"zero bytes", "", "Unknown version", {}},
+        {"version 2", std::string("\x02", 1) + "vx" + '\0' + "1" + '\0', "Unknown version", {}},
+        {"key without value", bytes({"vx"}), "Corrupted file", {}},
+        {"key without terminator", std::string("\x01", 1) + "vx", "Corrupted file", {}},
+        {"last value without terminator", bytes({"vx"}) + "5", nullptr, {{"vx", "5"}}},
+        {"empty value", bytes({"vx", ""}), nullptr, {{"vx", ""}}},
+        {"key of one byte", bytes({"v", "1"}), "Corrupted file", {}},
+        {"unknown kind byte", bytes({"q1", "1"}), "Corrupted file", {}},
+        {"name starting with a digit", bytes({"v1x", "1"}), "Corrupted file", {}},
+        {"empty key", bytes({"", "1"}), "Corrupted file", {}},
+        {"entries before the failure stay",
+         bytes({"vx", "1", "v-", "2"}),
+         "Corrupted file",
+         {{"vx", "1"}}},
+        {"first of two equal keys wins", bytes({"vx", "1", "vx", "2"}), nullptr, {{"vx", "1"}}},
+        {"functions and variables",
+         bytes({"vb", "2", "fa", "ARG0", "v_Z9", "3"}),
+         nullptr,
+         {{"fa", "ARG0"}, {"vb", "2"}, {"v_Z9", "3"}}},
+    };
+    for (const readCase &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string file = path("input");
+        writeBytes(file, row.bytes);
+        stateFile buffer;
+        try {
+            buffer.readFile(file);
+            EXPECT_EQ(row.failure, nullptr) << "read succeeded";
+        } catch (const calc::parseError &failure) {
+            ASSERT_NE(row.failure, nullptr) << failure.message;
+            EXPECT_EQ(failure.message, row.failure);
+            EXPECT_EQ(failure.fileName, file);
+        }
+        EXPECT_EQ(buffer.entries, row.entries);
+    }
+}
+
+TEST_F(stateFileTest, fileErrorsCarryPathAndCode) {
+    stateFile buffer;
+    buffer.entries["vx"] = "1";
+
+    const std::string missing = path("missing/calcsettings");
+    try {
+        buffer.readFile(missing);
+        ADD_FAILURE() << "read a missing file";
+    } catch (const calc::fileError &failure) {
+        EXPECT_EQ(failure.code, 1);
+        EXPECT_EQ(failure.fileName, missing);
+    }
+    try {
+        buffer.writeFile(missing);
+        ADD_FAILURE() << "wrote into a missing directory";
+    } catch (const calc::fileError &failure) {
+        EXPECT_EQ(failure.code, 1);
+        EXPECT_EQ(failure.fileName, missing);
+    }
+    // A directory opens but cannot be read.
+    try {
+        buffer.readFile(directory);
+        ADD_FAILURE() << "read a directory";
+    } catch (const calc::fileError &failure) {
+        EXPECT_EQ(failure.code, 2);
+    }
+}
+
+// A write that fails after the file was opened is code 3, and the previous file survives.
+TEST_F(stateFileTest, failedWriteKeepsThePreviousFile) {
+    const std::string file = path("calcsettings");
+    const std::string previous = bytes({"vx", "1"});
+    writeBytes(file, previous);
+
+    stateFile buffer;
+    buffer.entries["vlong"] = std::string(100000, '7');
+
+    // Limit the size of files this process may write, so the write itself fails.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    int code = 0;
+    try {
+        buffer.writeFile(file);
+    } catch (const calc::fileError &failure) {
+        code = failure.code;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(code, 3);
+    EXPECT_EQ(readBytes(file), previous);
+    EXPECT_FALSE(::access(path("calcsettings.tmp").c_str(), F_OK) == 0);
+
+    // Replacing a directory fails after the temporary file was written.
+    ::mkdir(path("taken").c_str(), 0700);
+    try {
+        buffer.writeFile(path("taken"));
+        ADD_FAILURE() << "replaced a directory";
+    } catch (const calc::fileError &failure) {
+        EXPECT_EQ(failure.code, 3);
+    }
+}
+
+TEST(stateFileNames, isValidName) {
+    const struct {
+        const char *name;
+        bool valid;
+    } rows[] = {
+        {"x", true},   {"_", true},    {"Abc_9", true}, {"", false},
+        {"9a", false}, {"a-b", false}, {"a b", false},  {"\xe9", false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(stateFile::isValidName(row.name), row.valid);
+    }
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+#include "tests/engine/enginetest.h"
+
+using calc::calculator;
+using calc::real;
+
+namespace {
+
+class tables : public engineTest {};
+
+// Counts how many instances are alive, to see who deletes what.
+class countedFunction : public calc::mathFunction {
+public:
+    static int alive;
+    explicit countedFunction(bool owned) : mathFunction(owned) { ++alive; }
+    ~countedFunction() override { --alive; }
+    real call(const std::vector<real> &, const std::string &) override { return 1; }
+};
+int countedFunction::alive = 0;
+
+TEST_F(tables, variableOperations) {
+    EXPECT_FALSE(calculator::variableExists("x"));
+    calculator::setVariable("x", 1);
+    calculator::setVariable("x", 2);
+    calculator::setVariable("y", 3);
+    EXPECT_TRUE(calculator::variableExists("x"));
+    EXPECT_EQ(calculator::getVariables().at("x"), 2);
+
+    EXPECT_FALSE(calculator::renameVariable("x", "x"));
+    EXPECT_FALSE(calculator::renameVariable("x", "y"));
+    EXPECT_FALSE(calculator::renameVariable("absent", "z"));
+    EXPECT_EQ(calculator::getVariables().at("x"), 2);
+    EXPECT_EQ(calculator::getVariables().at("y"), 3);
+
+    EXPECT_TRUE(calculator::renameVariable("x", "z"));
+    EXPECT_FALSE(calculator::variableExists("x"));
+    EXPECT_EQ(calculator::getVariables().at("z"), 2);
+
+    EXPECT_FALSE(calculator::deleteVariable("absent"));
+    EXPECT_TRUE(calculator::deleteVariable("z"));
+    EXPECT_EQ(calculator::getVariables().size(), 1u);
+}
+
+TEST_F(tables, namesAreOrderedByteWise) {
+    for (const char *name : {"alpha", "_x", "Beta", ""})
+        calculator::setVariable(name, 0);
+    std::vector<std::string> order;
+    for (const auto &entry : calculator::getVariables())
+        order.push_back(entry.first);
+    EXPECT_EQ(order, (std::vector<std::string>{"", "Beta", "_x", "alpha"}));
+}
+
+TEST_F(tables, functionOperationsRespectOwnership) {
+    countedFunction::alive = 0;
+    auto *owned = new countedFunction(true);
+    countedFunction notOwned(false);
+
+    calculator::setFunction("f", owned);
+    EXPECT_EQ(calculator::getFunction("f"), owned);
+    EXPECT_EQ(calculator::getFunction("absent"), nullptr);
+
+    // Setting the same object again keeps it.
+    calculator::setFunction("f", owned);
+    EXPECT_EQ(countedFunction::alive, 2);
+
+    // Renaming moves the object and deletes nothing.
+    EXPECT_FALSE(calculator::renameFunction("absent", "g"));
+    EXPECT_TRUE(calculator::renameFunction("f", "g"));
+    EXPECT_EQ(calculator::getFunction("g"), owned);
+    EXPECT_EQ(calculator::getFunction("f"), nullptr);
+    calculator calculator;
+    EXPECT_EQ(calculator.calculate("g()"), 1);
+    expectError(errorOf("f()"), {"Unknown function", 7, {"f"}, {}});
+
+    // Replacing an owned function deletes it; a function not owned survives.
+    calculator::setFunction("h", &notOwned);
+    EXPECT_FALSE(calculator::renameFunction("g", "h"));
+    calculator::setFunction("g", &notOwned);
+    EXPECT_EQ(countedFunction::alive, 1);
+    EXPECT_TRUE(calculator::deleteFunction("g"));
+    EXPECT_FALSE(calculator::deleteFunction("g"));
+    EXPECT_EQ(countedFunction::alive, 1);
+
+    // The name stays usable as a variable after the function is gone.
+    calculator::setVariable("h", 4);
+    EXPECT_TRUE(calculator::deleteFunction("h"));
+    expectError(errorOf("h(1)"), {"Unknown function", 7, {"h"}, {}});
+    EXPECT_EQ(calculator.calculate("h"), 4);
+}
+
+TEST_F(tables, owningCalculatorDeletesOwnedFunctionsOnly) {
+    countedFunction::alive = 0;
+    countedFunction notOwned(false);
+    calculator::setFunction("owned", new countedFunction(true));
+    calculator::setFunction("kept", &notOwned);
+    { calculator borrowing("", false); }
+    EXPECT_EQ(countedFunction::alive, 2);
+    { calculator owning("", true); }
+    EXPECT_EQ(countedFunction::alive, 1);
+    ASSERT_EQ(calculator::getFunctions().size(), 2u);
+    EXPECT_EQ(calculator::getFunction("owned"), nullptr);
+    EXPECT_EQ(calculator::getFunction("kept"), &notOwned);
+    // An entry without an object is reported as an unknown function, not called.
+    expectError(errorOf("owned(1)"), {"Unknown function", 7, {"owned"}, {}});
+    calculator::deleteFunction("kept");
+}
+
+} // namespace
