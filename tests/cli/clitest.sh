@@ -1,0 +1,90 @@
+#!/bin/sh
+# End-to-end cases of tarnivox-cli: clitest.sh PATH-TO-TARNIVOX-CLI CASE
+# Each case runs in its own empty temporary directory.
+set -u
+cli=$1
+case_name=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+
+failures=0
+# check WHAT EXPECTED ACTUAL
+check() {
+    if [ "$2" != "$3" ]; then
+        printf 'FAIL %s\n  expected: %s\n  actual:   %s\n' "$1" "$2" "$3" >&2
+        failures=$((failures + 1))
+    fi
+}
+nl='
+'
+
+case $case_name in
+results)
+    out=$("$cli" 1+2 "sin(pi/2)" "1:30" -- "-3*2" 2>err.txt); status=$?
+    check "results" "3${nl}1${nl}01:30:00${nl}-6" "$out"
+    check "exit status" 0 "$status"
+    check "nothing on standard error" "" "$(cat err.txt)"
+    rm err.txt
+    check "hexadecimal" "0xff" "$("$cli" -o hex 255)"
+    check "binary, long form" "101" "$("$cli" --output binary 5)"
+    check "scientific" "1.5e3" "$("$cli" -o sci 1500)"
+    check "degrees" "1" "$("$cli" -d "sin(90)")"
+    check "no file without --state" "" "$(ls -A)"
+    ;;
+errors)
+    both=$("$cli" 1 "1/0" "x=2" "x*y" 2>&1); status=$?
+    check "one line each, in order" \
+        "1${nl}error: Can't divide by 0!${nl}2${nl}error: Unknown variable: y" "$both"
+    check "exit status after an error" 1 "$status"
+    check "standard output alone" "1${nl}2" "$("$cli" 1 "1/0" "x=2" "x*y" 2>/dev/null)"
+    check "overflow" "error: Value too big to convert to binary" "$("$cli" -o bin 2^40 2>&1)"
+    check "rand with a NaN bound" "error: Invalid argument: nan, given to function rand" \
+        "$("$cli" "rand(log(-1))" 2>&1)"
+    ;;
+stdin)
+    both=$(printf '1+1\n\n   \nx=4\nx*2\n(1\n' | "$cli" 2>&1); status=$?
+    check "lines of standard input, blanks skipped" \
+        "2${nl}4${nl}8${nl}error: You didn't close all brackets, 1 brackets still need to be closed!" \
+        "$both"
+    check "exit status" 1 "$status"
+    ;;
+state)
+    "$cli" --state st "x=5" >/dev/null; status=$?
+    check "first run" 0 "$status"
+    check "second run reads the variable" "10" "$("$cli" --state st "x*2")"
+    printf '\001ftwice\000ARG0*2\000vx\000%s\000' 3 >fn
+    check "a function from the file" "7" "$("$cli" --state fn "twice(x)+1")"
+    check "the function is written back" "6" "$("$cli" --state fn "twice(x)")"
+    printf '\002old\000' >bad
+    both=$("$cli" --state bad "y=1" 2>&1); status=$?
+    check "unloadable file" "error: An unexpected occurred error while loading the settings!${nl}1" \
+        "$both"
+    check "exit status after a load failure" 1 "$status"
+    printf '\002old\000' >expected
+    cmp -s expected bad.bak
+    check "the unloadable file is kept aside" 0 "$?"
+    rm expected
+    check "the new file loads" "1" "$("$cli" --state bad "y" 2>&1)"
+    check "no temporary files left" "bad${nl}bad.bak${nl}fn${nl}st" "$(ls -A)"
+    ;;
+usage)
+    "$cli" -o nonsense 1 >out.txt 2>err.txt; status=$?
+    check "unknown output type" 2 "$status"
+    check "one line" 1 "$(wc -l <err.txt | tr -d ' ')"
+    check "nothing calculated" "" "$(cat out.txt)"
+    "$cli" -d -r 1 >/dev/null 2>&1
+    check "degrees and radians" 2 "$?"
+    "$cli" --frobnicate 1 >/dev/null 2>&1
+    check "unknown option" 2 "$?"
+    check "version" "tarnivox-cli 2.1.1.4" "$("$cli" --version)"
+    "$cli" --help >/dev/null 2>&1
+    check "help" 0 "$?"
+    ;;
+*)
+    echo "unknown case $case_name" >&2
+    exit 1
+    ;;
+esac
+
+[ "$failures" -eq 0 ]

@@ -1,0 +1,868 @@
+#include "service/qtcalc.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+Q_DECLARE_METATYPE(outputType)
+Q_DECLARE_METATYPE(angleType)
+
+namespace {
+
+// Answers every lookup in the context "QTCalc" with a marked copy of the source text.
+class markingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *,
+                      int) const override {
+        if (QByteArray(context) != "QTCalc")
+            return QString();
+        return QStringLiteral("[nl] ") + QString::fromLatin1(sourceText);
+    }
+};
+
+QByteArray readAll(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return file.readAll();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The engine's tables outlive every service; each case starts from empty ones.
+void clearEngineTables() {
+    std::vector<std::string> names;
+    for (const auto &variable : calc::calculator::getVariables())
+        names.push_back(variable.first);
+    for (const std::string &name : names)
+        calc::calculator::deleteVariable(name);
+    names.clear();
+    for (const auto &function : calc::calculator::getFunctions())
+        names.push_back(function.first);
+    for (const std::string &name : names)
+        calc::calculator::deleteFunction(name);
+}
+
+// Bytes of a literal that may hold zero bytes.
+template <std::size_t size> QByteArray bytes(const char (&text)[size]) {
+    return QByteArray(text, int(size - 1));
+}
+
+} // namespace
+
+class tst_QTCalc : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void errorSentences_data();
+    void errorSentences();
+    void overflowSentences_data();
+    void overflowSentences();
+    void expressionErrors_data();
+    void expressionErrors();
+    void sentencesAreTranslated();
+
+    void outputTypes_data();
+    void outputTypes();
+    void typeChangesShowOnRecalculate();
+    void recalculate();
+
+    void builtins_data();
+    void builtins();
+    void randStaysInRange_data();
+    void randStaysInRange();
+    void memberFunction();
+
+    void tablesAfterConstruction();
+    void management_data();
+    void management();
+
+    void autoSave_data();
+    void autoSave();
+
+    void loadSettings_data();
+    void loadSettings();
+    void saveSettings();
+    void saveFailure();
+    void backupOfUnloadableFile_data();
+    void backupOfUnloadableFile();
+
+private:
+    // Calculates expr and returns the one result emitted; failed tells whether it was an error.
+    QString evaluate(const QString &expr, bool *failed = nullptr);
+    void recreateService();
+
+    std::unique_ptr<QTemporaryDir> directory;
+    QString previousDirectory;
+    std::unique_ptr<QTCalc> service;
+};
+
+void tst_QTCalc::init() {
+    previousDirectory = QDir::currentPath();
+    directory = std::make_unique<QTemporaryDir>();
+    QVERIFY(directory->isValid());
+    QVERIFY(QDir::setCurrent(directory->path()));
+    clearEngineTables();
+    service = std::make_unique<QTCalc>(outputAuto, angleRadians);
+}
+
+void tst_QTCalc::cleanup() {
+    service.reset();
+    QDir::setCurrent(previousDirectory);
+    directory.reset();
+}
+
+void tst_QTCalc::recreateService() {
+    service.reset();
+    clearEngineTables();
+    service = std::make_unique<QTCalc>(outputAuto, angleRadians);
+}
+
+QString tst_QTCalc::evaluate(const QString &expr, bool *failed) {
+    QSignalSpy results(service.get(), &QTCalc::result);
+    service->calculate(expr);
+    if (results.count() != 1)
+        return QStringLiteral("<%1 results>").arg(results.count());
+    if (failed != nullptr)
+        *failed = results.at(0).at(1).toBool();
+    return results.at(0).at(0).toString();
+}
+
+// Every sentence of the error table, from the engine error as the engine builds it.
+void tst_QTCalc::errorSentences_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<double>>("numbers");
+    QTest::addColumn<QString>("sentence");
+
+    QTest::newRow("unknown token, position counted from 1")
+        << "Unknown token" << 1 << QStringList{"$"} << QList<double>{1}
+        << "Unknown token: '$', at position 2";
+    QTest::newRow("unexpected token with position")
+        << "Unexpected token" << 2 << QStringList{"+"} << QList<double>{0}
+        << "Unexpected token: '+', at position 1";
+    QTest::newRow("unexpected token id, no position")
+        << "Unexpected token id" << 2 << QStringList{"x"} << QList<double>{4}
+        << "Unexpected token: 'x'";
+    QTest::newRow("unclosed brackets")
+        << "Unclosed bracket(s)" << 3 << QStringList{} << QList<double>{2}
+        << "You didn't close all brackets, 2 brackets still need to be closed!";
+    QTest::newRow("invalid expression in a function")
+        << "Invalid expression in the function" << 4 << QStringList{"1+", "f"} << QList<double>{}
+        << "Invalid expression: '1+', in function f";
+    QTest::newRow("invalid expression, both texts filled in one step")
+        << "Invalid expression in the function" << 4 << QStringList{"ARG0%2", "f"}
+        << QList<double>{} << "Invalid expression: 'ARG0%2', in function f";
+    QTest::newRow("non integer root")
+        << "Non integer root" << 5 << QStringList{} << QList<double>{0.5}
+        << "The second operand of a root must be an integer";
+    QTest::newRow("root of a negative value") << "Root of a negative value" << 5 << QStringList{}
+                                              << QList<double>{-4} << "Can't take root of -4";
+    QTest::newRow("division by zero")
+        << "Division by 0" << 5 << QStringList{} << QList<double>{0} << "Can't divide by 0!";
+    QTest::newRow("modulo by zero")
+        << "Modulo by 0" << 5 << QStringList{} << QList<double>{0} << "Can't modulo by 0!";
+    QTest::newRow("unknown math message") << "Something else" << 5 << QStringList{}
+                                          << QList<double>{} << "An unknown error has occurred!";
+    QTest::newRow("too few arguments")
+        << "Too less arguments" << 6 << QStringList{"f"} << QList<double>{0, 1}
+        << "To less arguments: 0 given, 1 expected in function f";
+    QTest::newRow("too many arguments")
+        << "Too many arguments" << 6 << QStringList{"sin"} << QList<double>{2, 1}
+        << "To many arguments: 2 given, 1 expected in function sin";
+    QTest::newRow("invalid argument with its number")
+        << "Invalid argument!" << 6 << QStringList{"faculty"} << QList<double>{-1.5}
+        << "Invalid argument: -1.5, given to function faculty";
+    QTest::newRow("invalid argument list")
+        << "Invalid argument!" << 6 << QStringList{"rand"} << QList<double>{6, 5}
+        << "Invalid argument: (6, 5), given to function rand";
+    QTest::newRow("invalid argument without a number")
+        << "Invalid argument!" << 6 << QStringList{"rand"} << QList<double>{}
+        << "Invalid argument: ?, given to function rand";
+    QTest::newRow("unknown variable") << "Unknown variable" << 7 << QStringList{"-x"}
+                                      << QList<double>{} << "Unknown variable: -x";
+    QTest::newRow("unknown function")
+        << "Unknown function" << 7 << QStringList{"g"} << QList<double>{} << "Unknown function: g";
+    QTest::newRow("empty expression") << "Empty expression" << 8 << QStringList{} << QList<double>{}
+                                      << "Can't calculate an empty expression!";
+    QTest::newRow("recursion")
+        << "A function may not (indirectly) call itself" << 9 << QStringList{"f"} << QList<double>{}
+        << "A function may function may not (indirectly) call itself, f does";
+    QTest::newRow("unknown error") << "Unknown error occurred" << 0 << QStringList{}
+                                   << QList<double>{} << "An unknown error has occurred!";
+    QTest::newRow("code beyond the table") << "Unexpected" << 12 << QStringList{"x"}
+                                           << QList<double>{1} << "An unknown error has occurred!";
+    QTest::newRow("numbers in six significant digits")
+        << "Unclosed bracket(s)" << 3 << QStringList{} << QList<double>{1234567}
+        << "You didn't close all brackets, 1.23457e+06 brackets still need to be closed!";
+    QTest::newRow("absent arguments are never read")
+        << "Unknown token" << 1 << QStringList{} << QList<double>{}
+        << "Unknown token: '?', at position ?";
+}
+
+void tst_QTCalc::errorSentences() {
+    QFETCH(QString, message);
+    QFETCH(int, code);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<double>, numbers);
+    QFETCH(QString, sentence);
+
+    std::vector<std::string> engineTexts;
+    for (const QString &text : texts)
+        engineTexts.push_back(text.toStdString());
+    const calc::calcError err(message.toStdString(), code, engineTexts,
+                              std::vector<calc::real>(numbers.begin(), numbers.end()));
+    QSignalSpy results(service.get(), &QTCalc::result);
+    QSignalSpy errors(service.get(), &QTCalc::error);
+    QVERIFY(QMetaObject::invokeMethod(service.get(), "calcErrorOccurred", Qt::DirectConnection,
+                                      Q_ARG(calc::calcError, err)));
+    QCOMPARE(results.count(), 1);
+    QCOMPARE(results.at(0).at(0).toString(), sentence);
+    QCOMPARE(results.at(0).at(1).toBool(), true);
+    QCOMPARE(errors.count(), 0);
+}
+
+void tst_QTCalc::overflowSentences_data() {
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("binary") << 0 << "Value too big to convert to binary";
+    QTest::newRow("octal") << 1 << "Value too big to convert to octal";
+    QTest::newRow("hexadecimal") << 2 << "Value too big to convert to hexadecimal";
+}
+
+void tst_QTCalc::overflowSentences() {
+    QFETCH(int, base);
+    QFETCH(QString, sentence);
+    QSignalSpy results(service.get(), &QTCalc::result);
+    QVERIFY(QMetaObject::invokeMethod(service.get(), "calcErrorOccurred", Qt::DirectConnection,
+                                      Q_ARG(calc::overflowError, calc::overflowError(base))));
+    QCOMPARE(results.count(), 1);
+    QCOMPARE(results.at(0).at(0).toString(), sentence);
+    QCOMPARE(results.at(0).at(1).toBool(), true);
+}
+
+// The same sentences on the real road: expression, engine, service.
+void tst_QTCalc::expressionErrors_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("unclosed bracket")
+        << "(1+2"
+        << "You didn't close all brackets, 1 brackets still need to be closed!";
+    QTest::newRow("unknown token at 0") << "$"
+                                        << "Unknown token: '$', at position 1";
+    QTest::newRow("first of two syntax errors") << "2$3"
+                                                << "Unknown token: '$', at position 2";
+    QTest::newRow("trailing operator") << "1+"
+                                       << "Unexpected token: '+', at position 2";
+    QTest::newRow("division by zero") << "1/0"
+                                      << "Can't divide by 0!";
+    QTest::newRow("modulo by zero") << "5%0"
+                                    << "Can't modulo by 0!";
+    QTest::newRow("two arguments to sin")
+        << "sin(1,2)"
+        << "To many arguments: 2 given, 1 expected in function sin";
+    QTest::newRow("empty") << ""
+                           << "Can't calculate an empty expression!";
+    QTest::newRow("unknown variable") << "nothing+1"
+                                      << "Unknown variable: nothing";
+    QTest::newRow("unknown function") << "nothing(1)"
+                                      << "Unknown function: nothing";
+    QTest::newRow("only blanks") << "   "
+                                 << "An unknown error has occurred!";
+}
+
+void tst_QTCalc::expressionErrors() {
+    QFETCH(QString, expression);
+    QFETCH(QString, sentence);
+    bool failed = false;
+    QCOMPARE(evaluate(expression, &failed), sentence);
+    QVERIFY(failed);
+}
+
+void tst_QTCalc::sentencesAreTranslated() {
+    markingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QString division = evaluate("1/0");
+    const QString unknown = evaluate("nothing+1");
+    const QString position = evaluate("1+");
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(division, QString("[nl] Can't divide by 0!"));
+    // The composed pattern is looked up before its placeholder is filled.
+    QCOMPARE(unknown, QString("[nl] Unknown variable: nothing"));
+    QCOMPARE(position, QString("[nl] Unexpected token: '+', at position 2"));
+}
+
+void tst_QTCalc::outputTypes_data() {
+    QTest::addColumn<outputType>("type");
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("failed");
+
+    QTest::newRow("auto, number") << outputAuto << "1/4"
+                                  << "0.25" << false;
+    QTest::newRow("auto, time literal") << outputAuto << "1:30"
+                                        << "01:30:00" << false;
+    QTest::newRow("auto, colon anywhere") << outputAuto << "0:0:45*2"
+                                          << "00:01:30" << false;
+    QTest::newRow("binary") << outputBinary << "5"
+                            << "101" << false;
+    QTest::newRow("octal") << outputOctal << "8"
+                           << "010" << false;
+    QTest::newRow("decimal") << outputDecimal << "1e20"
+                             << "100000000000000000000" << false;
+    QTest::newRow("hexadecimal") << outputHexadecimal << "255"
+                                 << "0xff" << false;
+    QTest::newRow("scientific") << outputScientific << "1500"
+                                << "1.5e3" << false;
+    QTest::newRow("time") << outputTime << "5400"
+                          << "01:30:00" << false;
+    QTest::newRow("binary overflow") << outputBinary << "4294967296"
+                                     << "Value too big to convert to binary" << true;
+    QTest::newRow("octal overflow") << outputOctal << "-4294967296"
+                                    << "Value too big to convert to octal" << true;
+    QTest::newRow("hexadecimal overflow") << outputHexadecimal << "2^40"
+                                          << "Value too big to convert to hexadecimal" << true;
+}
+
+void tst_QTCalc::outputTypes() {
+    QFETCH(outputType, type);
+    QFETCH(QString, expression);
+    QFETCH(QString, text);
+    QFETCH(bool, failed);
+    service->setOutputType(type);
+    QCOMPARE(service->getOutputType(), type);
+    bool errorOccurred = !failed;
+    QCOMPARE(evaluate(expression, &errorOccurred), text);
+    QCOMPARE(errorOccurred, failed);
+}
+
+void tst_QTCalc::typeChangesShowOnRecalculate() {
+    QCOMPARE(evaluate("255"), QString("255"));
+    QSignalSpy results(service.get(), &QTCalc::result);
+    service->setOutputType(outputHexadecimal);
+    service->setAngleType(angleDegrees);
+    QCOMPARE(results.count(), 0);
+    QCOMPARE(service->getAngleType(), angleDegrees);
+    service->recalculate();
+    QCOMPARE(results.count(), 1);
+    QCOMPARE(results.at(0).at(0).toString(), QString("0xff"));
+
+    // Automatic output looks for ":" in the stored expression.
+    service->setOutputType(outputDecimal);
+    QCOMPARE(evaluate("1:30"), QString("5400"));
+    service->setOutputType(outputAuto);
+    service->recalculate();
+    QCOMPARE(results.count(), 3);
+    QCOMPARE(results.at(2).at(0).toString(), QString("01:30:00"));
+}
+
+void tst_QTCalc::recalculate() {
+    QSignalSpy results(service.get(), &QTCalc::result);
+    service->recalculate();
+    QCOMPARE(results.count(), 1);
+    QCOMPARE(results.at(0).at(0).toString(), QString("Can't calculate an empty expression!"));
+    QCOMPARE(results.at(0).at(1).toBool(), true);
+
+    QCOMPARE(evaluate("x=2"), QString("2"));
+    QCOMPARE(evaluate("x*10"), QString("20"));
+    service->setVar("x", 5);
+    results.clear();
+    service->recalculate();
+    QCOMPARE(results.at(0).at(0).toString(), QString("50"));
+
+    // An error is reported again until a new expression is calculated.
+    evaluate("1/0");
+    results.clear();
+    service->recalculate();
+    QCOMPARE(results.at(0).at(0).toString(), QString("Can't divide by 0!"));
+}
+
+void tst_QTCalc::builtins_data() {
+    QTest::addColumn<angleType>("angle");
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("text");
+
+    const angleType deg = angleDegrees;
+    const angleType rad = angleRadians;
+    QTest::newRow("deg: sin(90)") << deg << "sin(90)"
+                                  << "1";
+    QTest::newRow("deg: SIN is the same function") << deg << "SIN(90)"
+                                                   << "1";
+    QTest::newRow("deg: cos(180)") << deg << "cos(180)"
+                                   << "-1";
+    QTest::newRow("deg: tan(45)") << deg << "tan(45)"
+                                  << "1";
+    QTest::newRow("deg: asin(1)") << deg << "asin(1)"
+                                  << "90";
+    QTest::newRow("deg: atan(1)") << deg << "atan(1)"
+                                  << "45";
+    QTest::newRow("deg: cosh reads degrees") << deg << "cosh(57.29577951308232)"
+                                             << "1.54308063481524";
+    QTest::newRow("deg: cosh(0)") << deg << "cosh(0)"
+                                  << "1";
+    QTest::newRow("rad: sin(pi/2)") << rad << "sin(pi/2)"
+                                    << "1";
+    QTest::newRow("rad: asin(1)") << rad << "asin(1)"
+                                  << "1.5707963267949";
+    QTest::newRow("rad: cosh(1)") << rad << "cosh(1)"
+                                  << "1.54308063481524";
+    QTest::newRow("rad: acos(-1)") << rad << "acos(-1)"
+                                   << "3.14159265358979";
+    QTest::newRow("deg: deg and rad ignore the unit") << deg << "deg(pi)+rad(180)"
+                                                      << "183.14159265359";
+    QTest::newRow("rad: deg(pi)") << rad << "deg(pi)"
+                                  << "180";
+    QTest::newRow("rad: round half up") << rad << "round(2.5)"
+                                        << "3";
+    QTest::newRow("rad: round negative half up") << rad << "round(-2.5)"
+                                                 << "-2";
+    QTest::newRow("rad: round(-2.6)") << rad << "ROUND(-2.6)"
+                                      << "-3";
+    QTest::newRow("rad: abs") << rad << "abs(-3)"
+                              << "3";
+    QTest::newRow("rad: ceil and floor") << rad << "ceil(1.2)*10+floor(-1.2)"
+                                         << "18";
+    QTest::newRow("rad: exp and log") << rad << "exp(0)+log(1)+log10(1000)"
+                                      << "4";
+    QTest::newRow("rad: log of a negative number") << rad << "log(-1)"
+                                                   << "-nan";
+    QTest::newRow("rad: faculty(0)") << rad << "faculty(0)"
+                                     << "1";
+    QTest::newRow("rad: faculty(1)") << rad << "faculty(1)"
+                                     << "1";
+    QTest::newRow("rad: faculty(5)") << rad << "FACULTY(5)"
+                                     << "120";
+    QTest::newRow("rad: faculty(3.5)") << rad << "faculty(3.5)"
+                                       << "13.125";
+    QTest::newRow("rad: faculty(170)") << rad << "faculty(170)"
+                                       << "7.25741561530799e306";
+    QTest::newRow("rad: faculty(1000)") << rad << "faculty(1000)"
+                                        << "inf";
+    QTest::newRow("rad: faculty(1e300)") << rad << "faculty(1e300)"
+                                         << "inf";
+    QTest::newRow("rad: if false, two arguments") << rad << "if(0,1)"
+                                                  << "0";
+    QTest::newRow("rad: if true") << rad << "if(1,2,3)"
+                                  << "2";
+    QTest::newRow("rad: if false") << rad << "IF(0,2,3)"
+                                   << "3";
+    QTest::newRow("rad: if ignores a fourth") << rad << "if(0,2,3,4)"
+                                              << "3";
+    QTest::newRow("rad: if NaN counts as true") << rad << "if(log(-1),2,3)"
+                                                << "2";
+    QTest::newRow("rad: constants") << rad << "e*1000000000000+phi"
+                                    << "2718281828460.62";
+    QTest::newRow("rad: rand(0.5, 1) keeps the fraction") << rad << "rand(0.5,1)"
+                                                          << "0.5";
+
+    QTest::newRow("deg: sin without argument")
+        << deg << "sin()"
+        << "To less arguments: 0 given, 1 expected in function sin";
+    QTest::newRow("deg: ACOS with two")
+        << deg << "ACOS(1,2)"
+        << "To many arguments: 2 given, 1 expected in function ACOS";
+    QTest::newRow("rad: abs with two") << rad << "abs(1,2)"
+                                       << "To many arguments: 2 given, 1 expected in function abs";
+    QTest::newRow("rad: negative faculty") << rad << "faculty(-1)"
+                                           << "Invalid argument: -1, given to function faculty";
+    QTest::newRow("rad: rand with three")
+        << rad << "rand(1,2,3)"
+        << "To many arguments: 3 given, 2 expected in function rand";
+    QTest::newRow("rad: rand equal bounds") << rad << "rand(5,5)"
+                                            << "Invalid argument: (5, 5), given to function rand";
+    QTest::newRow("rad: rand reversed bounds")
+        << rad << "rand(6,5)"
+        << "Invalid argument: (6, 5), given to function rand";
+    QTest::newRow("rad: rand(0)") << rad << "rand(0)"
+                                  << "Invalid argument: 0, given to function rand";
+    QTest::newRow("rad: rand(NaN)") << rad << "rand(log(-1))"
+                                    << "Invalid argument: nan, given to function rand";
+    QTest::newRow("rad: rand modulus beyond 32 bits")
+        << rad << "rand(4294967295)"
+        << "Invalid argument: 4.29497e+09, given to function rand";
+    QTest::newRow("rad: rand span beyond 32 bits")
+        << rad << "RAND(-1,4294967295)"
+        << "Invalid argument: (-1, 4.29497e+09), given to function RAND";
+    QTest::newRow("rad: rand infinite bound")
+        << rad << "rand(0,faculty(1000))"
+        << "Invalid argument: (0, inf), given to function rand";
+    QTest::newRow("rad: if with one") << rad << "if(1)"
+                                      << "To less arguments: 1 given, 2 expected in function if";
+    QTest::newRow("rad: if evaluates both branches") << rad << "if(1,2,1/0)"
+                                                     << "Can't divide by 0!";
+    QTest::newRow("rad: PI is not a constant") << rad << "PI"
+                                               << "Unknown variable: PI";
+    QTest::newRow("rad: Sin is not a function") << rad << "Sin(1)"
+                                                << "Unknown function: Sin";
+}
+
+void tst_QTCalc::builtins() {
+    QFETCH(angleType, angle);
+    QFETCH(QString, expression);
+    QFETCH(QString, text);
+    service->setAngleType(angle);
+    QCOMPARE(evaluate(expression), text);
+}
+
+void tst_QTCalc::randStaysInRange_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<double>("step");
+    QTest::newRow("no argument") << "rand()" << 0.0 << 1.0 << 0.0;
+    QTest::newRow("rand(1)") << "rand(1)" << 0.0 << 1.0 << 1.0;
+    QTest::newRow("rand(2, 4)") << "rand(2,4)" << 2.0 << 4.0 << 1.0;
+    QTest::newRow("fractional lower bound") << "rand(0.5,3)" << 0.5 << 2.5 << 1.0;
+    QTest::newRow("largest modulus") << "rand(4294967294)" << 0.0 << 32767.0 << 1.0;
+}
+
+void tst_QTCalc::randStaysInRange() {
+    QFETCH(QString, expression);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(double, step);
+    for (int draw = 0; draw < 300; ++draw) {
+        bool failed = true;
+        const QString text = evaluate(expression, &failed);
+        QVERIFY2(!failed, qPrintable(text));
+        bool isNumber = false;
+        const double value = text.toDouble(&isNumber);
+        QVERIFY2(isNumber, qPrintable(text));
+        QVERIFY2(value >= low && value <= high, qPrintable(text));
+        if (step > 0)
+            QCOMPARE(std::fmod(value - low, step), 0.0);
+    }
+}
+
+void tst_QTCalc::memberFunction() {
+    std::vector<calc::real> one{1.0};
+    QTCalcMemberMathFunction detached(nullptr, nullptr, false);
+    try {
+        detached.call(one, "f");
+        QFAIL("a function without a service must fail");
+    } catch (const calc::calcError &err) {
+        QCOMPARE(err.message, std::string("The function couldn't be executed"));
+        QCOMPARE(err.code, 0);
+        QCOMPARE(err.texts, std::vector<std::string>{"f"});
+        QVERIFY(err.numbers.empty());
+    }
+
+    // The name used in the call is appended to every error of the member, whatever its code.
+    auto *sine = calc::calculator::getFunction("sin");
+    QVERIFY(dynamic_cast<QTCalcMemberMathFunction *>(sine) != nullptr);
+    QVERIFY(sine == calc::calculator::getFunction("SIN"));
+    try {
+        sine->call({}, "SIN");
+        QFAIL("sin() must fail");
+    } catch (const calc::calcError &err) {
+        QCOMPARE(err.message, std::string("Too less arguments"));
+        QCOMPARE(err.code, 6);
+        QCOMPARE(err.texts, std::vector<std::string>{"SIN"});
+        QCOMPARE(err.numbers, (std::vector<calc::real>{0, 1}));
+    }
+}
+
+void tst_QTCalc::tablesAfterConstruction() {
+    const std::map<QString, calc::real> constants{
+        {"e", 2.718281828459}, {"phi", 1.618033988749895}, {"pi", 3.141592653589793}};
+    QCOMPARE(service->getVars(), constants);
+    QVERIFY(service->getFuncs().empty());
+    // Every built-in under both names, each pair one object.
+    const char *const names[] = {"abs",  "ceil", "floor",   "round", "exp",  "log",  "log10",
+                                 "deg",  "rad",  "faculty", "sin",   "cos",  "tan",  "sinh",
+                                 "cosh", "tanh", "asin",    "acos",  "atan", "rand", "if"};
+    for (const char *name : names) {
+        const std::string lower(name);
+        const std::string upper = QString::fromLatin1(name).toUpper().toStdString();
+        QVERIFY2(calc::calculator::getFunction(lower) != nullptr, name);
+        QVERIFY2(calc::calculator::getFunction(lower) == calc::calculator::getFunction(upper),
+                 name);
+        QVERIFY2(!calc::calculator::getFunction(lower)->owned, name);
+    }
+    QCOMPARE(calc::calculator::getFunctions().size(), std::size(names) * 2);
+}
+
+// Steps: "var NAME=VALUE", "delvar NAME", "renvar OLD NEW", "func NAME=BODY", "delfunc NAME",
+// "renfunc OLD NEW". Checks: "EXPRESSION => RESULT".
+void tst_QTCalc::management_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("checks");
+
+    QTest::newRow("deleting pi restores it")
+        << QStringList{"var pi=3", "delvar pi"} << QStringList{"pi*1 => 3.14159265358979"};
+    QTest::newRow("renaming pi keeps pi") << QStringList{"var pi=3", "renvar pi x"}
+                                          << QStringList{"x => 3", "pi => 3.14159265358979"};
+    QTest::newRow("renaming onto an existing variable is refused")
+        << QStringList{"var a=1", "var b=2", "renvar a b"} << QStringList{"a => 1", "b => 2"};
+    QTest::newRow("deleting an unknown variable changes nothing")
+        << QStringList{"delvar nothing"} << QStringList{"e => 2.718281828459"};
+    QTest::newRow("deleting sin keeps it")
+        << QStringList{"delfunc sin"} << QStringList{"sin(pi/2) => 1", "SIN(pi/2) => 1"};
+    QTest::newRow("renaming sin copies it")
+        << QStringList{"renfunc sin sine"} << QStringList{"sine(pi/2) => 1", "sin(pi/2) => 1"};
+    QTest::newRow("a user function hides a built-in")
+        << QStringList{"func sin=ARG0*2"} << QStringList{"sin(3) => 6", "SIN(pi/2) => 1"};
+    QTest::newRow("deleting the user function brings the built-in back")
+        << QStringList{"func sin=ARG0*2", "delfunc sin"}
+        << QStringList{"sin(pi/2) => 1",
+                       "sin(3,4) => To many arguments: 2 given, 1 expected in function sin"};
+    QTest::newRow("renaming a user function onto a built-in name")
+        << QStringList{"func f=ARG0*2", "renfunc f cos"}
+        << QStringList{"cos(3) => 6", "f(3) => Unknown function: f"};
+    QTest::newRow("renaming it back restores the built-in")
+        << QStringList{"func f=ARG0*2", "renfunc f cos", "renfunc cos f"}
+        << QStringList{"cos(0) => 1", "f(3) => 6"};
+    QTest::newRow("renaming a user function hiding a built-in")
+        << QStringList{"func sin=ARG0*2", "renfunc sin twice"}
+        << QStringList{"twice(3) => 6", "sin(pi/2) => 1"};
+    QTest::newRow("renaming onto a user function is refused")
+        << QStringList{"func f=1", "func g=2", "renfunc f g"}
+        << QStringList{"f() => 1", "g() => 2"};
+    QTest::newRow("deleting a user function")
+        << QStringList{"func f=1", "delfunc f"} << QStringList{"f() => Unknown function: f"};
+    QTest::newRow("new content for an existing function")
+        << QStringList{"func f=ARG0+1", "func f=ARG0*10"} << QStringList{"f(2) => 20"};
+    QTest::newRow("content with errors shows at the call")
+        << QStringList{"func f=1+"}
+        << QStringList{"f() => Invalid expression: '1+', in function f"};
+}
+
+void tst_QTCalc::management() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, checks);
+    std::map<QString, QString> functions;
+    for (const QString &step : steps) {
+        const QString verb = step.section(' ', 0, 0);
+        const QString rest = step.section(' ', 1);
+        const QString left = rest.section(rest.contains('=') ? '=' : ' ', 0, 0);
+        const QString right = rest.section(rest.contains('=') ? '=' : ' ', 1);
+        if (verb == "var")
+            service->setVar(left, right.toDouble());
+        else if (verb == "delvar")
+            service->deleteVar(rest);
+        else if (verb == "renvar")
+            service->renameVar(left, right);
+        else if (verb == "func")
+            service->setFunc(left, right);
+        else if (verb == "delfunc")
+            service->deleteFunc(rest);
+        else if (verb == "renfunc")
+            service->renameFunc(left, right);
+        else
+            QFAIL(qPrintable("unknown step " + step));
+    }
+    for (const QString &check : checks) {
+        const QString expression = check.section(" => ", 0, 0);
+        QCOMPARE(evaluate(expression), check.section(" => ", 1));
+    }
+    // Built-ins never show as user functions.
+    for (const auto &function : service->getFuncs())
+        QVERIFY(calc::calculator::getFunction(function.first.toStdString())->owned);
+}
+
+void tst_QTCalc::autoSave_data() {
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("two changes, one save 5 s after the first")
+        << QStringList{"x=1", "var y"} << true;
+    QTest::newRow("deleting an unknown name still counts") << QStringList{"delete nothing"} << true;
+    QTest::newRow("a failed calculation is no change") << QStringList{"1/0"} << false;
+}
+
+// Changes are made 1 s apart: "var NAME" sets a variable, "delete NAME" deletes one, anything
+// else is calculated.
+void tst_QTCalc::autoSave() {
+    QFETCH(QStringList, changes);
+    QFETCH(bool, saved);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < changes.size(); ++i) {
+        if (i > 0)
+            QTest::qWait(1000);
+        const QString &change = changes.at(i);
+        if (change.startsWith("var "))
+            service->setVar(change.mid(4), 7);
+        else if (change.startsWith("delete "))
+            service->deleteVar(change.mid(7));
+        else
+            evaluate(change);
+    }
+    QTest::qWait(int(4700 - clock.elapsed()));
+    QVERIFY(!QFile::exists("calcsettings"));
+    if (!saved) {
+        QTest::qWait(1000);
+        QVERIFY(!QFile::exists("calcsettings"));
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists("calcsettings"), 1000);
+    QVERIFY(clock.elapsed() < 6000);
+    if (changes.size() > 1)
+        QVERIFY(readAll("calcsettings")
+                    .contains(bytes("vy\0"
+                                    "7\0")));
+    // Changes within the 5 s do not start a second save.
+    QVERIFY(QFile::remove("calcsettings"));
+    QTest::qWait(1500);
+    QVERIFY(!QFile::exists("calcsettings"));
+}
+
+void tst_QTCalc::loadSettings_data() {
+    QTest::addColumn<QByteArray>("content"); // "<none>" for no file, "<dir>" for a directory
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("check");
+
+    QTest::newRow("no file is silent") << QByteArray("<none>") << ""
+                                       << "x => Unknown variable: x";
+    QTest::newRow("variables and functions") << bytes("\x01"
+                                                      "ftwice\0ARG0*2\0vpi\0003\0vx\0"
+                                                      "5\0")
+                                             << ""
+                                             << "twice(x)+pi => 13";
+    QTest::newRow("empty file") << QByteArray("")
+                                << "An unexpected occurred error while loading the settings!"
+                                << "e => 2.718281828459";
+    QTest::newRow("unknown version") << bytes("\x02vx\0"
+                                              "5\0")
+                                     << "An unexpected occurred error while loading the settings!"
+                                     << "x => Unknown variable: x";
+    QTest::newRow("cut after a name")
+        << bytes("\x01vy\0"
+                 "2\0vx\0")
+        << "Couldn't load the settings, the file seems to be corrupted!"
+        << "y => Unknown variable: y";
+    QTest::newRow("invalid name") << bytes("\x01vy\0"
+                                           "2\0v1x\0"
+                                           "3\0")
+                                  << "Couldn't load the settings, the file seems to be corrupted!"
+                                  << "y => Unknown variable: y";
+    QTest::newRow("unreadable") << QByteArray("<dir>")
+                                << "An unexpected error occurred while trying to load the settings!"
+                                << "pi => 3.14159265358979";
+}
+
+void tst_QTCalc::loadSettings() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    QFETCH(QString, check);
+    if (content == "<dir>")
+        QVERIFY(QDir().mkdir("calcsettings"));
+    else if (content != "<none>")
+        QVERIFY(writeAll("calcsettings", content));
+    QSignalSpy errors(service.get(), &QTCalc::error);
+    QSignalSpy results(service.get(), &QTCalc::result);
+    service->loadSettings();
+    QCOMPARE(errors.count(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(errors.at(0).at(0).toString(), message);
+    QCOMPARE(results.count(), 0);
+    QCOMPARE(evaluate(check.section(" => ", 0, 0)), check.section(" => ", 1));
+    // Loading is no change: nothing is written back on its own.
+    QTest::qWait(200);
+    if (content == "<none>")
+        QVERIFY(!QFile::exists("calcsettings"));
+}
+
+void tst_QTCalc::saveSettings() {
+    service->setVar("x", 0.5);
+    service->setFunc("twice", "ARG0*2");
+    service->setVar("my var", 1); // not a name the file can hold; left out
+    QSignalSpy errors(service.get(), &QTCalc::error);
+    service->saveSettings();
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(readAll("calcsettings"), bytes("\x01"
+                                            "ftwice\0ARG0*2\0ve\0"
+                                            "2.718281828459\0"
+                                            "vphi\0"
+                                            "1.61803398874989\0"
+                                            "vpi\0"
+                                            "3.14159265358979\0vx\0"
+                                            "0.5\0"));
+    QVERIFY(!QFile::exists("calcsettings.bak"));
+
+    // An explicit save stops the timer that the changes above started.
+    QTest::qWait(5500);
+    QVERIFY(QFile::remove("calcsettings"));
+    QTest::qWait(100);
+    QVERIFY(!QFile::exists("calcsettings"));
+
+    service->setVar("pi", 3);
+    service->saveSettings();
+    recreateService();
+    QCOMPARE(evaluate("x"), QString("Unknown variable: x"));
+    service->loadSettings();
+    QCOMPARE(evaluate("twice(x)+pi"), QString("4"));
+    QCOMPARE(service->getFuncs(), (std::map<QString, QString>{{"twice", "ARG0*2"}}));
+}
+
+void tst_QTCalc::saveFailure() {
+    QVERIFY(QDir().mkdir("calcsettings"));
+    QSignalSpy errors(service.get(), &QTCalc::error);
+    service->setVar("x", 1);
+    service->saveSettings();
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(),
+             QString("An unexpected error occurred while trying to save the settings!"));
+    // The timer keeps running after a failed save and tries again.
+    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 2, 6000);
+}
+
+void tst_QTCalc::backupOfUnloadableFile_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("backedUp");
+    QTest::newRow("corrupted file") << bytes("\x01vx\0"
+                                             "5\0vy\0")
+                                    << true;
+    QTest::newRow("unknown version") << bytes("\x07"
+                                              "future\0")
+                                     << true;
+    QTest::newRow("file that loads") << bytes("\x01vx\0"
+                                              "5\0")
+                                     << false;
+    QTest::newRow("no file") << QByteArray() << false;
+}
+
+void tst_QTCalc::backupOfUnloadableFile() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, backedUp);
+    if (!content.isEmpty())
+        QVERIFY(writeAll("calcsettings", content));
+    // An older copy is replaced by the file that failed now.
+    QVERIFY(writeAll("calcsettings.bak", "old"));
+    service->loadSettings();
+    service->setVar("z", 9);
+    QSignalSpy errors(service.get(), &QTCalc::error);
+    service->saveSettings();
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(readAll("calcsettings.bak"), backedUp ? content : QByteArray("old"));
+
+    // Copied once: the next save leaves the copy alone.
+    QVERIFY(writeAll("calcsettings.bak", "kept"));
+    service->saveSettings();
+    QCOMPARE(readAll("calcsettings.bak"), QByteArray("kept"));
+
+    // The new file loads.
+    recreateService();
+    service->loadSettings();
+    QCOMPARE(evaluate("z"), QString("9"));
+}
+
+QTEST_GUILESS_MAIN(tst_QTCalc)
+#include "tst_qtcalc.moc"
