@@ -1,0 +1,389 @@
+// The variable and function rows and their list widgets, offscreen: the name rule, free names
+// for new and renamed rows, and the signals that carry every change out of the lists.
+#include "ui/funcswidget.h"
+#include "ui/funcwidget.h"
+#include "ui/names.h"
+#include "ui/varswidget.h"
+#include "ui/varwidget.h"
+
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <map>
+
+namespace {
+
+// The rows of a list widget in display order (rows are created in that order).
+template <typename Row> QList<Row *> rowsOf(QWidget *list) {
+    return list->findChildren<Row *>(Qt::FindDirectChildrenOnly);
+}
+
+QLineEdit *nameEditOf(QWidget *row) {
+    return row->findChild<QLineEdit *>("nameEdit");
+}
+
+QStringList namesOf(const QList<varWidget *> &rows) {
+    QStringList names;
+    for (const varWidget *row : rows)
+        names.append(row->name());
+    return names;
+}
+
+// Replaces the whole name of a row by typing text over it, as one edit per key.
+void typeName(QWidget *row, const QString &text) {
+    QLineEdit *edit = nameEditOf(row);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+} // namespace
+
+class tst_EditorWidgets : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanName_data();
+    void cleanName();
+    void uniqueName_data();
+    void uniqueName();
+    void typedNamesAreCleanedAtOnce_data();
+    void typedNamesAreCleanedAtOnce();
+    void addButtonsGiveFreeNames();
+    void clashIsCorrectedWithoutReportingTheClashingName_data();
+    void clashIsCorrectedWithoutReportingTheClashingName();
+    void renameToTheCurrentNameReportsNothing();
+    void valueBoxCoversPlusMinusTwoToTheSixtyThreeWithTwelveDecimals();
+    void valuesAndExpressionsAreReportedOnEveryChange();
+    void setVarsReplacesTheRowsSilently();
+    void functionRowShowsItsNameUncleanedUntilEdited();
+};
+
+void tst_EditorWidgets::cleanName_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cleaned");
+    QTest::newRow("letters and capitals kept") << "Ab_cD"
+                                               << "Ab_cD";
+    QTest::newRow("blank dropped") << "a b"
+                                   << "ab";
+    QTest::newRow("leading minus and digit dropped") << "-1x"
+                                                     << "x";
+    QTest::newRow("underscore lets a digit follow") << "_1"
+                                                    << "_1";
+    QTest::newRow("digits after a letter kept") << "x12"
+                                                << "x12";
+    QTest::newRow("leading digits dropped, later ones kept") << "12x3"
+                                                             << "x3";
+    QTest::newRow("operators and brackets dropped") << "f(x)+1"
+                                                    << "fx1";
+    QTest::newRow("letters outside ASCII dropped") << QString::fromUtf8("\xc3\xa9t\xc3\xa9") << "t";
+    QTest::newRow("empty becomes noName") << ""
+                                          << "noName";
+    QTest::newRow("nothing usable becomes noName") << "1-2 3"
+                                                   << "noName";
+}
+
+void tst_EditorWidgets::cleanName() {
+    QFETCH(QString, typed);
+    QFETCH(QString, cleaned);
+    QCOMPARE(::cleanName(typed), cleaned);
+}
+
+void tst_EditorWidgets::uniqueName_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<bool>("allowOneMatch");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no rows") << QStringList() << "newVar" << false << "newVar";
+    QTest::newRow("no clash") << QStringList{"x", "newVar1"} << "newVar" << false << "newVar";
+    QTest::newRow("first clash takes 1") << QStringList{"newVar"} << "newVar" << false << "newVar1";
+    QTest::newRow("next after 1 and 2")
+        << QStringList{"newVar", "newVar1", "newVar2"} << "newVar" << false << "newVar3";
+    QTest::newRow("gap filled first")
+        << QStringList{"newVar", "newVar2"} << "newVar" << false << "newVar1";
+    QTest::newRow("a number taken twice counts once")
+        << QStringList{"newVar", "newVar2", "newVar1", "newVar01"} << "newVar" << false
+        << "newVar3";
+    QTest::newRow("0 is no number")
+        << QStringList{"newVar", "newVar0"} << "newVar" << false << "newVar1";
+    QTest::newRow("65535 is the last number")
+        << QStringList{"x", "x1", "x65535"} << "x" << false << "x2";
+    QTest::newRow("above 65535 is no number")
+        << QStringList{"x", "x65536", "x000001"} << "x" << false << "x2";
+    QTest::newRow("rest that is not a number")
+        << QStringList{"x", "x1a", "xa1"} << "x" << false << "x1";
+    QTest::newRow("names are case-sensitive")
+        << QStringList{"NewVar", "newvar"} << "newVar" << false << "newVar";
+    QTest::newRow("renamed row itself is tolerated") << QStringList{"a", "b"} << "a" << true << "a";
+    QTest::newRow("second equal row clashes") << QStringList{"b", "a", "a"} << "a" << true << "a1";
+    QTest::newRow("numbered rows alone are no clash")
+        << QStringList{"a", "a1"} << "a" << true << "a";
+}
+
+void tst_EditorWidgets::uniqueName() {
+    QFETCH(QStringList, names);
+    QFETCH(QString, base);
+    QFETCH(bool, allowOneMatch);
+    QFETCH(QString, expected);
+    QCOMPARE(::uniqueName(base, allowOneMatch, names), expected);
+
+    // The list widgets ask the same question of the names their rows show.
+    std::map<QString, calc::real> vars;
+    for (const QString &name : names)
+        vars[name] = 0;
+    if (vars.size() == size_t(names.size())) {
+        varsWidget list(vars, nullptr);
+        QCOMPARE(list.uniqueName(base, allowOneMatch), expected);
+    }
+}
+
+void tst_EditorWidgets::typedNamesAreCleanedAtOnce_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("reported");
+    QTest::newRow("blank between letters typed")
+        << "a b" << false << "ab" << QStringList{"a", "ab"};
+    QTest::newRow("underscore and digit typed") << "_1" << false << "_1" << QStringList{"_", "_1"};
+    QTest::newRow("minus and digit before a letter pasted")
+        << "-1x" << true << "x" << QStringList{"x"};
+    QTest::newRow("digit typed into an emptied name")
+        << "1" << false << "noName" << QStringList{"noName"};
+}
+
+void tst_EditorWidgets::typedNamesAreCleanedAtOnce() {
+    QFETCH(QString, typed);
+    QFETCH(bool, pasted);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, reported);
+
+    varsWidget list({{"old", 1}}, nullptr);
+    list.show();
+    QSignalSpy renamedSpy(&list, &varsWidget::varRenamed);
+    varWidget *row = rowsOf<varWidget>(&list).first();
+    QLineEdit *edit = nameEditOf(row);
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(typed);
+        edit->setFocus();
+        edit->selectAll();
+        edit->paste();
+    } else {
+        typeName(row, typed);
+    }
+    QCOMPARE(edit->text(), shown);
+
+    // Each edit that changes the cleaned name is reported at once, as a chain of renames.
+    QStringList newNames;
+    QString previous = "old";
+    for (const QList<QVariant> &call : renamedSpy) {
+        QCOMPARE(call.at(0).toString(), previous);
+        previous = call.at(1).toString();
+        newNames.append(previous);
+    }
+    QCOMPARE(newNames, reported);
+
+    // Deleting the whole name leaves noName.
+    edit->setText("abc");
+    row->rename("abc");
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), QString("noName"));
+    QCOMPARE(renamedSpy.last().at(1).toString(), QString("noName"));
+}
+
+void tst_EditorWidgets::addButtonsGiveFreeNames() {
+    varsWidget vars({}, nullptr);
+    QSignalSpy varAdded(&vars, &varsWidget::varAdded);
+    auto *addVar = vars.findChild<QPushButton *>("addButton");
+    QCOMPARE(addVar->text(), QString("Add variable"));
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(addVar, Qt::LeftButton);
+    QCOMPARE(namesOf(rowsOf<varWidget>(&vars)), (QStringList{"newVar", "newVar1", "newVar2"}));
+    QCOMPARE(varAdded.count(), 3);
+    QCOMPARE(varAdded.at(0).at(0).toString(), QString("newVar"));
+    QCOMPARE(varAdded.at(0).at(1).toDouble(), 0.0);
+    QCOMPARE(varAdded.at(2).at(0).toString(), QString("newVar2"));
+    // The new rows stand above the button.
+    const QList<varWidget *> rows = rowsOf<varWidget>(&vars);
+    vars.show();
+    QVERIFY(rows.last()->geometry().bottom() < addVar->geometry().top());
+
+    funcsWidget funcs({}, nullptr);
+    QSignalSpy funcAdded(&funcs, &funcsWidget::funcAdded);
+    auto *addFunc = funcs.findChild<QPushButton *>("addButton");
+    QCOMPARE(addFunc->text(), QString("Add function"));
+    QTest::mouseClick(addFunc, Qt::LeftButton);
+    QTest::mouseClick(addFunc, Qt::LeftButton);
+    QCOMPARE(funcAdded.count(), 2);
+    QCOMPARE(funcAdded.at(0), (QList<QVariant>{"newFunc", "ARG0+ARG1"}));
+    QCOMPARE(funcAdded.at(1), (QList<QVariant>{"newFunc1", "ARG0+ARG1"}));
+    const QList<funcWidget *> funcRows = rowsOf<funcWidget>(&funcs);
+    QCOMPARE(funcRows.last()->findChild<QLineEdit *>("contentEdit")->text(), QString("ARG0+ARG1"));
+}
+
+void tst_EditorWidgets::clashIsCorrectedWithoutReportingTheClashingName_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("edited");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("reported");
+    QTest::newRow("b replaced by taken a becomes a1") << QStringList{"a", "b"} << 1 << "a"
+                                                      << "a1" << QStringList{"b", "a1"};
+    QTest::newRow("a1 shortened to taken a returns to a1") << QStringList{"a", "a1"} << 1 << "\b"
+                                                           << "a1" << QStringList();
+    QTest::newRow("earlier row renamed onto a later one") << QStringList{"a", "c"} << 0 << "c"
+                                                          << "c1" << QStringList{"a", "c1"};
+    QTest::newRow("free number chosen past taken ones") << QStringList{"x", "x1", "y"} << 2 << "x"
+                                                        << "x2" << QStringList{"y", "x2"};
+}
+
+void tst_EditorWidgets::clashIsCorrectedWithoutReportingTheClashingName() {
+    QFETCH(QStringList, names);
+    QFETCH(int, edited);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, reported);
+
+    std::map<QString, calc::real> vars;
+    std::map<QString, QString> funcs;
+    for (const QString &name : names) {
+        vars[name] = 1;
+        funcs[name] = "ARG0";
+    }
+    varsWidget varList(vars, nullptr);
+    funcsWidget funcList(funcs, nullptr);
+    varList.show();
+    funcList.show();
+    QSignalSpy varRenamed(&varList, &varsWidget::varRenamed);
+    QSignalSpy funcRenamed(&funcList, &funcsWidget::funcRenamed);
+
+    for (QWidget *row : {static_cast<QWidget *>(rowsOf<varWidget>(&varList).at(edited)),
+                         static_cast<QWidget *>(rowsOf<funcWidget>(&funcList).at(edited))}) {
+        QLineEdit *edit = nameEditOf(row);
+        edit->setFocus();
+        if (typed == "\b") {
+            edit->end(false);
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        } else {
+            typeName(row, typed);
+        }
+        QCOMPARE(edit->text(), shown);
+    }
+    for (QSignalSpy *spy : {&varRenamed, &funcRenamed}) {
+        if (reported.isEmpty()) {
+            QCOMPARE(spy->count(), 0);
+        } else {
+            QCOMPARE(spy->count(), 1);
+            QCOMPARE(spy->first().at(0).toString(), reported.at(0));
+            QCOMPARE(spy->first().at(1).toString(), reported.at(1));
+        }
+    }
+}
+
+void tst_EditorWidgets::renameToTheCurrentNameReportsNothing() {
+    varWidget row("abc", 1, nullptr, 0);
+    QSignalSpy renamed(&row, &varWidget::renamed);
+    row.rename("a-b c");
+    QCOMPARE(renamed.count(), 0);
+    QCOMPARE(row.name(), QString("abc"));
+    row.rename("abd");
+    QCOMPARE(renamed.count(), 1);
+    QCOMPARE(renamed.first().at(0).toString(), QString("abc"));
+    // A forced old name replaces the remembered one before comparing.
+    row.rename("abd", "zzz");
+    QCOMPARE(renamed.count(), 2);
+    QCOMPARE(renamed.last().at(0).toString(), QString("zzz"));
+    QCOMPARE(renamed.last().at(1).toString(), QString("abd"));
+}
+
+void tst_EditorWidgets::valueBoxCoversPlusMinusTwoToTheSixtyThreeWithTwelveDecimals() {
+    varWidget row("x", 0.5, nullptr, 0);
+    auto *box = row.findChild<QDoubleSpinBox *>("valueBox");
+    QCOMPARE(box->decimals(), 12);
+    QCOMPARE(box->minimum(), -9223372036854775808.0);
+    QCOMPARE(box->maximum(), 9223372036854775808.0);
+    QCOMPARE(box->text(), QString("0.500000000000"));
+    row.changeValue(1e19);
+    QCOMPARE(box->value(), 9223372036854775808.0);
+    row.changeValue(-1e30);
+    QCOMPARE(box->value(), -9223372036854775808.0);
+    row.changeValue(1.0 / 3.0);
+    QCOMPARE(box->text(), QString("0.333333333333"));
+}
+
+void tst_EditorWidgets::valuesAndExpressionsAreReportedOnEveryChange() {
+    varsWidget vars({{"x", 1}}, nullptr);
+    vars.show();
+    QSignalSpy valueChanged(&vars, &varsWidget::varValueChanged);
+    varWidget *row = rowsOf<varWidget>(&vars).first();
+    row->changeValue(2.5);
+    QCOMPARE(valueChanged.count(), 1);
+    QCOMPARE(valueChanged.first(), (QList<QVariant>{"x", 2.5}));
+    row->changeValue(2.5); // unchanged: nothing to report
+    QCOMPARE(valueChanged.count(), 1);
+    auto *box = row->findChild<QDoubleSpinBox *>("valueBox");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Up); // one step of the spin box
+    QCOMPARE(valueChanged.count(), 2);
+    QCOMPARE(valueChanged.last().at(1).toDouble(), 3.5);
+    // The value is reported under the name the editor shows, after a rename too.
+    typeName(row, "y");
+    row->changeValue(7);
+    QCOMPARE(valueChanged.last(), (QList<QVariant>{"y", 7.0}));
+
+    funcsWidget funcs({{"f", "ARG0"}}, nullptr);
+    funcs.show();
+    QSignalSpy contentChanged(&funcs, &funcsWidget::funcContentChanged);
+    funcWidget *funcRow = rowsOf<funcWidget>(&funcs).first();
+    auto *content = funcRow->findChild<QLineEdit *>("contentEdit");
+    content->setFocus();
+    content->end(false);
+    QTest::keyClicks(content, "*2");
+    QCOMPARE(contentChanged.count(), 2);
+    QCOMPARE(contentChanged.at(0), (QList<QVariant>{"f", "ARG0*"}));
+    QCOMPARE(contentChanged.at(1), (QList<QVariant>{"f", "ARG0*2"}));
+    funcRow->changeContent("ARG0+ARG1");
+    QCOMPARE(contentChanged.last(), (QList<QVariant>{"f", "ARG0+ARG1"}));
+}
+
+void tst_EditorWidgets::setVarsReplacesTheRowsSilently() {
+    varsWidget vars({}, nullptr);
+    QSignalSpy added(&vars, &varsWidget::varAdded);
+    QSignalSpy renamed(&vars, &varsWidget::varRenamed);
+    QSignalSpy changed(&vars, &varsWidget::varValueChanged);
+    vars.setVars({{"b", 2}, {"a", 1}, {"C", 3}});
+    const QList<varWidget *> rows = rowsOf<varWidget>(&vars);
+    // Map order: capitals before small letters.
+    QCOMPARE(namesOf(rows), (QStringList{"C", "a", "b"}));
+    QCOMPARE(rows.at(2)->findChild<QDoubleSpinBox *>("valueBox")->value(), 2.0);
+    vars.setVars({{"z", 9}});
+    QCOMPARE(namesOf(rowsOf<varWidget>(&vars)), QStringList{"z"});
+    QCOMPARE(added.count() + renamed.count() + changed.count(), 0);
+
+    // A name that breaks the rule is cleaned when a variable row is built.
+    vars.setVars({{"1bad name", 0}});
+    QCOMPARE(namesOf(rowsOf<varWidget>(&vars)), QStringList{"badname"});
+}
+
+void tst_EditorWidgets::functionRowShowsItsNameUncleanedUntilEdited() {
+    funcsWidget funcs({{"bad name", "1"}}, nullptr);
+    funcs.show();
+    QSignalSpy renamed(&funcs, &funcsWidget::funcRenamed);
+    funcWidget *row = rowsOf<funcWidget>(&funcs).first();
+    QLineEdit *edit = nameEditOf(row);
+    QCOMPARE(edit->text(), QString("bad name"));
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_X);
+    QCOMPARE(edit->text(), QString("badnamex"));
+    QCOMPARE(renamed.count(), 1);
+    QCOMPARE(renamed.first(), (QList<QVariant>{"bad name", "badnamex"}));
+}
+
+QTEST_MAIN(tst_EditorWidgets)
+#include "tst_editorwidgets.moc"

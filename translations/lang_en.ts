@@ -1,0 +1,505 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en_US">
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Tarnivox</source>
+            <translation>Tarnivox</translation>
+        </message>
+        <message>
+            <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:20pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Expression to calculate&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:20pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Expression to calculate&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:20pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Calculate expression&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:20pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Calculate expression&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <comment>calculate expression</comment>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Return</source>
+            <translation>Return</translation>
+        </message>
+        <message>
+            <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:8.25pt; font-weight:600; font-style:normal;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt; font-weight:400;"&gt;Show variables and functions&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:8.25pt; font-weight:600; font-style:normal;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt; font-weight:400;"&gt;Show variables and functions&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <comment>menu</comment>
+            <translation>&amp;File</translation>
+        </message>
+        <message>
+            <source>&amp;Calculations</source>
+            <translation>&amp;Calculations</translation>
+        </message>
+        <message>
+            <source>&amp;Settings</source>
+            <translation>&amp;Settings</translation>
+        </message>
+        <message>
+            <source>&amp;Lanuage</source>
+            <translation>&amp;Lanuage</translation>
+        </message>
+        <message>
+            <source>&amp;Output type</source>
+            <translation>&amp;Output type</translation>
+        </message>
+        <message>
+            <source>&amp;Degrees or radians</source>
+            <translation>&amp;Degrees or radians</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Help</translation>
+        </message>
+        <message>
+            <source>&amp;Exit</source>
+            <translation>&amp;Exit</translation>
+        </message>
+        <message>
+            <source>&amp;Recalculate</source>
+            <translation>&amp;Recalculate</translation>
+        </message>
+        <message>
+            <source>&amp;Previous calculation</source>
+            <translation>&amp;Previous calculation</translation>
+        </message>
+        <message>
+            <source>&amp;Next calculation</source>
+            <translation>&amp;Next calculation</translation>
+        </message>
+        <message>
+            <source>&amp;Show history</source>
+            <translation>&amp;Show history</translation>
+        </message>
+        <message>
+            <source>&amp;Autocheck for updates</source>
+            <translation>&amp;Autocheck for updates</translation>
+        </message>
+        <message>
+            <source>Check for searching automatically for new updates at the startup</source>
+            <translation>Check for searching automatically for new updates at the startup</translation>
+        </message>
+        <message>
+            <source>&amp;English</source>
+            <translation>&amp;English</translation>
+        </message>
+        <message>
+            <source>Change language to English</source>
+            <translation>Change language to English</translation>
+        </message>
+        <message>
+            <source>&amp;Dutch</source>
+            <translation>&amp;Dutch</translation>
+        </message>
+        <message>
+            <source>Change language to Dutch</source>
+            <translation>Change language to Dutch</translation>
+        </message>
+        <message>
+            <source>&amp;Auto detect</source>
+            <translation>&amp;Auto detect</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+A</source>
+            <translation>Ctrl+Shift+A</translation>
+        </message>
+        <message>
+            <source>&amp;Time</source>
+            <translation>&amp;Time</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+T</source>
+            <translation>Ctrl+Shift+T</translation>
+        </message>
+        <message>
+            <source>&amp;Scientific</source>
+            <translation>&amp;Scientific</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+S</source>
+            <translation>Ctrl+Shift+S</translation>
+        </message>
+        <message>
+            <source>&amp;Binary</source>
+            <translation>&amp;Binary</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+B</source>
+            <translation>Ctrl+Shift+B</translation>
+        </message>
+        <message>
+            <source>&amp;Octal</source>
+            <translation>&amp;Octal</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+O</source>
+            <translation>Ctrl+Shift+O</translation>
+        </message>
+        <message>
+            <source>&amp;Decimal</source>
+            <translation>&amp;Decimal</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+D</source>
+            <translation>Ctrl+Shift+D</translation>
+        </message>
+        <message>
+            <source>&amp;Hexadecimal</source>
+            <translation>&amp;Hexadecimal</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+H</source>
+            <translation>Ctrl+Shift+H</translation>
+        </message>
+        <message>
+            <source>&amp;Radians</source>
+            <translation>&amp;Radians</translation>
+        </message>
+        <message>
+            <source>&amp;Degrees</source>
+            <translation>&amp;Degrees</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Help</translation>
+        </message>
+        <message>
+            <source>&amp;About...</source>
+            <translation>&amp;About...</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>Check for updates</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>New version available</source>
+            <translation>New version available</translation>
+        </message>
+        <message>
+            <source>A new version of Tarnivox is available.
+Would you like to go to the download page to download and install the new version?</source>
+            <translation>A new version of Tarnivox is available.
+Would you like to go to the download page to download and install the new version?</translation>
+        </message>
+        <message>
+            <source>Update HTTP Error</source>
+            <translation>Update HTTP Error</translation>
+        </message>
+        <message>
+            <source>Tarnivox couldn't retrieve the latest version number from the internet.
+Make sure you have an internet connection and your firewall isn't blocking Tarnivox.
+Do you want to check for a new version manually?
+You can find your current version by clicking Help &gt; About...</source>
+            <translation>Tarnivox couldn't retrieve the latest version number from the internet.
+Make sure you have an internet connection and your firewall isn't blocking Tarnivox.
+Do you want to check for a new version manually?
+You can find your current version by clicking Help &gt; About...</translation>
+        </message>
+        <message>
+            <source>Update unknown error</source>
+            <translation>Update unknown error</translation>
+        </message>
+        <message>
+            <source>An unknown error occurred while checking for updates.
+Would you like to check for a new version manually?
+You can find your current version by clicking Help &gt; About...</source>
+            <translation>An unknown error occurred while checking for updates.
+Would you like to check for a new version manually?
+You can find your current version by clicking Help &gt; About...</translation>
+        </message>
+    </context>
+    <context>
+        <name>QTCalc</name>
+        <message>
+            <source>Unknown token: '%1', at position %2</source>
+            <translation>Unknown token: '%1', at position %2</translation>
+        </message>
+        <message>
+            <source>Unexpected token: '%1', at position %2</source>
+            <translation>Unexpected token: '%1', at position %2</translation>
+        </message>
+        <message>
+            <source>Unexpected token: '%1'</source>
+            <translation>Unexpected token: '%1'</translation>
+        </message>
+        <message>
+            <source>You didn't close all brackets, %1 brackets still need to be closed!</source>
+            <translation>You didn't close all brackets, %1 brackets still need to be closed!</translation>
+        </message>
+        <message>
+            <source>Invalid expression: '%1', in function %2</source>
+            <translation>Invalid expression: '%1', in function %2</translation>
+        </message>
+        <message>
+            <source>The second operand of a root must be an integer</source>
+            <translation>The second operand of a root must be an integer</translation>
+        </message>
+        <message>
+            <source>Can't take root of %1</source>
+            <translation>Can't take root of %1</translation>
+        </message>
+        <message>
+            <source>Can't divide by 0!</source>
+            <translation>Can't divide by 0!</translation>
+        </message>
+        <message>
+            <source>Can't modulo by 0!</source>
+            <translation>Can't modulo by 0!</translation>
+        </message>
+        <message>
+            <source>To less arguments: %1 given, %2 expected in function %3</source>
+            <translation>To less arguments: %1 given, %2 expected in function %3</translation>
+        </message>
+        <message>
+            <source>To many arguments: %1 given, %2 expected in function %3</source>
+            <translation>To many arguments: %1 given, %2 expected in function %3</translation>
+        </message>
+        <message>
+            <source>Invalid argument: %1, given to function %2</source>
+            <translation>Invalid argument: %1, given to function %2</translation>
+        </message>
+        <message>
+            <source>Can't calculate an empty expression!</source>
+            <translation>Can't calculate an empty expression!</translation>
+        </message>
+        <message>
+            <source>A function may function may not (indirectly) call itself, %1 does</source>
+            <translation>A function may function may not (indirectly) call itself, %1 does</translation>
+        </message>
+        <message>
+            <source>Unknown variable: %1</source>
+            <translation>Unknown variable: %1</translation>
+        </message>
+        <message>
+            <source>Unknown function: %1</source>
+            <translation>Unknown function: %1</translation>
+        </message>
+        <message>
+            <source>An unknown error has occurred!</source>
+            <translation>An unknown error has occurred!</translation>
+        </message>
+        <message>
+            <source>Value too big to convert to binary</source>
+            <translation>Value too big to convert to binary</translation>
+        </message>
+        <message>
+            <source>Value too big to convert to octal</source>
+            <translation>Value too big to convert to octal</translation>
+        </message>
+        <message>
+            <source>Value too big to convert to hexadecimal</source>
+            <translation>Value too big to convert to hexadecimal</translation>
+        </message>
+        <message>
+            <source>An unexpected error occurred while trying to save the settings!</source>
+            <translation>An unexpected error occurred while trying to save the settings!</translation>
+        </message>
+        <message>
+            <source>Couldn't load the settings, the file seems to be corrupted!</source>
+            <translation>Couldn't load the settings, the file seems to be corrupted!</translation>
+        </message>
+        <message>
+            <source>An unexpected occurred error while loading the settings!</source>
+            <translation>An unexpected occurred error while loading the settings!</translation>
+        </message>
+        <message>
+            <source>An unexpected error occurred while trying to load the settings!</source>
+            <translation>An unexpected error occurred while trying to load the settings!</translation>
+        </message>
+    </context>
+    <context>
+        <name>calcHistoryDialog</name>
+        <message>
+            <source>Calculations history</source>
+            <translation>Calculations history</translation>
+        </message>
+        <message>
+            <source>Current expression</source>
+            <translation>Current expression</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Remove</translation>
+        </message>
+        <message>
+            <source>Clear history</source>
+            <translation>Clear history</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>Use</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to clear the history?
+This can't be undone!</source>
+            <translation>Are you sure you want to clear the history?
+This can't be undone!</translation>
+        </message>
+    </context>
+    <context>
+        <name>dialogAbout</name>
+        <message>
+            <source>About Tarnivox</source>
+            <translation>About Tarnivox</translation>
+        </message>
+        <message>
+            <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:8.25pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt; font-weight:600;"&gt;Creator:&lt;/span&gt;&lt;span style=" font-size:10pt;"&gt;	Brennick&lt;/span&gt;&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt; font-weight:600;"&gt;Version:&lt;/span&gt;&lt;span style=" font-size:10pt;"&gt;	2.1.1.4&lt;/span&gt;&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt; font-weight:600;"&gt;Contact:&lt;/span&gt;&lt;span style=" font-size:10pt;"&gt;	&lt;/span&gt;&lt;a href="http://www.tarnivox.example/contact.php"&gt;&lt;span style=" font-size:10pt; text-decoration: underline; color:#0000ff;"&gt;http://www.tarnivox.example/contact.php&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style="-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:10pt;"&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Tarnivox is a simple calculator made for quick calculations.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;If you find any bugs, or if you have any suggestions please contact me. All feedback is appreciated!&lt;/span&gt;&lt;/p&gt;
+&lt;p style="-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:10pt;"&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;This application is built using Qt, click the &amp;quot;&lt;/span&gt;&lt;span style=" font-size:10pt; font-style:italic;"&gt;About Qt&lt;/span&gt;&lt;span style=" font-size:10pt;"&gt;&amp;quot; button for more information about Qt.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:8.25pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt; font-weight:600;"&gt;Creator:&lt;/span&gt;&lt;span style=" font-size:10pt;"&gt;	Brennick&lt;/span&gt;&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt; font-weight:600;"&gt;Version:&lt;/span&gt;&lt;span style=" font-size:10pt;"&gt;	2.1.1.4&lt;/span&gt;&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt; font-weight:600;"&gt;Contact:&lt;/span&gt;&lt;span style=" font-size:10pt;"&gt;	&lt;/span&gt;&lt;a href="http://www.tarnivox.example/contact.php"&gt;&lt;span style=" font-size:10pt; text-decoration: underline; color:#0000ff;"&gt;http://www.tarnivox.example/contact.php&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style="-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:10pt;"&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Tarnivox is a simple calculator made for quick calculations.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;If you find any bugs, or if you have any suggestions please contact me. All feedback is appreciated!&lt;/span&gt;&lt;/p&gt;
+&lt;p style="-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:10pt;"&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;This application is built using Qt, click the &amp;quot;&lt;/span&gt;&lt;span style=" font-size:10pt; font-style:italic;"&gt;About Qt&lt;/span&gt;&lt;span style=" font-size:10pt;"&gt;&amp;quot; button for more information about Qt.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>About Qt</source>
+            <translation>About Qt</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+    </context>
+    <context>
+        <name>funcWidget</name>
+        <message>
+            <source>The name of the function</source>
+            <translation>The name of the function</translation>
+        </message>
+        <message>
+            <source>What the function does</source>
+            <translation>What the function does</translation>
+        </message>
+    </context>
+    <context>
+        <name>funcsWidget</name>
+        <message>
+            <source>Add function</source>
+            <translation>Add function</translation>
+        </message>
+    </context>
+    <context>
+        <name>varWidget</name>
+        <message>
+            <source>Name of the variable</source>
+            <translation>Name of the variable</translation>
+        </message>
+        <message>
+            <source>Value of the variable</source>
+            <translation>Value of the variable</translation>
+        </message>
+    </context>
+    <context>
+        <name>varsFuncsDialog</name>
+        <message>
+            <source>Variables &amp; Functions</source>
+            <translation>Variables &amp; Functions</translation>
+        </message>
+        <message>
+            <source>&amp;Variables</source>
+            <translation>&amp;Variables</translation>
+        </message>
+        <message>
+            <source>Show all variables</source>
+            <translation>Show all variables</translation>
+        </message>
+        <message>
+            <source>&amp;Functions</source>
+            <translation>&amp;Functions</translation>
+        </message>
+        <message>
+            <source>Show all functions</source>
+            <translation>Show all functions</translation>
+        </message>
+        <message>
+            <source>&amp;Delete variables or functions</source>
+            <translation>&amp;Delete variables or functions</translation>
+        </message>
+        <message>
+            <source>Variables:</source>
+            <translation>Variables:</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Delete selected variable(s)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Delete selected variable(s)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Functions:</source>
+            <translation>Functions:</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Delete selected function(s)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Delete selected function(s)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+    </context>
+    <context>
+        <name>varsWidget</name>
+        <message>
+            <source>Add variable</source>
+            <translation>Add variable</translation>
+        </message>
+    </context>
+</TS>

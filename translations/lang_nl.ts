@@ -1,0 +1,505 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL" sourcelanguage="en_US">
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Tarnivox</source>
+            <translation>Tarnivox</translation>
+        </message>
+        <message>
+            <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:20pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Expression to calculate&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:20pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Uit te rekenen expressie&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:20pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Calculate expression&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:20pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Expressie uitrekenen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <comment>calculate expression</comment>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Return</source>
+            <translation>Return</translation>
+        </message>
+        <message>
+            <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:8.25pt; font-weight:600; font-style:normal;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt; font-weight:400;"&gt;Show variables and functions&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:8.25pt; font-weight:600; font-style:normal;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt; font-weight:400;"&gt;Variabelen en functies tonen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <comment>menu</comment>
+            <translation>&amp;Bestand</translation>
+        </message>
+        <message>
+            <source>&amp;Calculations</source>
+            <translation>Be&amp;rekeningen</translation>
+        </message>
+        <message>
+            <source>&amp;Settings</source>
+            <translation>&amp;Instellingen</translation>
+        </message>
+        <message>
+            <source>&amp;Lanuage</source>
+            <translation>&amp;Taal</translation>
+        </message>
+        <message>
+            <source>&amp;Output type</source>
+            <translation>&amp;Uitvoertype</translation>
+        </message>
+        <message>
+            <source>&amp;Degrees or radians</source>
+            <translation>&amp;Graden of radialen</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Help</translation>
+        </message>
+        <message>
+            <source>&amp;Exit</source>
+            <translation>&amp;Afsluiten</translation>
+        </message>
+        <message>
+            <source>&amp;Recalculate</source>
+            <translation>&amp;Opnieuw berekenen</translation>
+        </message>
+        <message>
+            <source>&amp;Previous calculation</source>
+            <translation>&amp;Vorige berekening</translation>
+        </message>
+        <message>
+            <source>&amp;Next calculation</source>
+            <translation>Volge&amp;nde berekening</translation>
+        </message>
+        <message>
+            <source>&amp;Show history</source>
+            <translation>&amp;Geschiedenis tonen</translation>
+        </message>
+        <message>
+            <source>&amp;Autocheck for updates</source>
+            <translation>&amp;Automatisch op updates controleren</translation>
+        </message>
+        <message>
+            <source>Check for searching automatically for new updates at the startup</source>
+            <translation>Bij het opstarten automatisch naar nieuwe updates zoeken</translation>
+        </message>
+        <message>
+            <source>&amp;English</source>
+            <translation>&amp;Engels</translation>
+        </message>
+        <message>
+            <source>Change language to English</source>
+            <translation>Taal wijzigen in Engels</translation>
+        </message>
+        <message>
+            <source>&amp;Dutch</source>
+            <translation>&amp;Nederlands</translation>
+        </message>
+        <message>
+            <source>Change language to Dutch</source>
+            <translation>Taal wijzigen in Nederlands</translation>
+        </message>
+        <message>
+            <source>&amp;Auto detect</source>
+            <translation>&amp;Automatisch</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+A</source>
+            <translation>Ctrl+Shift+A</translation>
+        </message>
+        <message>
+            <source>&amp;Time</source>
+            <translation>&amp;Tijd</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+T</source>
+            <translation>Ctrl+Shift+T</translation>
+        </message>
+        <message>
+            <source>&amp;Scientific</source>
+            <translation>&amp;Wetenschappelijk</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+S</source>
+            <translation>Ctrl+Shift+S</translation>
+        </message>
+        <message>
+            <source>&amp;Binary</source>
+            <translation>&amp;Binair</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+B</source>
+            <translation>Ctrl+Shift+B</translation>
+        </message>
+        <message>
+            <source>&amp;Octal</source>
+            <translation>&amp;Octaal</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+O</source>
+            <translation>Ctrl+Shift+O</translation>
+        </message>
+        <message>
+            <source>&amp;Decimal</source>
+            <translation>&amp;Decimaal</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+D</source>
+            <translation>Ctrl+Shift+D</translation>
+        </message>
+        <message>
+            <source>&amp;Hexadecimal</source>
+            <translation>&amp;Hexadecimaal</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+H</source>
+            <translation>Ctrl+Shift+H</translation>
+        </message>
+        <message>
+            <source>&amp;Radians</source>
+            <translation>&amp;Radialen</translation>
+        </message>
+        <message>
+            <source>&amp;Degrees</source>
+            <translation>&amp;Graden</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Help</translation>
+        </message>
+        <message>
+            <source>&amp;About...</source>
+            <translation>&amp;Over...</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>Op updates controleren</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fout</translation>
+        </message>
+        <message>
+            <source>New version available</source>
+            <translation>Nieuwe versie beschikbaar</translation>
+        </message>
+        <message>
+            <source>A new version of Tarnivox is available.
+Would you like to go to the download page to download and install the new version?</source>
+            <translation>Er is een nieuwe versie van Tarnivox beschikbaar.
+Wilt u naar de downloadpagina gaan om de nieuwe versie te downloaden en te installeren?</translation>
+        </message>
+        <message>
+            <source>Update HTTP Error</source>
+            <translation>HTTP-fout bij het zoeken naar updates</translation>
+        </message>
+        <message>
+            <source>Tarnivox couldn't retrieve the latest version number from the internet.
+Make sure you have an internet connection and your firewall isn't blocking Tarnivox.
+Do you want to check for a new version manually?
+You can find your current version by clicking Help &gt; About...</source>
+            <translation>Tarnivox kon het nieuwste versienummer niet van internet ophalen.
+Controleer of u een internetverbinding hebt en of uw firewall Tarnivox niet blokkeert.
+Wilt u zelf op de website naar een nieuwe versie kijken?
+Uw huidige versie vindt u via Help &gt; Over...</translation>
+        </message>
+        <message>
+            <source>Update unknown error</source>
+            <translation>Onbekende fout bij het zoeken naar updates</translation>
+        </message>
+        <message>
+            <source>An unknown error occurred while checking for updates.
+Would you like to check for a new version manually?
+You can find your current version by clicking Help &gt; About...</source>
+            <translation>Er is een onbekende fout opgetreden bij het zoeken naar updates.
+Wilt u zelf op de website naar een nieuwe versie kijken?
+Uw huidige versie vindt u via Help &gt; Over...</translation>
+        </message>
+    </context>
+    <context>
+        <name>QTCalc</name>
+        <message>
+            <source>Unknown token: '%1', at position %2</source>
+            <translation>Onbekend teken: '%1', op positie %2</translation>
+        </message>
+        <message>
+            <source>Unexpected token: '%1', at position %2</source>
+            <translation>Onverwacht teken: '%1', op positie %2</translation>
+        </message>
+        <message>
+            <source>Unexpected token: '%1'</source>
+            <translation>Onverwacht teken: '%1'</translation>
+        </message>
+        <message>
+            <source>You didn't close all brackets, %1 brackets still need to be closed!</source>
+            <translation>Niet alle haakjes zijn gesloten, er moeten nog %1 haakjes gesloten worden!</translation>
+        </message>
+        <message>
+            <source>Invalid expression: '%1', in function %2</source>
+            <translation>Ongeldige expressie: '%1', in functie %2</translation>
+        </message>
+        <message>
+            <source>The second operand of a root must be an integer</source>
+            <translation>De tweede operand van een wortel moet een geheel getal zijn</translation>
+        </message>
+        <message>
+            <source>Can't take root of %1</source>
+            <translation>Kan geen wortel trekken uit %1</translation>
+        </message>
+        <message>
+            <source>Can't divide by 0!</source>
+            <translation>Kan niet delen door 0!</translation>
+        </message>
+        <message>
+            <source>Can't modulo by 0!</source>
+            <translation>Kan geen rest bij deling door 0 bepalen!</translation>
+        </message>
+        <message>
+            <source>To less arguments: %1 given, %2 expected in function %3</source>
+            <translation>Te weinig argumenten: %1 gegeven, %2 verwacht in functie %3</translation>
+        </message>
+        <message>
+            <source>To many arguments: %1 given, %2 expected in function %3</source>
+            <translation>Te veel argumenten: %1 gegeven, %2 verwacht in functie %3</translation>
+        </message>
+        <message>
+            <source>Invalid argument: %1, given to function %2</source>
+            <translation>Ongeldig argument: %1, gegeven aan functie %2</translation>
+        </message>
+        <message>
+            <source>Can't calculate an empty expression!</source>
+            <translation>Een lege expressie kan niet berekend worden!</translation>
+        </message>
+        <message>
+            <source>A function may function may not (indirectly) call itself, %1 does</source>
+            <translation>Een functie mag zichzelf niet (indirect) aanroepen, %1 doet dat wel</translation>
+        </message>
+        <message>
+            <source>Unknown variable: %1</source>
+            <translation>Onbekende variabele: %1</translation>
+        </message>
+        <message>
+            <source>Unknown function: %1</source>
+            <translation>Onbekende functie: %1</translation>
+        </message>
+        <message>
+            <source>An unknown error has occurred!</source>
+            <translation>Er is een onbekende fout opgetreden!</translation>
+        </message>
+        <message>
+            <source>Value too big to convert to binary</source>
+            <translation>Waarde te groot om binair weer te geven</translation>
+        </message>
+        <message>
+            <source>Value too big to convert to octal</source>
+            <translation>Waarde te groot om octaal weer te geven</translation>
+        </message>
+        <message>
+            <source>Value too big to convert to hexadecimal</source>
+            <translation>Waarde te groot om hexadecimaal weer te geven</translation>
+        </message>
+        <message>
+            <source>An unexpected error occurred while trying to save the settings!</source>
+            <translation>Er is een onverwachte fout opgetreden bij het opslaan van de instellingen!</translation>
+        </message>
+        <message>
+            <source>Couldn't load the settings, the file seems to be corrupted!</source>
+            <translation>Kan de instellingen niet laden, het bestand lijkt beschadigd te zijn!</translation>
+        </message>
+        <message>
+            <source>An unexpected occurred error while loading the settings!</source>
+            <translation>Er is een onverwachte fout opgetreden tijdens het laden van de instellingen!</translation>
+        </message>
+        <message>
+            <source>An unexpected error occurred while trying to load the settings!</source>
+            <translation>Er is een onverwachte fout opgetreden bij het openen van de instellingen!</translation>
+        </message>
+    </context>
+    <context>
+        <name>calcHistoryDialog</name>
+        <message>
+            <source>Calculations history</source>
+            <translation>Geschiedenis van berekeningen</translation>
+        </message>
+        <message>
+            <source>Current expression</source>
+            <translation>Huidige expressie</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message>
+            <source>Clear history</source>
+            <translation>Geschiedenis wissen</translation>
+        </message>
+        <message>
+            <source>Use</source>
+            <translation>Gebruiken</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to clear the history?
+This can't be undone!</source>
+            <translation>Weet u zeker dat u de geschiedenis wilt wissen?
+Dit kan niet ongedaan worden gemaakt!</translation>
+        </message>
+    </context>
+    <context>
+        <name>dialogAbout</name>
+        <message>
+            <source>About Tarnivox</source>
+            <translation>Over Tarnivox</translation>
+        </message>
+        <message>
+            <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:8.25pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt; font-weight:600;"&gt;Creator:&lt;/span&gt;&lt;span style=" font-size:10pt;"&gt;	Brennick&lt;/span&gt;&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt; font-weight:600;"&gt;Version:&lt;/span&gt;&lt;span style=" font-size:10pt;"&gt;	2.1.1.4&lt;/span&gt;&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt; font-weight:600;"&gt;Contact:&lt;/span&gt;&lt;span style=" font-size:10pt;"&gt;	&lt;/span&gt;&lt;a href="http://www.tarnivox.example/contact.php"&gt;&lt;span style=" font-size:10pt; text-decoration: underline; color:#0000ff;"&gt;http://www.tarnivox.example/contact.php&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style="-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:10pt;"&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Tarnivox is a simple calculator made for quick calculations.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;If you find any bugs, or if you have any suggestions please contact me. All feedback is appreciated!&lt;/span&gt;&lt;/p&gt;
+&lt;p style="-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:10pt;"&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;This application is built using Qt, click the &amp;quot;&lt;/span&gt;&lt;span style=" font-size:10pt; font-style:italic;"&gt;About Qt&lt;/span&gt;&lt;span style=" font-size:10pt;"&gt;&amp;quot; button for more information about Qt.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:8.25pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt; font-weight:600;"&gt;Maker:&lt;/span&gt;&lt;span style=" font-size:10pt;"&gt;	Brennick&lt;/span&gt;&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt; font-weight:600;"&gt;Versie:&lt;/span&gt;&lt;span style=" font-size:10pt;"&gt;	2.1.1.4&lt;/span&gt;&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt; font-weight:600;"&gt;Contact:&lt;/span&gt;&lt;span style=" font-size:10pt;"&gt;	&lt;/span&gt;&lt;a href="http://www.tarnivox.example/contact.php"&gt;&lt;span style=" font-size:10pt; text-decoration: underline; color:#0000ff;"&gt;http://www.tarnivox.example/contact.php&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style="-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:10pt;"&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Tarnivox is een eenvoudige rekenmachine voor snelle berekeningen.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Als u fouten vindt of suggesties hebt, neem dan contact met mij op. Alle feedback wordt gewaardeerd!&lt;/span&gt;&lt;/p&gt;
+&lt;p style="-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:10pt;"&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Dit programma is gemaakt met Qt. Klik op de knop &amp;quot;&lt;/span&gt;&lt;span style=" font-size:10pt; font-style:italic;"&gt;Over Qt&lt;/span&gt;&lt;span style=" font-size:10pt;"&gt;&amp;quot; voor meer informatie over Qt.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>About Qt</source>
+            <translation>Over Qt</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+    </context>
+    <context>
+        <name>funcWidget</name>
+        <message>
+            <source>The name of the function</source>
+            <translation>De naam van de functie</translation>
+        </message>
+        <message>
+            <source>What the function does</source>
+            <translation>Wat de functie doet</translation>
+        </message>
+    </context>
+    <context>
+        <name>funcsWidget</name>
+        <message>
+            <source>Add function</source>
+            <translation>Functie toevoegen</translation>
+        </message>
+    </context>
+    <context>
+        <name>varWidget</name>
+        <message>
+            <source>Name of the variable</source>
+            <translation>Naam van de variabele</translation>
+        </message>
+        <message>
+            <source>Value of the variable</source>
+            <translation>Waarde van de variabele</translation>
+        </message>
+    </context>
+    <context>
+        <name>varsFuncsDialog</name>
+        <message>
+            <source>Variables &amp; Functions</source>
+            <translation>Variabelen &amp; functies</translation>
+        </message>
+        <message>
+            <source>&amp;Variables</source>
+            <translation>&amp;Variabelen</translation>
+        </message>
+        <message>
+            <source>Show all variables</source>
+            <translation>Alle variabelen tonen</translation>
+        </message>
+        <message>
+            <source>&amp;Functions</source>
+            <translation>&amp;Functies</translation>
+        </message>
+        <message>
+            <source>Show all functions</source>
+            <translation>Alle functies tonen</translation>
+        </message>
+        <message>
+            <source>&amp;Delete variables or functions</source>
+            <translation>Variabelen of functies ver&amp;wijderen</translation>
+        </message>
+        <message>
+            <source>Variables:</source>
+            <translation>Variabelen:</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Delete selected variable(s)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Geselecteerde variabele(n) verwijderen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message>
+            <source>Functions:</source>
+            <translation>Functies:</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Delete selected function(s)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Geselecteerde functie(s) verwijderen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+    </context>
+    <context>
+        <name>varsWidget</name>
+        <message>
+            <source>Add variable</source>
+            <translation>Variabele toevoegen</translation>
+        </message>
+    </context>
+</TS>

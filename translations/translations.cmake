@@ -1,0 +1,21 @@
+# The English and Dutch catalogues and the manual, laid into the run directory beside the
+# window program, where it looks for them at run time (they are not compiled in).
+set(tarnivox_ts_files
+    ${CMAKE_CURRENT_LIST_DIR}/lang_en.ts
+    ${CMAKE_CURRENT_LIST_DIR}/lang_nl.ts)
+set_source_files_properties(${tarnivox_ts_files} PROPERTIES OUTPUT_LOCATION ${TARNIVOX_RUN_DIR})
+add_custom_target(tarnivox_translations ALL)
+qt_add_lrelease(tarnivox_translations TS_FILES ${tarnivox_ts_files})
+
+set(tarnivox_help_pages index.html)
+set(tarnivox_help_outputs)
+foreach(page IN LISTS tarnivox_help_pages)
+  add_custom_command(
+    OUTPUT ${TARNIVOX_RUN_DIR}/help/${page}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different
+            ${CMAKE_CURRENT_LIST_DIR}/../help/${page} ${TARNIVOX_RUN_DIR}/help/${page}
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../help/${page}
+    COMMENT "Laying help/${page} into the run directory")
+  list(APPEND tarnivox_help_outputs ${TARNIVOX_RUN_DIR}/help/${page})
+endforeach()
+add_custom_target(tarnivox_help ALL DEPENDS ${tarnivox_help_outputs})
