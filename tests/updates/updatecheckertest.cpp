@@ -8,6 +8,8 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 // An HTTP/1.1 server on 127.0.0.1 that answers every GET with the answer set for its path
@@ -98,6 +100,7 @@ private slots:
     void secondCheckWhileRunning();
     void newVersionAvailableDirect_data();
     void newVersionAvailableDirect();
+    void destroyedWhileChecking();
 
 private:
     // Waits until the check has ended with one signal and gives a stray second one time to come.
@@ -241,6 +244,8 @@ void updateCheckerTest::answers() {
     QVERIFY(checker.checkForUpdates());
     QVERIFY(checker.isChecking());
     waitForEnd(checked, errors);
+    if (QTest::currentTestFailed())
+        return;
 
     QCOMPARE(checked.count() + errors.count(), 1);
     switch (expected) {
@@ -367,6 +372,24 @@ void updateCheckerTest::newVersionAvailableDirect() {
     QCOMPARE(checker.newVersionAvailable(compareWith), newer);
     QCOMPARE(checked.count(), 1);
     QCOMPARE(checked.at(0).at(0).toBool(), newer);
+}
+
+void updateCheckerTest::destroyedWhileChecking() {
+    httpServer server;
+    QVERIFY(server.listen());
+    httpServer::answer page;
+    page.silent = true;
+    server.setAnswer("/check_version.php", page);
+
+    // A window closed during a check destroys the checker with the request still open.
+    auto checker = std::make_unique<updates::updateChecker>(programVersion);
+    checker->setCheckUrl(server.url(QString::fromLatin1(checkTarget)));
+    QSignalSpy errors(checker.get(), &updates::updateChecker::errorOccurred);
+    QVERIFY(checker->checkForUpdates());
+    QTRY_COMPARE_WITH_TIMEOUT(server.targets.size(), 1, 30000);
+    checker.reset();
+    QTest::qWait(200);
+    QCOMPARE(errors.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(updateCheckerTest)
