@@ -21,9 +21,9 @@ namespace calc {
 constexpr int maxNestingDepth = 256;
 
 // Deepest nesting of evaluations (bracket groups, arguments and user-defined function bodies
-// together) that a call of a user-defined function may start from plus maxNestingDepth.
-// A call that could exceed it raises "A function may not (indirectly) call itself" (code 9).
-constexpr int maxEvaluationDepth = 1024;
+// together). A call of a user-defined function whose body could nest beyond it raises
+// "A function may not (indirectly) call itself" (code 9) naming that function.
+constexpr int maxEvaluationDepth = 512;
 
 // Something an expression can call; held in calculator's function table.
 class mathFunction {
