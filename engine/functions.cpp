@@ -17,6 +17,19 @@ namespace {
     throw failure;
 }
 
+// The deepest bracket nesting of a checked token list.
+int bracketDepth(const std::vector<token> &tokens) {
+    int deepest = 0;
+    int depth = 0;
+    for (const token &t : tokens) {
+        if (t.type == tokenOpen)
+            deepest = std::max(deepest, ++depth);
+        else if (t.type == tokenClose)
+            --depth;
+    }
+    return deepest;
+}
+
 } // namespace
 
 cppMathFunction::cppMathFunction(routineType routine, bool owned)
@@ -66,13 +79,6 @@ real userDefinedMathFunction::call(const std::vector<real> &arguments, const std
         callStack.clear();
         throw calcError("A function may not (indirectly) call itself", errorRecursion, name);
     }
-    // The body may nest maxNestingDepth brackets below its own level; a chain of calls that
-    // could go beyond the evaluation depth the stack is sized for is refused the same way.
-    if (calculator::evaluationDepth + 1 + maxNestingDepth > maxEvaluationDepth) {
-        callStack.clear();
-        throw calcError("A function may not (indirectly) call itself", errorRecursion, name);
-    }
-
     callStack.push_back(name);
     std::map<std::string, real> saved;
     try {
@@ -93,6 +99,11 @@ real userDefinedMathFunction::call(const std::vector<real> &arguments, const std
         if (!body.isValid())
             throw calcError("Invalid expression in the function", errorInvalidExpression,
                             {body.expression, name});
+
+        // A chain of calls whose bodies would nest deeper than the evaluation depth the stack
+        // is sized for is refused like a call of a function on the chain.
+        if (calculator::evaluationDepth + 1 + bracketDepth(body.tokens) > maxEvaluationDepth)
+            throw calcError("A function may not (indirectly) call itself", errorRecursion, name);
 
         for (std::size_t i = 0; i < arguments.size(); ++i) {
             const std::string variable = "ARG" + realToString(real(i), formatAuto, -1);

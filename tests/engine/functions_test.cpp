@@ -207,9 +207,12 @@ TEST_F(functions, longCallChainsStopBeforeTheStackRunsOut) {
     for (int i = 0; i < 10; ++i)
         define("d" + std::to_string(i), open + "d" + std::to_string(i + 1) + "(ARG0)+1" + close);
     define("d10", "ARG0");
-    const calc::calcError deep = errorOf("d0(0)");
-    EXPECT_EQ(deep.code, 9);
-    EXPECT_EQ(calculator.calculate("d8(0)"), 2);
+    // d9 nests its call of d10 (a shallow body) maxNestingDepth levels deep: fine. A second
+    // fully nested body below that would go beyond maxEvaluationDepth.
+    ASSERT_LT(calc::maxEvaluationDepth, 2 * calc::maxNestingDepth + 2);
+    EXPECT_EQ(calculator.calculate("d9(0)"), 1);
+    expectError(errorOf("d8(0)"), {"A function may not (indirectly) call itself", 9, {"d9"}, {}});
+    EXPECT_TRUE(calc::userDefinedMathFunction::callStack.empty());
 }
 
 } // namespace
