@@ -102,6 +102,7 @@ private slots:
     void saveFailure();
     void backupOfUnloadableFile_data();
     void backupOfUnloadableFile();
+    void noBackupNoReplace();
 
 private:
     // Calculates expr and returns the one result emitted; failed tells whether it was an error.
@@ -862,6 +863,30 @@ void tst_QTCalc::backupOfUnloadableFile() {
     recreateService();
     service->loadSettings();
     QCOMPARE(evaluate("z"), QString("9"));
+}
+
+// When the unloadable file cannot be copied aside, it is not replaced either.
+void tst_QTCalc::noBackupNoReplace() {
+    const QByteArray corrupted = bytes("\x01vx\0");
+    QVERIFY(writeAll("calcsettings", corrupted));
+    QVERIFY(QDir().mkpath("calcsettings.bak/occupied"));
+    service->loadSettings();
+    service->setVar("z", 9);
+    QSignalSpy errors(service.get(), &QTCalc::error);
+    service->saveSettings();
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(),
+             QString("An unexpected error occurred while trying to save the settings!"));
+    QCOMPARE(readAll("calcsettings"), corrupted);
+
+    // Once the way is free, the next save copies the file and replaces it.
+    QVERIFY(QDir("calcsettings.bak").removeRecursively());
+    service->saveSettings();
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(readAll("calcsettings.bak"), corrupted);
+    QVERIFY(readAll("calcsettings")
+                .contains(bytes("vz\0"
+                                "9\0")));
 }
 
 QTEST_GUILESS_MAIN(tst_QTCalc)
