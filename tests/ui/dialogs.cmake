@@ -3,7 +3,8 @@
 set(tarnivox_dialog_tests
     editorwidgets
     varsfuncsdialog
-    translations)
+    translations
+    dialogwiring)
 foreach(suite IN LISTS tarnivox_dialog_tests)
   add_executable(tst_${suite} ${CMAKE_CURRENT_LIST_DIR}/tst_${suite}.cpp)
   tarnivox_defaults(tst_${suite})
@@ -12,8 +13,8 @@ foreach(suite IN LISTS tarnivox_dialog_tests)
   # The compiled catalogues are read from the run directory.
   target_compile_definitions(tst_${suite} PRIVATE TARNIVOX_RUN_DIR="${TARNIVOX_RUN_DIR}")
   add_dependencies(tst_${suite} tarnivox_translations)
-  add_test(NAME ui.${suite} COMMAND tst_${suite})
-  set_tests_properties(ui.${suite} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  add_test(NAME ui_${suite} COMMAND tst_${suite})
+  set_tests_properties(ui_${suite} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endforeach()
 # The catalogues are checked against the texts lupdate finds in the sources now.
 target_compile_definitions(tst_translations PRIVATE

@@ -1,0 +1,334 @@
+// The main window's variables and functions dialog, About box, help entry and language
+// switch, offscreen, each case in a fresh temporary start-up directory holding the compiled
+// catalogues and a settings file without the start-up update check.
+#include "ui/dialogabout.h"
+#include "ui/historydialog.h"
+#include "ui/mainwindow.h"
+#include "ui/varsfuncsdialog.h"
+#include "ui/varwidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+QByteArray readFile(const QString &name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &name, const QByteArray &content) {
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), content.size());
+}
+
+// Places the compiled catalogue source under the name target in the current directory.
+void placeCatalogue(const QString &source, const QString &target) {
+    QFile::remove(target + ".qm");
+    QVERIFY(QFile::copy(QString(TARNIVOX_RUN_DIR) + "/" + source + ".qm", target + ".qm"));
+}
+
+// Records the addresses the window asks the desktop to open.
+class urlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+} // namespace
+
+class tst_DialogWiring : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void variablesDialogIsCreatedOnceAndBlocksItsButtonWhileOpen();
+    void calculationThatAssignsShowsTheNewRow();
+    void aboutDialogIsCreatedOnceAndReused();
+    void helpAddressIsALocalFileUrl_data();
+    void helpAddressIsALocalFileUrl();
+    void switchingLanguageRetextsEveryOpenWindow();
+    void switchingBackAndForthLoadsEachCatalogueOnce();
+    void missingCatalogueLeavesEnglishAndStoresDutch();
+    void storedLanguageIsRestoredAtStart_data();
+    void storedLanguageIsRestoredAtStart();
+
+private:
+    void openWindow();
+    template <typename T> T *find(const char *name) const {
+        T *found = window->findChild<T *>(name);
+        if (found == nullptr)
+            qWarning("no %s", name);
+        return found;
+    }
+    void trigger(const char *action) const {
+        find<QAction>(action)->trigger();
+        QCoreApplication::processEvents(); // windows re-text on the posted language change
+    }
+
+    std::unique_ptr<QTemporaryDir> directory;
+    QString previousDirectory;
+    std::unique_ptr<MainWindow> window;
+};
+
+void tst_DialogWiring::init() {
+    directory = std::make_unique<QTemporaryDir>();
+    QVERIFY(directory->isValid());
+    previousDirectory = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(directory->path()));
+    writeFile("settings.ini", "[main]\nautoCheckForUpdates=false\n\n");
+    placeCatalogue("lang_en", "lang_en");
+    placeCatalogue("lang_nl", "lang_nl");
+}
+
+void tst_DialogWiring::cleanup() {
+    window.reset();
+    QCoreApplication::processEvents();
+    QDir::setCurrent(previousDirectory);
+    directory.reset();
+}
+
+void tst_DialogWiring::openWindow() {
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void tst_DialogWiring::variablesDialogIsCreatedOnceAndBlocksItsButtonWhileOpen() {
+    openWindow();
+    auto *button = find<QPushButton>("showVarsFuncs");
+    QVERIFY(window->findChild<varsFuncsDialog *>() == nullptr);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto *dialog = window->findChild<varsFuncsDialog *>();
+    QVERIFY(dialog != nullptr);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->isModal());
+    QVERIFY(!button->isEnabled());
+
+    QTest::mouseClick(dialog->findChild<QPushButton *>("buttonClose"), Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(button->isEnabled());
+
+    // Escape or the window's close button reject the dialog: the button comes back as well.
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(window->findChildren<varsFuncsDialog *>().size(), 1);
+    QCOMPARE(window->findChild<varsFuncsDialog *>(), dialog);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!button->isEnabled());
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(button->isEnabled());
+}
+
+void tst_DialogWiring::calculationThatAssignsShowsTheNewRow() {
+    openWindow();
+    QTest::mouseClick(find<QPushButton>("showVarsFuncs"), Qt::LeftButton);
+    auto *dialog = window->findChild<varsFuncsDialog *>();
+    auto *input = find<QLineEdit>("calcInput");
+    input->setText("wiringTotal=6*7");
+    QTest::mouseClick(find<QPushButton>("buttonOk"), Qt::LeftButton);
+    QCOMPARE(input->text(), QString("42"));
+
+    QWidget *rows = dialog->findChild<QScrollArea *>("scrollVariables")->widget();
+    varWidget *newRow = nullptr;
+    for (varWidget *row : rows->findChildren<varWidget *>())
+        if (row->name() == "wiringTotal")
+            newRow = row;
+    QVERIFY(newRow != nullptr);
+    QCOMPARE(newRow->findChild<QDoubleSpinBox *>("valueBox")->value(), 42.0);
+    const auto *list = dialog->findChild<QListWidget *>("varsList");
+    QVERIFY(!list->findItems("wiringTotal", Qt::MatchExactly).isEmpty());
+
+    // A value typed in the dialog is what the next calculation reads.
+    newRow->changeValue(5);
+    input->setText("wiringTotal+1");
+    QTest::mouseClick(find<QPushButton>("buttonOk"), Qt::LeftButton);
+    QCOMPARE(input->text(), QString("6"));
+}
+
+void tst_DialogWiring::aboutDialogIsCreatedOnceAndReused() {
+    openWindow();
+    QVERIFY(window->findChild<dialogAbout *>() == nullptr);
+    trigger("actionAbout");
+    auto *about = window->findChild<dialogAbout *>();
+    QVERIFY(about != nullptr);
+    QVERIFY(about->isVisible());
+    QCOMPARE(about->windowTitle(), QString("About Tarnivox"));
+    const QString text = about->findChild<QTextBrowser *>("textBrowser")->toPlainText();
+    QVERIFY2(text.contains("Brennick") && text.contains("2.1.1.4") && text.contains("/contact.php"),
+             qPrintable(text));
+
+    QTest::mouseClick(about->findChild<QPushButton *>("pushButton"), Qt::LeftButton);
+    QVERIFY(!about->isVisible());
+    trigger("actionAbout");
+    trigger("actionAbout");
+    QCOMPARE(window->findChildren<dialogAbout *>().size(), 1);
+    QCOMPARE(window->findChild<dialogAbout *>(), about);
+    QVERIFY(about->isVisible());
+}
+
+void tst_DialogWiring::helpAddressIsALocalFileUrl_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("plain folder") << "start";
+    QTest::newRow("folder with spaces") << "my start folder";
+    QTest::newRow("folder with # and %") << "start #1 100%";
+}
+
+void tst_DialogWiring::helpAddressIsALocalFileUrl() {
+    QFETCH(QString, folder);
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(QDir::setCurrent(folder));
+    writeFile("settings.ini", "[main]\nautoCheckForUpdates=false\n\n");
+    const QString startDir = QDir::currentPath();
+    openWindow();
+
+    urlRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "open");
+    trigger("actionHelp");
+    QDesktopServices::unsetUrlHandler("file");
+
+    QCOMPARE(recorder.urls.size(), 1);
+    const QUrl url = recorder.urls.first();
+    QVERIFY(url.isValid());
+    QVERIFY(url.isLocalFile());
+    QCOMPARE(url.toLocalFile(), startDir + "/help/index.html");
+    // The address survives being written out and read back tolerantly.
+    QCOMPARE(QUrl(url.toString(), QUrl::TolerantMode).toLocalFile(), startDir + "/help/index.html");
+    QVERIFY(url.toString().startsWith("file:///"));
+    QVERIFY(!url.toString().startsWith("file:////"));
+}
+
+void tst_DialogWiring::switchingLanguageRetextsEveryOpenWindow() {
+    openWindow();
+    QTest::mouseClick(find<QPushButton>("showVarsFuncs"), Qt::LeftButton);
+    trigger("actionAbout");
+    trigger("actionShow_history");
+    auto *varsDialog = window->findChild<varsFuncsDialog *>();
+    auto *about = window->findChild<dialogAbout *>();
+    auto *history = window->findChild<calcHistoryDialog *>();
+    QVERIFY(varsDialog && about && history);
+    auto *input = find<QLineEdit>("calcInput");
+    input->setText("1+1");
+    QVERIFY(find<QAction>("actionEnglish")->font().bold());
+    QVERIFY(!find<QAction>("actionDutch")->font().bold());
+
+    trigger("actionDutch");
+    QCOMPARE(find<QMenu>("menuFile")->title(), QString("&Bestand"));
+    QCOMPARE(find<QAction>("actionAbout")->text(), QString("&Over..."));
+    QCOMPARE(find<QPushButton>("buttonOk")->text(), QString("OK"));
+    QVERIFY(input->text().isEmpty());
+    QCOMPARE(history->windowTitle(), QString("Geschiedenis van berekeningen"));
+    QCOMPARE(varsDialog->windowTitle(), QString("Variabelen & functies"));
+    QCOMPARE(about->windowTitle(), QString("Over Tarnivox"));
+    QVERIFY(about->findChild<QTextBrowser *>("textBrowser")->toPlainText().contains("Maker:"));
+    QVERIFY(find<QAction>("actionDutch")->font().bold());
+    QVERIFY(!find<QAction>("actionEnglish")->font().bold());
+    // The service's sentences come from the same catalogue.
+    input->setText("1/0");
+    QTest::mouseClick(find<QPushButton>("buttonOk"), Qt::LeftButton);
+    QCOMPARE(find<QPushButton>("errorMessage")->text(), QString("Kan niet delen door 0!"));
+
+    input->setText("2+2");
+    trigger("actionEnglish");
+    QCOMPARE(find<QMenu>("menuFile")->title(), QString("&File"));
+    QVERIFY(input->text().isEmpty());
+    QCOMPARE(history->windowTitle(), QString("Calculations history"));
+    QCOMPARE(varsDialog->windowTitle(), QString("Variables & Functions"));
+    QCOMPARE(about->windowTitle(), QString("About Tarnivox"));
+    QVERIFY(find<QAction>("actionEnglish")->font().bold());
+    QVERIFY(!find<QAction>("actionDutch")->font().bold());
+}
+
+void tst_DialogWiring::switchingBackAndForthLoadsEachCatalogueOnce() {
+    // A stand-in under the English name shows whether the English translator still holds
+    // what it loaded first once the files are gone.
+    placeCatalogue("lang_nl", "lang_en");
+    openWindow();
+    auto *menuFile = find<QMenu>("menuFile");
+    trigger("actionEnglish");
+    QCOMPARE(menuFile->title(), QString("&Bestand"));
+    trigger("actionDutch");
+    QCOMPARE(menuFile->title(), QString("&Bestand"));
+    QVERIFY(QFile::remove("lang_en.qm"));
+    QVERIFY(QFile::remove("lang_nl.qm"));
+    for (int round = 0; round < 3; ++round) {
+        trigger("actionEnglish");
+        QCOMPARE(menuFile->title(), QString("&Bestand"));
+        trigger("actionDutch");
+        QCOMPARE(menuFile->title(), QString("&Bestand"));
+    }
+    // Choosing the active language again keeps it.
+    trigger("actionDutch");
+    QCOMPARE(menuFile->title(), QString("&Bestand"));
+    window->close();
+    QVERIFY(readFile("settings.ini").contains("\nlanguage=nl\n"));
+}
+
+void tst_DialogWiring::missingCatalogueLeavesEnglishAndStoresDutch() {
+    QVERIFY(QFile::remove("lang_nl.qm"));
+    openWindow();
+    trigger("actionDutch");
+    QCOMPARE(find<QMenu>("menuFile")->title(), QString("&File"));
+    QVERIFY(find<QAction>("actionDutch")->font().bold());
+    QVERIFY(!find<QAction>("actionEnglish")->font().bold());
+    window->close();
+    QVERIFY(readFile("settings.ini").contains("\nlanguage=nl\n"));
+
+    // The next start tries Dutch again and finds the catalogue now.
+    window.reset();
+    placeCatalogue("lang_nl", "lang_nl");
+    openWindow();
+    QCoreApplication::processEvents();
+    QCOMPARE(find<QMenu>("menuFile")->title(), QString("&Bestand"));
+}
+
+void tst_DialogWiring::storedLanguageIsRestoredAtStart_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("fileMenu");
+    QTest::addColumn<bool>("dutchBold");
+    QTest::newRow("nl starts in Dutch") << QByteArray("nl") << "&Bestand" << true;
+    QTest::newRow("en starts in English") << QByteArray("en") << "&File" << false;
+    QTest::newRow("NL in capitals is not Dutch") << QByteArray("NL") << "&File" << false;
+    QTest::newRow("unknown language is English") << QByteArray("de") << "&File" << false;
+}
+
+void tst_DialogWiring::storedLanguageIsRestoredAtStart() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, fileMenu);
+    QFETCH(bool, dutchBold);
+    writeFile("settings.ini", "[main]\nlanguage=" + stored + "\nautoCheckForUpdates=false\n\n");
+    openWindow();
+    QCoreApplication::processEvents();
+    QCOMPARE(find<QMenu>("menuFile")->title(), fileMenu);
+    QCOMPARE(find<QAction>("actionDutch")->font().bold(), dutchBold);
+    QCOMPARE(find<QAction>("actionEnglish")->font().bold(), !dutchBold);
+    window->close();
+    QVERIFY(readFile("settings.ini").contains("\nlanguage=" + stored + "\n"));
+}
+
+QTEST_MAIN(tst_DialogWiring)
+#include "tst_dialogwiring.moc"
