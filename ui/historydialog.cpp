@@ -111,9 +111,9 @@ bool calcHistoryDialog::older(const QString &currExpr) {
     const int n = count();
     if (n == 0)
         return false;
-    if (pos == -1) {
-        ui->buttonCurrExpr->setText(currExpr);
-        ui->buttonCurrExpr->setEnabled(true);
+    const bool starting = pos == -1;
+    rememberExpression(currExpr);
+    if (starting) {
         pos = n - 1;
     } else if (--pos < 0) {
         pos = n;
@@ -127,9 +127,9 @@ bool calcHistoryDialog::newer(const QString &currExpr) {
     const int n = count();
     if (n == 0)
         return false;
-    if (pos == -1) {
-        ui->buttonCurrExpr->setText(currExpr);
-        ui->buttonCurrExpr->setEnabled(true);
+    const bool starting = pos == -1;
+    rememberExpression(currExpr);
+    if (starting) {
         pos = 0;
     } else if (++pos > n) {
         pos = 0;
@@ -238,4 +238,13 @@ void calcHistoryDialog::changeEvent(QEvent *event) {
 
 void calcHistoryDialog::selectPos() {
     ui->listHistory->setCurrentRow(pos);
+}
+
+void calcHistoryDialog::rememberExpression(const QString &currExpr) {
+    // The dialog's own keys and clicks move pos without starting browsing; stepping on from
+    // there must still keep the input's text for the slot instead of an empty one.
+    if (ui->buttonCurrExpr->isEnabled())
+        return;
+    ui->buttonCurrExpr->setText(currExpr);
+    ui->buttonCurrExpr->setEnabled(true);
 }

@@ -69,6 +69,8 @@ private slots:
 private:
     // Makes pos the list's current row; positions outside the list select no row.
     void selectPos();
+    // Starts browsing: the slot holds currExpr. Does nothing while browsing.
+    void rememberExpression(const QString &currExpr);
 
     Ui::calcHistoryDialog *ui;
     int pos;

@@ -1,0 +1,609 @@
+#include "ui/mainwindow.h"
+#include "versionserver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+const QString fadeInStart = QStringLiteral("color:rgba(255,0,0,0%);font-weight:bold;width:100%;");
+
+QString fadeStyle(int alpha) {
+    return QStringLiteral("color:rgba(255,0,0,%1%);font-weight:bold;").arg(alpha);
+}
+
+// The style sheets of a fade from alpha `from` to `to` in steps of 10, `from` excluded.
+QStringList fadeSteps(int from, int to) {
+    QStringList steps;
+    const int step = to > from ? 10 : -10;
+    for (int alpha = from + step; step > 0 ? alpha <= to : alpha >= to; alpha += step)
+        steps << fadeStyle(alpha);
+    return steps;
+}
+
+QByteArray readFile(const QString &name) {
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void writeFile(const QString &name, const QByteArray &content) {
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), content.size());
+}
+
+const QByteArray noAutoCheck = "[main]\nautoCheckForUpdates=false\n\n";
+
+// Records the pages the window asks the desktop to open.
+class urlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+} // namespace
+
+class tst_MainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void resultReplacesInputSelected_data();
+    void resultReplacesInputSelected();
+    void errorFadesInAndOut_data();
+    void errorFadesInAndOut();
+    void secondErrorRestartsFade();
+    void upAndDownWalkTheRing_data();
+    void upAndDownWalkTheRing();
+    void editEndsBrowsing();
+    void hundredAndFirstCalculationDropsOldest();
+    void choiceChangesNextResultAndSurvivesRestart_data();
+    void choiceChangesNextResultAndSurvivesRestart();
+    void firstCloseWritesDefaults();
+    void storedTextsReadBack_data();
+    void storedTextsReadBack();
+    void updateAnswers_data();
+    void updateAnswers();
+    void updateYesOpensDownloadPage();
+    void updateErrorIgnoredWhileBoxOpen();
+    void closeWritesStateAndSettings();
+    void unreadableSettingsCopiedToBak_data();
+    void unreadableSettingsCopiedToBak();
+    void stateFileErrorShowsCriticalBox();
+
+private:
+    void start();
+    void restart();
+    void calculate(const QString &expression);
+    void waitForCheckToEnd();
+    // The style sheets the error line takes on until it reaches last (or 3 s pass).
+    QStringList recordStyles(const QString &last);
+    QMessageBox *visibleMessageBox() const;
+
+    template <typename T> T *child(const char *name) const {
+        T *found = window->findChild<T *>(QLatin1String(name));
+        if (found == nullptr)
+            qFatal("no child %s", name);
+        return found;
+    }
+    QLineEdit *input() const { return child<QLineEdit>("calcInput"); }
+    QPushButton *errorLine() const { return child<QPushButton>("errorMessage"); }
+    QAction *action(const char *name) const { return child<QAction>(name); }
+
+    versionServer server;
+    std::unique_ptr<QTemporaryDir> directory;
+    QString previousDirectory;
+    std::unique_ptr<MainWindow> window;
+};
+
+void tst_MainWindow::initTestCase() {
+    QVERIFY(server.isListening());
+    server.installAsProxy();
+}
+
+void tst_MainWindow::init() {
+    directory = std::make_unique<QTemporaryDir>();
+    QVERIFY(directory->isValid());
+    previousDirectory = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(directory->path()));
+    server.answer(200, "2.1.1.4");
+    server.requests.clear();
+}
+
+void tst_MainWindow::cleanup() {
+    window.reset();
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox *>(widget) != nullptr)
+            widget->deleteLater();
+    QTest::qWait(0);
+    QDir::setCurrent(previousDirectory);
+    directory.reset();
+}
+
+void tst_MainWindow::start() {
+    window = std::make_unique<MainWindow>();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    input()->setFocus();
+}
+
+void tst_MainWindow::restart() {
+    window->close();
+    window.reset();
+    start();
+}
+
+void tst_MainWindow::calculate(const QString &expression) {
+    input()->setText(expression);
+    QTest::mouseClick(child<QPushButton>("buttonOk"), Qt::LeftButton);
+}
+
+void tst_MainWindow::waitForCheckToEnd() {
+    QTRY_VERIFY_WITH_TIMEOUT(action("actionCheck_for_updates")->isEnabled(), 10000);
+}
+
+QStringList tst_MainWindow::recordStyles(const QString &last) {
+    QStringList styles;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3000) {
+        const QString style = errorLine()->styleSheet();
+        if (styles.isEmpty() || styles.last() != style)
+            styles << style;
+        if (style == last)
+            break;
+        QTest::qWait(5);
+    }
+    return styles;
+}
+
+QMessageBox *tst_MainWindow::visibleMessageBox() const {
+    QMessageBox *found = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box != nullptr && box->isVisible())
+            found = box;
+    return found;
+}
+
+void tst_MainWindow::resultReplacesInputSelected_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("sum") << "1+2"
+                         << "3";
+    QTest::newRow("fraction") << "10/4"
+                              << "2.5";
+    QTest::newRow("function call") << "2*sin(0)+1"
+                                   << "1";
+}
+
+void tst_MainWindow::resultReplacesInputSelected() {
+    QFETCH(QString, expression);
+    QFETCH(QString, result);
+    start();
+    QTest::keyClicks(input(), expression);
+    QTest::keyClick(input(), Qt::Key_Return);
+    QTRY_COMPARE(input()->text(), result);
+    QCOMPARE(input()->selectedText(), result);
+    QCOMPARE(input()->cursorPosition(), 0);
+    QVERIFY(action("actionRecalculate")->isEnabled());
+
+    // The next keystroke replaces the result.
+    QTest::keyClicks(input(), "7");
+    QCOMPARE(input()->text(), QStringLiteral("7"));
+}
+
+void tst_MainWindow::errorFadesInAndOut_data() {
+    QTest::addColumn<int>("stepsShown");
+    QTest::addColumn<bool>("byClick");
+    QTest::newRow("click on the fully shown error") << 10 << true;
+    QTest::newRow("click during the fade-in") << 4 << true;
+    QTest::newRow("new calculation during the fade-in") << 3 << false;
+}
+
+void tst_MainWindow::errorFadesInAndOut() {
+    QFETCH(int, stepsShown);
+    QFETCH(bool, byClick);
+    start();
+    calculate("1/0");
+    QCOMPARE(errorLine()->text(), QStringLiteral("Can't divide by 0!"));
+    QCOMPARE(input()->text(), QStringLiteral("1/0"));
+    QVERIFY(errorLine()->isEnabled());
+    QCOMPARE(errorLine()->styleSheet(), fadeInStart);
+
+    const int alpha = stepsShown * 10;
+    QCOMPARE(recordStyles(fadeStyle(alpha)), QStringList{fadeInStart} + fadeSteps(0, alpha));
+    if (alpha == 100) {
+        // Fully shown: the fade has ended and the line stays as it is.
+        QTest::qWait(200);
+        QCOMPARE(errorLine()->styleSheet(), fadeStyle(100));
+    }
+
+    if (byClick)
+        QTest::mouseClick(errorLine(), Qt::LeftButton);
+    else
+        calculate("1+1");
+    QVERIFY(!errorLine()->isEnabled());
+    const QStringList fadeOut = recordStyles(fadeStyle(0));
+    QCOMPARE(fadeOut, QStringList{fadeStyle(alpha)} + fadeSteps(alpha, 0));
+    QCOMPARE(errorLine()->text(), QString());
+    QVERIFY(!errorLine()->isEnabled());
+}
+
+void tst_MainWindow::secondErrorRestartsFade() {
+    start();
+    calculate("1/0");
+    recordStyles(fadeStyle(50));
+    QCOMPARE(errorLine()->styleSheet(), fadeStyle(50));
+
+    calculate("(1+2");
+    QCOMPARE(errorLine()->text(),
+             QStringLiteral("You didn't close all brackets, 1 brackets still need to be closed!"));
+    QCOMPARE(errorLine()->styleSheet(), fadeInStart);
+    QVERIFY(errorLine()->isEnabled());
+    QCOMPARE(recordStyles(fadeStyle(100)), QStringList{fadeInStart} + fadeSteps(0, 100));
+}
+
+void tst_MainWindow::upAndDownWalkTheRing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("walk");
+    // Entries A = 1+1 (oldest) and B = 2+2, with x = 3*3 typed.
+    QTest::newRow("up: B, A, x, B") << int(Qt::Key_Up) << QStringList{"2+2", "1+1", "3*3", "2+2"};
+    QTest::newRow("down: A, B, x, A")
+        << int(Qt::Key_Down) << QStringList{"1+1", "2+2", "3*3", "1+1"};
+}
+
+void tst_MainWindow::upAndDownWalkTheRing() {
+    QFETCH(int, key);
+    QFETCH(QStringList, walk);
+    start();
+    calculate("1+1");
+    // One entry: nothing to step through yet.
+    QVERIFY(!action("actionPrevious_calculation")->isEnabled());
+    QVERIFY(!action("actionNext_calculation")->isEnabled());
+    calculate("2+2");
+    QVERIFY(action("actionPrevious_calculation")->isEnabled());
+    QVERIFY(action("actionNext_calculation")->isEnabled());
+    QTest::keyClicks(input(), "3*3");
+
+    QStringList seen;
+    for (int i = 0; i < walk.size(); ++i) {
+        QTest::keyClick(input(), Qt::Key(key));
+        seen << input()->text();
+    }
+    QCOMPARE(seen, walk);
+}
+
+void tst_MainWindow::editEndsBrowsing() {
+    start();
+    calculate("1+1");
+    calculate("2+2");
+    QTest::keyClicks(input(), "3*3");
+    QTest::keyClick(input(), Qt::Key_Up);
+    QTest::keyClick(input(), Qt::Key_Up);
+    QCOMPARE(input()->text(), QStringLiteral("1+1"));
+
+    // Typing ends browsing: the next Up starts again at the newest entry and remembers the
+    // edited text for the slot.
+    QTest::keyClick(input(), Qt::Key_End);
+    QTest::keyClicks(input(), "0");
+    QTest::keyClick(input(), Qt::Key_Up);
+    QCOMPARE(input()->text(), QStringLiteral("2+2"));
+    QTest::keyClick(input(), Qt::Key_Up);
+    QTest::keyClick(input(), Qt::Key_Up);
+    QCOMPARE(input()->text(), QStringLiteral("1+10"));
+}
+
+void tst_MainWindow::hundredAndFirstCalculationDropsOldest() {
+    start();
+    for (int i = 0; i <= 100; ++i)
+        calculate(QString::number(i));
+    auto *list = child<QListWidget>("listHistory");
+    QCOMPARE(list->count(), 100);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("1"));
+    QCOMPARE(list->item(99)->text(), QStringLiteral("100"));
+
+    window->close();
+    const QByteArray stored = readFile("settings.ini");
+    QVERIFY(stored.contains("\nhistory_size=100\nhistory0=1\nhistory1=2\n"));
+    QVERIFY(stored.contains("\nhistory99=100\n\n"));
+    QVERIFY(!stored.contains("history100="));
+}
+
+void tst_MainWindow::choiceChangesNextResultAndSurvivesRestart_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QByteArray>("storedLine");
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("hexadecimal") << "actionHexadecimal" << QByteArray("outputType=hex") << "255"
+                                 << "255"
+                                 << "0xff";
+    QTest::newRow("binary") << "actionBinary" << QByteArray("outputType=bin") << "5"
+                            << "5"
+                            << "101";
+    QTest::newRow("time") << "actionTime" << QByteArray("outputType=time") << "3661"
+                          << "3661"
+                          << "01:01:01";
+    QTest::newRow("degrees") << "action_Degrees" << QByteArray("angleType=deg") << "sin(90)"
+                             << "0.893996663600558"
+                             << "1";
+}
+
+void tst_MainWindow::choiceChangesNextResultAndSurvivesRestart() {
+    QFETCH(QString, entry);
+    QFETCH(QByteArray, storedLine);
+    QFETCH(QString, expression);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    start();
+    calculate(expression);
+    QCOMPARE(input()->text(), before);
+
+    QAction *chosen = action(entry.toLatin1().constData());
+    chosen->trigger();
+    QVERIFY(chosen->isChecked());
+    QCOMPARE(input()->text(), before);
+    calculate(expression);
+    QCOMPARE(input()->text(), after);
+
+    window->close();
+    QVERIFY(readFile("settings.ini").contains("\n" + storedLine + "\n"));
+    restart();
+    QVERIFY(action(entry.toLatin1().constData())->isChecked());
+    calculate(expression);
+    QCOMPARE(input()->text(), after);
+}
+
+void tst_MainWindow::firstCloseWritesDefaults() {
+    start();
+    // With automatic checks on by default, a check goes out during start-up.
+    QTRY_COMPARE(server.requests.size(), 1);
+    QVERIFY(server.requests.first().endsWith("/check_version.php?id=1&check_version=1"));
+    waitForCheckToEnd();
+    QVERIFY(visibleMessageBox() == nullptr);
+
+    window->close();
+    QCOMPARE(readFile("settings.ini"),
+             QByteArray("[main]\nlanguage=en\nautoCheckForUpdates=true\n\n"
+                        "[history]\nhistory_size=0\n\n"
+                        "[calculator]\noutputType=auto\nangleType=rad\n\n"));
+    QVERIFY(!QFile::exists("settings.ini.bak"));
+}
+
+void tst_MainWindow::storedTextsReadBack_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QByteArray>("writtenLine");
+    QTest::newRow("unknown output word stays")
+        << QByteArray("[calculator]\noutputType=octal\n\n") << "action_Auto_detect" << true
+        << QByteArray("outputType=octal");
+    QTest::newRow("unknown output word checks no other entry")
+        << QByteArray("[calculator]\noutputType=octal\n\n") << "actionOctal" << false
+        << QByteArray("outputType=octal");
+    QTest::newRow("angle in capitals means radians")
+        << QByteArray("[calculator]\nangleType=DEG\n\n") << "action_Radians" << true
+        << QByteArray("angleType=rad");
+    QTest::newRow("unreadable auto-check becomes true")
+        << QByteArray("[main]\nautoCheckForUpdates=yes\n\n") << "actionAutocheck_for_updates"
+        << true << QByteArray("autoCheckForUpdates=true");
+    QTest::newRow("auto-check 0 is false")
+        << QByteArray("[main]\nautoCheckForUpdates=0\n\n") << "actionAutocheck_for_updates" << false
+        << QByteArray("autoCheckForUpdates=0");
+}
+
+void tst_MainWindow::storedTextsReadBack() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, entry);
+    QFETCH(bool, checked);
+    QFETCH(QByteArray, writtenLine);
+    writeFile("settings.ini", file);
+    start();
+    QCOMPARE(action(entry.toLatin1().constData())->isChecked(), checked);
+    waitForCheckToEnd();
+    window->close();
+    QVERIFY2(readFile("settings.ini").contains("\n" + writtenLine + "\n"),
+             readFile("settings.ini").constData());
+}
+
+void tst_MainWindow::updateAnswers_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("text");
+    const QString newVersion = QStringLiteral(
+        "A new version of Tarnivox is available.\nWould you like to go to the download page to "
+        "download and install the new version?");
+    const QString httpError = QStringLiteral(
+        "Tarnivox couldn't retrieve the latest version number from the internet.\nMake sure you "
+        "have an internet connection and your firewall isn't blocking Tarnivox.\nDo you want to "
+        "check for a new version manually?\nYou can find your current version by clicking Help "
+        "> About...");
+    const QString unknownError = QStringLiteral(
+        "An unknown error occurred while checking for updates.\nWould you like to check for a new "
+        "version manually?\nYou can find your current version by clicking Help > About...");
+    QTest::newRow("newer version") << 200 << QByteArray("2.1.1.5") << "New version available"
+                                   << int(QMessageBox::Information) << newVersion;
+    QTest::newRow("same version, no box")
+        << 200 << QByteArray("2.1.1.4") << QString() << 0 << QString();
+    QTest::newRow("HTTP error status") << 404 << QByteArray("not here") << "Update HTTP Error"
+                                       << int(QMessageBox::Warning) << httpError;
+    QTest::newRow("not a version text")
+        << 200 << QByteArray("version seven") << "Update unknown error" << int(QMessageBox::Warning)
+        << unknownError;
+    QTest::newRow("answer too short") << 200 << QByteArray("2.1") << "Update unknown error"
+                                      << int(QMessageBox::Warning) << unknownError;
+}
+
+void tst_MainWindow::updateAnswers() {
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, title);
+    QFETCH(int, icon);
+    QFETCH(QString, text);
+    writeFile("settings.ini", noAutoCheck);
+    start();
+    QVERIFY(server.requests.isEmpty());
+    server.answer(status, body);
+
+    action("actionCheck_for_updates")->trigger();
+    QVERIFY(!action("actionCheck_for_updates")->isEnabled());
+    waitForCheckToEnd();
+    QCOMPARE(server.requests.size(), 1);
+
+    QPointer<QMessageBox> box = visibleMessageBox();
+    if (title.isEmpty()) {
+        QVERIFY(box.isNull());
+        return;
+    }
+    QVERIFY(!box.isNull());
+    QCOMPARE(box->windowTitle(), title);
+    QCOMPARE(box->text(), text);
+    QCOMPARE(int(box->icon()), icon);
+    QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box->parentWidget(), window.get());
+    QCOMPARE(box->windowType(), Qt::Dialog);
+    // The box does not block: the calculator keeps working while it is open.
+    QCOMPARE(box->windowModality(), Qt::NonModal);
+    calculate("6*7");
+    QCOMPARE(input()->text(), QStringLiteral("42"));
+
+    QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+    QTRY_VERIFY(box.isNull());
+
+    // With the box gone, the next answer shows again.
+    action("actionCheck_for_updates")->trigger();
+    waitForCheckToEnd();
+    QTRY_VERIFY(visibleMessageBox() != nullptr);
+}
+
+void tst_MainWindow::updateYesOpensDownloadPage() {
+    urlRecorder recorder;
+    QDesktopServices::setUrlHandler("http", &recorder, "open");
+    writeFile("settings.ini", noAutoCheck);
+    start();
+    server.answer(200, "3.0.0.0 0");
+    action("actionCheck_for_updates")->trigger();
+    waitForCheckToEnd();
+    QMessageBox *box = visibleMessageBox();
+    QVERIFY(box != nullptr);
+    QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("http");
+    QCOMPARE(recorder.urls.size(), 1);
+    QVERIFY(recorder.urls.first().toString().endsWith("/software.php?id=1"));
+}
+
+void tst_MainWindow::updateErrorIgnoredWhileBoxOpen() {
+    writeFile("settings.ini", noAutoCheck);
+    start();
+    server.answer(200, "2.1.1.5");
+    action("actionCheck_for_updates")->trigger();
+    waitForCheckToEnd();
+    QMessageBox *first = visibleMessageBox();
+    QVERIFY(first != nullptr);
+
+    server.answer(404, "gone");
+    action("actionCheck_for_updates")->trigger();
+    QTRY_COMPARE(server.requests.size(), 2);
+    QTest::qWait(300);
+    // The open box stays the only one, and the entry stays disabled.
+    QCOMPARE(visibleMessageBox(), first);
+    int boxes = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        boxes += qobject_cast<QMessageBox *>(widget) != nullptr && widget->isVisible();
+    QCOMPARE(boxes, 1);
+    QVERIFY(!action("actionCheck_for_updates")->isEnabled());
+}
+
+void tst_MainWindow::closeWritesStateAndSettings() {
+    start();
+    calculate("a=5");
+    QVERIFY(!QFile::exists("calcsettings"));
+    QVERIFY(!QFile::exists("settings.ini"));
+    window->close();
+    QVERIFY(QFile::exists("calcsettings"));
+    QVERIFY(readFile("calcsettings").contains(QByteArray("a\0", 2)));
+    QVERIFY(readFile("settings.ini").contains("\n[history]\nhistory_size=1\nhistory0=a\\=5\n\n"));
+
+    // The stored history comes back, and Up and Down step through it at once.
+    restart();
+    QCOMPARE(child<QListWidget>("listHistory")->count(), 1);
+    QVERIFY(action("actionPrevious_calculation")->isEnabled());
+    QTest::keyClick(input(), Qt::Key_Up);
+    QCOMPARE(input()->text(), QStringLiteral("a=5"));
+}
+
+void tst_MainWindow::unreadableSettingsCopiedToBak_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("header without closing bracket") << QByteArray("[main\nlanguage=nl\n");
+    QTest::newRow("value before any header") << QByteArray("language=nl\n[main]\n");
+    QTest::newRow("last line without line feed") << QByteArray("[main]\nlanguage=nl");
+}
+
+void tst_MainWindow::unreadableSettingsCopiedToBak() {
+    QFETCH(QByteArray, file);
+    writeFile("settings.ini", file);
+    start();
+    window->close();
+    QCOMPARE(readFile("settings.ini.bak"), file);
+    const QByteArray rewritten = readFile("settings.ini");
+    QVERIFY(rewritten.contains("[history]\nhistory_size=0\n"));
+
+    // The rewritten file reads again, so the copy is made once and kept.
+    restart();
+    window->close();
+    QCOMPARE(readFile("settings.ini.bak"), file);
+}
+
+void tst_MainWindow::stateFileErrorShowsCriticalBox() {
+    writeFile("calcsettings", QByteArray("\x07"
+                                         "a\0"
+                                         "1\0",
+                                         5));
+    QString title;
+    QString text;
+    int icon = 0;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    closer.start(10);
+    start();
+    closer.stop();
+    QCOMPARE(title, QStringLiteral("Error"));
+    QCOMPARE(text, QStringLiteral("An unexpected occurred error while loading the settings!"));
+    QCOMPARE(icon, int(QMessageBox::Critical));
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"
