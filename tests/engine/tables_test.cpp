@@ -49,7 +49,7 @@ TEST_F(tables, namesAreOrderedByteWise) {
     EXPECT_EQ(order, (std::vector<std::string>{"", "Beta", "_x", "alpha"}));
 }
 
-TEST_F(tables, functionOperationsRespectOwnership) {
+TEST_F(tables, functionOperationsFollowOwnership) {
     countedFunction::alive = 0;
     auto *owned = new countedFunction(true);
     countedFunction notOwned(false);
