@@ -1,6 +1,8 @@
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "ui/dialogabout.h"
+#include "ui/varsfuncsdialog.h"
 #include "zini/errors.h"
 
 #include <QAbstractButton>
@@ -9,10 +11,13 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFont>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QTimer>
+#include <QTranslator>
+#include <QUrl>
 
 #include <string>
 
@@ -53,8 +58,9 @@ std::string settingsPath() {
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindow), calcService(outputAuto, angleRadians),
-      errorMessageTimer(nullptr), errorMessageAlpha(0), updater(programVersion),
-      updateMessageBox(nullptr), history(100, this), workingDir(QDir::currentPath()) {
+      errorMessageTimer(nullptr), errorMessageAlpha(0), varsFuncs(nullptr), updater(programVersion),
+      updateMessageBox(nullptr), about(nullptr), translatorEn(nullptr), translatorNl(nullptr),
+      history(100, this), workingDir(QDir::currentPath()) {
     ui->setupUi(this);
 
     // Shortcuts that follow the platform or never change with the language.
@@ -95,7 +101,12 @@ MainWindow::MainWindow(QWidget *parent)
 MainWindow::~MainWindow() {
     delete errorMessageTimer;
     errorMessageTimer = nullptr;
+    delete varsFuncs;
     delete updateMessageBox;
+    delete about;
+    // A translator removes itself from the application when it is deleted.
+    delete translatorEn;
+    delete translatorNl;
     delete ui;
 }
 
@@ -119,6 +130,9 @@ void MainWindow::calculated(const QString &msg, const bool &errorOccurred) {
         ui->calcInput->setText(msg);
         ui->calcInput->setSelection(static_cast<int>(msg.size()), -static_cast<int>(msg.size()));
     }
+    // A variable assigned by the expression shows in the open dialog at once.
+    if (varsFuncs != nullptr)
+        varsFuncs->reload();
 }
 
 void MainWindow::displayErrorMessage(const QString &msg) {
@@ -188,6 +202,20 @@ void MainWindow::setExpression(const QString &newExpr) {
 void MainWindow::calcHistoryCleared() {
     ui->actionPrevious_calculation->setEnabled(false);
     ui->actionNext_calculation->setEnabled(false);
+}
+
+void MainWindow::on_showVarsFuncs_clicked() {
+    if (varsFuncs == nullptr) {
+        varsFuncs = new varsFuncsDialog(&calcService, this);
+        connect(varsFuncs, &QDialog::accepted, this, &MainWindow::varsFuncsDialogClosed);
+        connect(varsFuncs, &QDialog::rejected, this, &MainWindow::varsFuncsDialogClosed);
+    }
+    ui->showVarsFuncs->setEnabled(false);
+    varsFuncs->show();
+}
+
+void MainWindow::varsFuncsDialogClosed() {
+    ui->showVarsFuncs->setEnabled(true);
 }
 
 void MainWindow::settingLoadError(const QString &msg) {
@@ -340,6 +368,48 @@ void MainWindow::updateWindowButtonClicked(QAbstractButton *button) {
     updateMessageBox = nullptr;
 }
 
+void MainWindow::on_actionAbout_triggered() {
+    if (about == nullptr)
+        about = new dialogAbout(this);
+    about->show();
+}
+
+void MainWindow::on_actionHelp_triggered() {
+    // A local path made into an address, so that a path beginning with "/" and blanks in it
+    // give a proper file URL.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(workingDir + QStringLiteral("/help/index.html")));
+}
+
+void MainWindow::on_actionEnglish_triggered() {
+    switchLanguage(translatorEn, QStringLiteral("lang_en"), translatorNl, ui->actionEnglish,
+                   ui->actionDutch, "en");
+}
+
+void MainWindow::on_actionDutch_triggered() {
+    switchLanguage(translatorNl, QStringLiteral("lang_nl"), translatorEn, ui->actionDutch,
+                   ui->actionEnglish, "nl");
+}
+
+void MainWindow::switchLanguage(QTranslator *&chosen, const QString &baseName, QTranslator *other,
+                                QAction *chosenEntry, QAction *otherEntry, const char *word) {
+    QFont font = chosenEntry->font();
+    font.setWeight(QFont::Bold);
+    chosenEntry->setFont(font);
+    font.setWeight(QFont::Normal);
+    otherEntry->setFont(font);
+    if (chosen == nullptr) {
+        chosen = new QTranslator;
+        // A catalogue that is missing or unreadable leaves an empty translator: the English
+        // source texts stay, and the choice is still stored for the next start.
+        static_cast<void>(chosen->load(baseName, workingDir));
+    }
+    // Installing and removing make every window re-text itself (changeEvent).
+    QCoreApplication::installTranslator(chosen);
+    if (other != nullptr)
+        QCoreApplication::removeTranslator(other);
+    settings["main"]["language"] = word;
+}
+
 void MainWindow::restoreSettings() {
     emit loadCalculator();
     try {
@@ -360,6 +430,8 @@ void MainWindow::restoreSettings() {
             history.clear();
         ui->actionAutocheck_for_updates->setChecked(
             settings["main"]["autoCheckForUpdates"].toBool());
+        if (settings["main"]["language"].toString() == "nl")
+            on_actionDutch_triggered();
         if (settings["main"]["autoCheckForUpdates"].toBool())
             ui->actionCheck_for_updates->trigger();
         history.loadSection(settings["history"]);

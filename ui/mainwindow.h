@@ -9,10 +9,14 @@
 #include <QString>
 
 class QAbstractButton;
+class QAction;
 class QCloseEvent;
 class QEvent;
 class QMessageBox;
 class QTimer;
+class QTranslator;
+class dialogAbout;
+class varsFuncsDialog;
 
 namespace Ui {
 class MainWindow;
@@ -58,6 +62,10 @@ private slots:
     void nextExpression();
     void setExpression(const QString &newExpr);
     void calcHistoryCleared();
+    // Creates the variables and functions dialog on first use and shows it, modeless; the
+    // button stays disabled until the dialog is closed.
+    void on_showVarsFuncs_clicked();
+    void varsFuncsDialogClosed();
     void settingLoadError(const QString &msg);
 
     void on_actionShow_history_triggered();
@@ -76,6 +84,15 @@ private slots:
     void updateWindowButtonClicked(QAbstractButton *button);
     void updateErrorOccurred(bool httpError);
 
+    // Creates the About box on first use and shows it; later choices show the same box.
+    void on_actionAbout_triggered();
+    // Opens help/index.html of the start-up directory with the desktop's handler.
+    void on_actionHelp_triggered();
+    // Install the chosen catalogue (created and loaded from the start-up directory the first
+    // time), remove the other, mark the entry bold and store the choice in the settings.
+    void on_actionEnglish_triggered();
+    void on_actionDutch_triggered();
+
 private:
     // Reads settings.ini and applies the stored choices; called once by the constructor.
     void restoreSettings();
@@ -89,6 +106,10 @@ private:
     void startErrorMessageTimer(void (MainWindow::*step)());
     // Shows an update answer box with the given icon, title and text.
     void showUpdateMessageBox(int icon, const QString &title, const QString &text);
+    // The language switch behind both entries: chosen is created and loaded from baseName
+    // on first use, installed, and other (if any) removed.
+    void switchLanguage(QTranslator *&chosen, const QString &baseName, QTranslator *other,
+                        QAction *chosenEntry, QAction *otherEntry, const char *word);
     // Copies a settings file that could not be read at start-up to "settings.ini.bak", once.
     bool backUpUnreadableSettings();
 
@@ -96,9 +117,13 @@ private:
     QTCalc calcService;
     QTimer *errorMessageTimer;
     int errorMessageAlpha;
+    varsFuncsDialog *varsFuncs;
     updates::updateChecker updater;
     QMessageBox *updateMessageBox;
+    dialogAbout *about;
     zini::iniFile settings;
+    QTranslator *translatorEn;
+    QTranslator *translatorNl;
     calcHistoryDialog history;
     QString workingDir;
     // The settings file that could not be read at start-up, until it has been copied aside.
