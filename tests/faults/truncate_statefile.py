@@ -1,0 +1,66 @@
+"""Every prefix of a valid state file, loaded by tarnivox-cli --state: a prefix the reader
+accepts loads without a message and keeps every whole record; "Unknown version" and
+"Corrupted file" give their sentences. Never a crash, and the unreadable file is kept beside
+the new one as FILE.bak.
+
+usage: truncate_statefile.py TARNIVOX_CLI"""
+
+import os
+import subprocess
+import sys
+
+from faultlib import (CORRUPTED, UNKNOWN_VERSION, checker, complete_state, read, read_state,
+                      scratch, write)
+
+cli = sys.argv[1]
+check = checker("truncate_statefile")
+
+with scratch() as folder:
+    state = os.path.join(folder.path, "calcsettings")
+    records = [(b"fdouble", b"ARG0*2"), (b"fhyp", b"(ARG0^2+ARG1^2)~2"), (b"vx", b"1.5"),
+               (b"vy", b"-42"), (b"v_z9", b"1e-5")]
+    write(state, b"\x01" + b"".join(k + b"\0" + v + b"\0" for k, v in records))
+    # The valid file as the program itself writes it (constants included).
+    done = subprocess.run([cli, "--state", state, "double(x)"], capture_output=True)
+    check.expect(done.returncode == 0 and done.stdout == b"3\n", "writing the valid file: %r %r"
+                 % (done.stdout, done.stderr))
+    whole = read(state)
+    check.expect(complete_state(whole), "the valid file is whole")
+
+    outcomes = {}
+    for length in range(len(whole) + 1):
+        prefix = whole[:length]
+        for leftover in (state, state + ".bak"):
+            if os.path.exists(leftover):
+                os.remove(leftover)
+        write(state, prefix)
+        verdict, entries = read_state(prefix)
+        done = subprocess.run([cli, "--state", state, "1"], capture_output=True, timeout=30)
+        where = "prefix of %d bytes (%s)" % (length, verdict)
+        check.expect(done.returncode in (0, 1), "%s: exit status %d, %r"
+                     % (where, done.returncode, done.stderr))
+        check.expect(done.stdout == b"1\n", "%s: output %r" % (where, done.stdout))
+        if verdict == "ok":
+            check.expect(done.returncode == 0 and done.stderr == b"", "%s: %r"
+                         % (where, done.stderr))
+            saved = read_state(read(state))[1]
+            # Whole records survive; a last value cut short is accepted as it stands.
+            cut_key = None if prefix.endswith(b"\0") or length <= 1 else \
+                prefix[1:].split(b"\0")[-2]
+            for key, value in entries.items():
+                if key != cut_key and key[:1] == b"f":
+                    check.expect(saved.get(key) == value, "%s: %r lost" % (where, key))
+                elif key != cut_key:
+                    check.expect(key in saved, "%s: %r lost" % (where, key))
+        else:
+            sentence = CORRUPTED if verdict == "Corrupted file" else UNKNOWN_VERSION
+            check.expect(done.returncode == 1 and
+                         done.stderr.decode() == "error: %s\n" % sentence,
+                         "%s: %r" % (where, done.stderr))
+            check.expect(os.path.exists(state + ".bak") and read(state + ".bak") == prefix,
+                         "%s: the unreadable file was not kept as .bak" % where)
+        check.expect(complete_state(read(state)), "%s: the file written afterwards is cut" % where)
+        outcomes[verdict] = outcomes.get(verdict, 0) + 1
+
+check.finish("%d prefixes: %s" % (len(whole) + 1, ", ".join(
+    "%s %d" % item for item in sorted(outcomes.items()))))
