@@ -5,7 +5,7 @@ tarnivox_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-qpa-plugins libgl-dev libgtest-dev
-    fonts-liberation python3
+    fonts-liberation python3 locales
 )
 
 tarnivox_install() {
