@@ -2,11 +2,17 @@
 
 #include "engine/calculator.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace calc {
 
@@ -21,21 +27,17 @@ bool isAsciiDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Writes all of data to fd, retrying short writes; false on failure.
-bool writeAll(int fd, const std::string &data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t written = ::write(fd, data.data() + done, data.size() - done);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (written == 0)
-            return false;
-        done += std::size_t(written);
-    }
-    return true;
+// Writes all of data to file and forces it onto the disk; false on any failure, the
+// closing included. The file is closed in every case.
+bool writeAndClose(std::FILE *file, const std::string &data) {
+    bool written = std::fwrite(data.data(), 1, data.size(), file) == data.size();
+    written = std::fflush(file) == 0 && written;
+#ifdef _WIN32
+    written = written && ::_commit(::_fileno(file)) == 0;
+#else
+    written = written && ::fsync(::fileno(file)) == 0;
+#endif
+    return std::fclose(file) == 0 && written;
 }
 
 } // namespace
@@ -86,14 +88,15 @@ void stateFile::writeFile(const std::string &path) const {
     // The new content goes to a temporary file beside the target and replaces it only once
     // it is completely on disk, so the previous file survives every failure.
     const std::string temporary = path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0)
+    std::FILE *file = std::fopen(temporary.c_str(), "wb");
+    if (!file)
         throw fileError(path, 1);
-
-    bool written = writeAll(fd, data);
-    written = (::fsync(fd) == 0) && written;
-    written = (::close(fd) == 0) && written;
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::error_code renameError;
+    if (writeAndClose(file, data))
+        std::filesystem::rename(temporary, path, renameError);
+    else
+        renameError = std::make_error_code(std::errc::io_error);
+    if (renameError) {
         std::remove(temporary.c_str());
         throw fileError(path, 3);
     }
@@ -102,24 +105,15 @@ void stateFile::writeFile(const std::string &path) const {
 void stateFile::readFile(const std::string &path) {
     entries.clear();
 
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    std::ifstream in(path, std::ios::in | std::ios::binary);
+    if (!in.is_open())
         throw fileError(path, 1);
     std::string data;
     char buffer[65536];
-    while (true) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            ::close(fd);
-            throw fileError(path, 2);
-        }
-        if (count == 0)
-            break;
-        data.append(buffer, std::size_t(count));
-    }
-    ::close(fd);
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        data.append(buffer, std::size_t(in.gcount()));
+    if (in.bad())
+        throw fileError(path, 2);
 
     if (data.empty() || data[0] != fileVersion)
         throw parseError("Unknown version", path);

@@ -4,13 +4,16 @@
 
 #include "zini/inifile.h"
 
-#include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace zini {
 
@@ -112,39 +115,17 @@ void appendEscaped(std::string &out, const std::string &text) {
     }
 }
 
-// Writes all of data to fd, retrying short writes; false on any failure.
-bool writeAll(int fd, const std::string &data) {
-    const char *next = data.data();
-    std::string::size_type left = data.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, next, left);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        next += written;
-        left -= static_cast<std::string::size_type>(written);
-    }
-    return true;
-}
-
-// Creates a new, empty temporary file in the target's directory and returns its descriptor,
-// or -1 when no file can be created there.
-int createTemporary(const std::string &fileName, std::string &temporaryName) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryName =
-            fileName + ".tmp" + (attempt == 0 ? std::string() : std::to_string(attempt));
-        const int fd = ::open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            return fd;
-        }
-        if (errno != EEXIST) {
-            return -1;
-        }
-    }
-    return -1;
+// Writes all of data to file and forces it onto the disk; false on any failure, the
+// closing included. The file is closed in every case.
+bool writeAndClose(std::FILE *file, const std::string &data) {
+    bool written = std::fwrite(data.data(), 1, data.size(), file) == data.size();
+    written = std::fflush(file) == 0 && written;
+#ifdef _WIN32
+    written = written && ::_commit(::_fileno(file)) == 0;
+#else
+    written = written && ::fsync(::fileno(file)) == 0;
+#endif
+    return std::fclose(file) == 0 && written;
 }
 
 } // namespace
@@ -199,24 +180,28 @@ void iniFile::save(const std::string &fileName) const {
         content += '\n';
     }
 
-    // The previous file is replaced only once the new one is complete on disk.
-    std::string temporaryName;
-    const int fd = createTemporary(fileName, temporaryName);
-    if (fd < 0) {
+    // The previous file is replaced only once the new one is complete on disk. The temporary
+    // name is always the same, so a save cut short by a crash leaves nothing that blocks the
+    // next one.
+    const std::string temporaryName = fileName + ".tmp";
+    std::FILE *file = std::fopen(temporaryName.c_str(), "wb");
+    if (!file) {
         throw fileError{fileName, 2};
     }
-    struct stat previous;
-    if (::stat(fileName.c_str(), &previous) == 0 && S_ISREG(previous.st_mode)) {
-        ::fchmod(fd, previous.st_mode & 07777); // keep the permissions of the file replaced
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    const fs::file_status previous = fs::status(fileName, ignored);
+    if (fs::is_regular_file(previous)) {
+        // keep the permissions of the file replaced
+        fs::permissions(temporaryName, previous.permissions(), ignored);
     }
-    bool written = writeAll(fd, content);
-    written = (::fsync(fd) == 0) && written;
-    written = (::close(fd) == 0) && written;
-    if (!written) {
+    if (!writeAndClose(file, content)) {
         std::remove(temporaryName.c_str());
         throw fileError{fileName, 0};
     }
-    if (std::rename(temporaryName.c_str(), fileName.c_str()) != 0) {
+    std::error_code renameError;
+    fs::rename(temporaryName, fileName, renameError);
+    if (renameError) {
         std::remove(temporaryName.c_str());
         throw fileError{fileName, 2};
     }

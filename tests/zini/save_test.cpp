@@ -57,11 +57,12 @@ TEST_F(atomicSave, replacesThePreviousFileAndLeavesNoTemporary) {
     EXPECT_EQ(readFile(fileName), "[a]\nk=v\n\n");
     EXPECT_EQ(directory.entries(), std::vector<std::string>{"settings.ini"});
 
-    // A stale file with the temporary's name does not stop a save.
+    // A file left with the temporary's name by a save cut short does not stop a save, and
+    // does not outlive it.
     writeFile(fileName + ".tmp", "stale");
     zini::iniFile().save(fileName);
     EXPECT_EQ(readFile(fileName), "");
-    EXPECT_EQ(readFile(fileName + ".tmp"), "stale");
+    EXPECT_EQ(directory.entries(), std::vector<std::string>{"settings.ini"});
 }
 
 TEST_F(atomicSave, keepsThePermissionsOfTheReplacedFile) {
