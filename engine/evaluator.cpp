@@ -123,226 +123,301 @@ real calculator::operandValue(const token &operand) const {
     }
 }
 
-// "(" tokens ")"  ->  value; "-(" negates. Brackets of function calls are left alone.
-bool calculator::reduceBrackets() {
-    int depth = 0;
-    bool call = false;
-    std::size_t open = 0;
-    std::size_t close = 0;
-    bool found = false;
-    for (std::size_t i = 0; i < tokens.size() && !found; ++i) {
-        const int type = tokens[i].type;
-        if (type == tokenOpen) {
-            if (depth > 0) {
-                ++depth;
-            } else if (i > 0 && tokens[i - 1].type == tokenFunction) {
-                call = true;
-            } else {
-                open = i;
-                depth = 1;
-                call = false;
-            }
-        } else if (type == tokenClose && !call && depth > 0) {
-            if (--depth == 0) {
-                close = i;
-                found = true;
-            }
-        }
-    }
-    if (!found)
-        return false;
-
-    real value = evaluateTokens(tokens.begin() + std::ptrdiff_t(open) + 1,
-                                tokens.begin() + std::ptrdiff_t(close));
-    if (tokens[open].text == "-(")
-        value = -value;
-    tokens[open] = token(tokenValue, "", value);
-    tokens.erase(tokens.begin() + std::ptrdiff_t(open) + 1,
-                 tokens.begin() + std::ptrdiff_t(close) + 1);
-    return true;
-}
-
-// name "(" arguments ")"  ->  value
-bool calculator::reduceFunctions() {
-    std::size_t at = 0;
-    while (at < tokens.size() && tokens[at].type != tokenFunction)
-        ++at;
-    if (at == tokens.size())
-        return false;
-    const std::size_t open = at + 1;
-    if (open >= tokens.size() || tokens[open].type != tokenOpen)
-        throw unknownErrorOccurred();
-    std::size_t close = open + 1;
-    for (int level = 1; close < tokens.size(); ++close) {
-        if (tokens[close].type == tokenOpen)
-            ++level;
-        else if (tokens[close].type == tokenClose && --level == 0)
-            break;
-    }
-    if (close >= tokens.size())
-        throw unknownErrorOccurred();
-
-    const std::string &text = tokens[at].text;
-    const bool negative = !text.empty() && text[0] == '-';
-    const std::string name = negative ? text.substr(1) : text;
-
-    // The function is looked up before any argument is evaluated.
-    mathFunction *function = getFunction(name);
-    if (!function)
-        throw calcError("Unknown function", errorUnknownName, name);
-
-    std::vector<real> arguments;
-    if (close > open + 1) {
-        std::size_t pieceStart = open + 1;
-        int level = 0;
-        for (std::size_t i = open + 1; i <= close; ++i) {
-            const int type = tokens[i].type;
-            if (i == close || (type == tokenComma && level == 0)) {
-                arguments.push_back(evaluateTokens(tokens.begin() + std::ptrdiff_t(pieceStart),
-                                                   tokens.begin() + std::ptrdiff_t(i)));
-                pieceStart = i + 1;
-            } else if (type == tokenOpen) {
-                ++level;
-            } else if (type == tokenClose) {
-                --level;
-            }
-        }
-    }
-
-    const real value = function->call(arguments, name) * (negative ? -1 : 1);
-    tokens[at] = token(tokenValue, "", value);
-    tokens.erase(tokens.begin() + std::ptrdiff_t(open), tokens.begin() + std::ptrdiff_t(close) + 1);
-    return true;
-}
-
 namespace {
 
-// Position of the first operator token whose text is one of the given characters.
-std::size_t findOperator(const std::vector<token> &tokens, const char *operators) {
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const token &t = tokens[i];
-        if (t.type == tokenOperator && t.text.size() == 1 &&
-            std::string(operators).find(t.text[0]) != std::string::npos)
+// Rewrites a token list in place in one left-to-right pass. The tokens before `write` are the
+// reduced list so far, the tokens from `read` on are not visited yet, and the ones between
+// are spent. Leaving the scope closes that gap, so the list always reads as the reduced part
+// followed by the untouched rest; after a failure it is exactly the list the step left behind
+// when it reduced the constructs before the failing one one at a time.
+class compaction {
+public:
+    std::vector<token> &tokens;
+    std::size_t read = 0;
+    std::size_t write = 0;
+
+    explicit compaction(std::vector<token> &tokens) : tokens(tokens) {}
+    ~compaction() {
+        tokens.erase(tokens.begin() + std::ptrdiff_t(write), tokens.begin() + std::ptrdiff_t(read));
+    }
+    compaction(const compaction &) = delete;
+    compaction &operator=(const compaction &) = delete;
+
+    bool done() const { return read == tokens.size(); }
+    token &next() { return tokens[read]; }
+    // The token before next() in the reduced list, if any.
+    bool hasPrevious() const { return write > 0; }
+    token &previous() { return tokens[write - 1]; }
+    // Whether next() has a token after it.
+    bool hasFollowing() const { return read + 1 < tokens.size(); }
+    token &following() { return tokens[read + 1]; }
+
+    // next() goes to the reduced list unchanged.
+    void keep() {
+        if (write != read)
+            tokens[write] = std::move(tokens[read]);
+        ++write;
+        ++read;
+    }
+    // The unvisited tokens up to but not including end become one value.
+    void replaceUpTo(std::size_t end, real value) {
+        tokens[write++] = token(tokenValue, "", value);
+        read = end;
+    }
+    // previous(), next() and following() become one value.
+    void replaceBinary(real value) {
+        previous() = token(tokenValue, "", value);
+        read += 2;
+    }
+};
+
+// Position of the bracket that closes the one at open, or the list's size when none does.
+std::size_t matchingClose(const std::vector<token> &tokens, std::size_t open) {
+    int level = 1;
+    for (std::size_t i = open + 1; i < tokens.size(); ++i) {
+        if (tokens[i].type == tokenOpen)
+            ++level;
+        else if (tokens[i].type == tokenClose && --level == 0)
             return i;
     }
     return tokens.size();
 }
 
-// L op R  ->  value: three tokens become one.
-void replaceBinary(std::vector<token> &tokens, std::size_t op, real value) {
-    tokens[op - 1] = token(tokenValue, "", value);
-    tokens.erase(tokens.begin() + std::ptrdiff_t(op), tokens.begin() + std::ptrdiff_t(op) + 2);
-}
-
-void requireOperands(const std::vector<token> &tokens, std::size_t op) {
-    if (op == 0 || op + 1 >= tokens.size())
-        throw unknownErrorOccurred();
+bool isOperator(const token &t, const char *operators) {
+    return t.type == tokenOperator && t.text.size() == 1 &&
+           std::string(operators).find(t.text[0]) != std::string::npos;
 }
 
 } // namespace
 
+// "(" tokens ")"  ->  value; "-(" negates. Brackets of function calls are left alone, so a
+// group inside an argument list is reduced before its call. All groups of the list are
+// reduced in one pass, from left to right.
+bool calculator::reduceBrackets() {
+    compaction list(tokens);
+    bool found = false;
+    while (!list.done()) {
+        const token &open = list.next();
+        if (open.type != tokenOpen ||
+            (list.hasPrevious() && list.previous().type == tokenFunction)) {
+            list.keep();
+            continue;
+        }
+        const std::size_t close = matchingClose(tokens, list.read);
+        if (close == tokens.size())
+            break; // never closed: nothing more to reduce; the rest stays as it is
+        real value = evaluateTokens(tokens.begin() + std::ptrdiff_t(list.read) + 1,
+                                    tokens.begin() + std::ptrdiff_t(close));
+        if (open.text == "-(")
+            value = -value;
+        list.replaceUpTo(close + 1, value);
+        found = true;
+    }
+    return found;
+}
+
+// name "(" arguments ")"  ->  value, for every call of the list from left to right.
+bool calculator::reduceFunctions() {
+    compaction list(tokens);
+    bool found = false;
+    while (!list.done()) {
+        if (list.next().type != tokenFunction) {
+            list.keep();
+            continue;
+        }
+        const std::size_t at = list.read;
+        const std::size_t open = at + 1;
+        if (open >= tokens.size() || tokens[open].type != tokenOpen)
+            throw unknownErrorOccurred();
+        const std::size_t close = matchingClose(tokens, open);
+        if (close >= tokens.size())
+            throw unknownErrorOccurred();
+
+        const std::string &text = tokens[at].text;
+        const bool negative = !text.empty() && text[0] == '-';
+        const std::string name = negative ? text.substr(1) : text;
+
+        // The function is looked up before any argument is evaluated.
+        mathFunction *function = getFunction(name);
+        if (!function)
+            throw calcError("Unknown function", errorUnknownName, name);
+
+        std::vector<real> arguments;
+        if (close > open + 1) {
+            std::size_t pieceStart = open + 1;
+            int level = 0;
+            for (std::size_t i = open + 1; i <= close; ++i) {
+                const int type = tokens[i].type;
+                if (i == close || (type == tokenComma && level == 0)) {
+                    arguments.push_back(evaluateTokens(tokens.begin() + std::ptrdiff_t(pieceStart),
+                                                       tokens.begin() + std::ptrdiff_t(i)));
+                    pieceStart = i + 1;
+                } else if (type == tokenOpen) {
+                    ++level;
+                } else if (type == tokenClose) {
+                    --level;
+                }
+            }
+        }
+
+        const real value = function->call(arguments, name) * (negative ? -1 : 1);
+        list.replaceUpTo(close + 1, value);
+        found = true;
+    }
+    return found;
+}
+
+// The operator steps below combine every operator of their kind with the operand token just
+// before it (L, already reduced when an operator of the same step stood there) and the one
+// just after it (R), in one pass from left to right: operators of one step group from the left.
+
 // L "^" R  ->  L to the power R;  L "~" R  ->  the R-th root of L.
 bool calculator::reducePowers() {
-    const std::size_t op = findOperator(tokens, "^~");
-    if (op == tokens.size())
-        return false;
-    requireOperands(tokens, op);
-    const real left = operandValue(tokens[op - 1]);
-    const real right = operandValue(tokens[op + 1]);
-    if (right != std::floor(right))
-        throw calcError("Non integer root", errorMath, right);
-    const bool root = tokens[op].text == "~";
-    const bool evenRoot = std::fmod(std::trunc(right), 2.0) == 0.0;
-    if (root && left < 0 && evenRoot)
-        throw calcError("Root of a negative value", errorMath, left);
+    compaction list(tokens);
+    bool found = false;
+    while (!list.done()) {
+        const token &op = list.next();
+        if (!isOperator(op, "^~")) {
+            list.keep();
+            continue;
+        }
+        if (!list.hasPrevious() || !list.hasFollowing())
+            throw unknownErrorOccurred();
+        const real left = operandValue(list.previous());
+        const real right = operandValue(list.following());
+        if (right != std::floor(right))
+            throw calcError("Non integer root", errorMath, right);
+        const bool root = op.text == "~";
+        const bool evenRoot = std::fmod(std::trunc(right), 2.0) == 0.0;
+        if (root && left < 0 && evenRoot)
+            throw calcError("Root of a negative value", errorMath, left);
 
-    real value;
-    if (!root)
-        value = std::pow(left, right);
-    else if (left < 0)
-        value = -std::pow(-left, 1 / right);
-    else
-        value = std::pow(left, 1 / right);
-    replaceBinary(tokens, op, value);
-    return true;
+        real value;
+        if (!root)
+            value = std::pow(left, right);
+        else if (left < 0)
+            value = -std::pow(-left, 1 / right);
+        else
+            value = std::pow(left, 1 / right);
+        list.replaceBinary(value);
+        found = true;
+    }
+    return found;
 }
 
 // L "*" R, L "/" R, L "%" R  ->  value. The operand after every operator met on the way is
 // read first, so an unknown variable there is reported before anything to its left.
 bool calculator::reduceProducts() {
-    for (std::size_t op = 0; op < tokens.size(); ++op) {
-        if (tokens[op].type != tokenOperator)
+    compaction list(tokens);
+    bool found = false;
+    while (!list.done()) {
+        const token &op = list.next();
+        if (op.type != tokenOperator) {
+            list.keep();
             continue;
-        requireOperands(tokens, op);
-        const real right = operandValue(tokens[op + 1]);
-        const std::string &symbol = tokens[op].text;
+        }
+        if (!list.hasPrevious() || !list.hasFollowing())
+            throw unknownErrorOccurred();
+        const real right = operandValue(list.following());
+        const std::string &symbol = op.text;
         real value;
         if (symbol == "*") {
-            value = operandValue(tokens[op - 1]) * right;
+            value = operandValue(list.previous()) * right;
         } else if (symbol == "/" || symbol == "%") {
             if (right == 0)
                 throw calcError(symbol == "%" ? "Modulo by 0" : "Division by 0", errorMath, right);
-            const real left = operandValue(tokens[op - 1]);
+            const real left = operandValue(list.previous());
             value = symbol == "/" ? left / right : std::fmod(left, right);
         } else {
+            list.keep();
             continue;
         }
-        replaceBinary(tokens, op, value);
-        return true;
+        list.replaceBinary(value);
+        found = true;
     }
-    return false;
+    return found;
 }
 
 // L "+" R, L "-" R  ->  value
 bool calculator::reduceSums() {
-    const std::size_t op = findOperator(tokens, "+-");
-    if (op == tokens.size())
-        return false;
-    requireOperands(tokens, op);
-    const real left = operandValue(tokens[op - 1]);
-    const real right = operandValue(tokens[op + 1]);
-    replaceBinary(tokens, op, tokens[op].text == "+" ? left + right : left - right);
-    return true;
+    compaction list(tokens);
+    bool found = false;
+    while (!list.done()) {
+        const token &op = list.next();
+        if (!isOperator(op, "+-")) {
+            list.keep();
+            continue;
+        }
+        if (!list.hasPrevious() || !list.hasFollowing())
+            throw unknownErrorOccurred();
+        const real left = operandValue(list.previous());
+        const real right = operandValue(list.following());
+        list.replaceBinary(op.text == "+" ? left + right : left - right);
+        found = true;
+    }
+    return found;
 }
 
 // L ">" R, L "<" R  ->  1 or 0
 bool calculator::reduceComparisons() {
-    const std::size_t op = findOperator(tokens, "<>");
-    if (op == tokens.size())
-        return false;
-    requireOperands(tokens, op);
-    const real left = operandValue(tokens[op - 1]);
-    const real right = operandValue(tokens[op + 1]);
-    const bool holds = tokens[op].text == ">" ? left > right : left < right;
-    replaceBinary(tokens, op, holds ? 1 : 0);
-    return true;
+    compaction list(tokens);
+    bool found = false;
+    while (!list.done()) {
+        const token &op = list.next();
+        if (!isOperator(op, "<>")) {
+            list.keep();
+            continue;
+        }
+        if (!list.hasPrevious() || !list.hasFollowing())
+            throw unknownErrorOccurred();
+        const real left = operandValue(list.previous());
+        const real right = operandValue(list.following());
+        const bool holds = op.text == ">" ? left > right : left < right;
+        list.replaceBinary(holds ? 1 : 0);
+        found = true;
+    }
+    return found;
 }
 
 // L "|" R, L "&" R  ->  bitwise or / and of the operands as signed 32-bit integers
 bool calculator::reduceBitwise() {
-    const std::size_t op = findOperator(tokens, "|&");
-    if (op == tokens.size())
-        return false;
-    requireOperands(tokens, op);
-    const std::int32_t left = toInt32(operandValue(tokens[op - 1]));
-    const std::int32_t right = toInt32(operandValue(tokens[op + 1]));
-    replaceBinary(tokens, op, real(tokens[op].text == "|" ? (left | right) : (left & right)));
-    return true;
+    compaction list(tokens);
+    bool found = false;
+    while (!list.done()) {
+        const token &op = list.next();
+        if (!isOperator(op, "|&")) {
+            list.keep();
+            continue;
+        }
+        if (!list.hasPrevious() || !list.hasFollowing())
+            throw unknownErrorOccurred();
+        const std::int32_t left = toInt32(operandValue(list.previous()));
+        const std::int32_t right = toInt32(operandValue(list.following()));
+        list.replaceBinary(real(op.text == "|" ? (left | right) : (left & right)));
+        found = true;
+    }
+    return found;
 }
 
-// name "=" R  ->  name, with the variable set to R
+// name "=" R  ->  name, with the variable set to R. An "=" with no token before it is left
+// alone. The name stays in the list, so the next "=" to its right assigns to the same name:
+// in a=b=3, a is set to b and then to 3, and b is only read.
 bool calculator::reduceAssignments() {
-    std::size_t op = 1;
-    while (op < tokens.size() && tokens[op].type != tokenAssign)
-        ++op;
-    if (op >= tokens.size())
-        return false;
-    if (op + 1 >= tokens.size())
-        throw unknownErrorOccurred();
-    const real value = operandValue(tokens[op + 1]);
-    setVariable(tokens[op - 1].text, value);
-    tokens.erase(tokens.begin() + std::ptrdiff_t(op), tokens.begin() + std::ptrdiff_t(op) + 2);
-    return true;
+    compaction list(tokens);
+    bool found = false;
+    while (!list.done()) {
+        if (list.next().type != tokenAssign || !list.hasPrevious()) {
+            list.keep();
+            continue;
+        }
+        if (!list.hasFollowing())
+            throw unknownErrorOccurred();
+        const real value = operandValue(list.following());
+        setVariable(list.previous().text, value);
+        list.read += 2;
+        found = true;
+    }
+    return found;
 }
 
 } // namespace calc
