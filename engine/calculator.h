@@ -81,8 +81,10 @@ public:
     // The value of one operand token (value, literal or variable name). Throws calcError.
     real operandValue(const token &operand) const;
 
-    // The reduction steps, highest precedence first. Each rewrites the leftmost construct it
-    // handles into one tokenValue and returns true, or returns false when it found nothing.
+    // The reduction steps, highest precedence first. Each rewrites every construct it handles,
+    // in one pass from left to right, into one tokenValue per construct and returns true, or
+    // returns false when it found nothing. A failure leaves the constructs before the failing
+    // one reduced and the rest untouched.
     bool reduceBrackets();
     bool reduceFunctions();
     bool reducePowers();
@@ -115,6 +117,15 @@ public:
     static bool renameFunction(const std::string &oldName, const std::string &newName);
 
 private:
+    // Runs the reduction steps on tokens, using them up, and reads the result from the token
+    // left; counts as one evaluation in progress. Failures other than calcError are raised as
+    // calculate() describes.
+    real evaluate();
+    // Evaluates a slice of already checked tokens in a calculator of its own, without the
+    // copy that calculate() keeps to restore its list.
+    static real evaluateTokens(std::vector<token>::const_iterator first,
+                               std::vector<token>::const_iterator last);
+
     static variableTable variables;
     static functionTable functions;
     // Evaluations in progress (nested calculate() calls); bounds the stack use of chains of

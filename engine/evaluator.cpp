@@ -26,15 +26,6 @@ private:
     int &depth;
 };
 
-// Evaluates an already checked slice of tokens in a calculator of its own.
-real evaluateTokens(std::vector<token>::const_iterator first,
-                    std::vector<token>::const_iterator last) {
-    calculator inner;
-    inner.tokens.assign(first, last);
-    inner.tokenized = true;
-    return inner.calculate();
-}
-
 // Rounds half away from zero to a signed 32-bit integer; out of range gives INT32_MIN.
 std::int32_t toInt32(real value) {
     const real rounded = std::round(value);
@@ -51,8 +42,19 @@ real calculator::calculate() {
     if (!errors.empty())
         throw errors.front();
 
-    depthGuard guard(evaluationDepth);
     std::vector<token> backup = tokens;
+    try {
+        const real result = evaluate();
+        tokens.swap(backup);
+        return result;
+    } catch (...) {
+        tokens.swap(backup);
+        throw;
+    }
+}
+
+real calculator::evaluate() {
+    depthGuard guard(evaluationDepth);
     try {
         tokens.erase(std::remove_if(tokens.begin(), tokens.end(),
                                     [](const token &t) { return t.type == tokenSpace; }),
@@ -81,19 +83,22 @@ real calculator::calculate() {
         const token &first = tokens.front();
         if (first.type != tokenValue && first.type != tokenName && first.type != tokenLiteral)
             throw unknownErrorOccurred();
-        const real result = operandValue(first);
-        tokens.swap(backup);
-        return result;
+        return operandValue(first);
     } catch (const calcError &) {
-        tokens.swap(backup);
         throw;
     } catch (const std::exception &failure) {
-        tokens.swap(backup);
         throw calcError("STL error occurred", errorUnknown, std::string(failure.what()));
     } catch (...) {
-        tokens.swap(backup);
         throw unknownErrorOccurred();
     }
+}
+
+real calculator::evaluateTokens(std::vector<token>::const_iterator first,
+                                std::vector<token>::const_iterator last) {
+    calculator inner;
+    inner.tokens.assign(first, last);
+    inner.tokenized = true;
+    return inner.evaluate();
 }
 
 real calculator::operandValue(const token &operand) const {
