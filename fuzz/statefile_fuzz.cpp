@@ -59,7 +59,11 @@ void resetEngine() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static scratchFiles files;
     static calc::calculator engine(std::string(), false);
-    resetEngine();
+    // The tables outlive the run; what it applied is deleted again on every way out.
+    struct cleanUp {
+        cleanUp() { resetEngine(); }
+        ~cleanUp() { resetEngine(); }
+    } tables;
     writeBytes(files.input, data, size);
 
     calc::stateFile state;
