@@ -67,6 +67,20 @@ const valueCase valueCases[] = {
     {"( 1 + 2 ) * 3", 9},
     // out of range values are not errors
     {"10^400>1", 1},
+    // long runs of one level group from the left, across all levels at once
+    {"2*3/4%5*6", 9},
+    {"1-2+3-4+5", 3},
+    {"100/10/5*2", 4},
+    {"2^2^3~2", 8},
+    {"1<2>0", 1},
+    {"5|2&3", 3},
+    {"6&3|8", 10},
+    {"1+2*3-4/2+2^3*2", 21},
+    // minus on groups and between groups
+    {"-(1+2)^2", 9},
+    {"-(2)*-(3)-(-(1))", 7},
+    {"8-(2)-(3)-(1)", 2},
+    {"(1)+(2)*(3)^(2)", 19},
 };
 
 TEST_F(evaluator, computesValues) {
@@ -98,6 +112,19 @@ const errorCase errorCases[] = {
      "nofunc(y)",
      {"Unknown function", 7, {"nofunc"}, {}}},
     {"chained assignment reads the middle name", "a=b=3", {"Unknown variable", 7, {"b"}, {}}},
+    // the first failure along a run of one level wins, and nothing to its right is read
+    {"division by zero before an unknown operand", "1/2/0/y", {"Division by 0", 5, {}, {0}}},
+    {"unknown left operand before division by zero", "y*0%0", {"Unknown variable", 7, {"y"}, {}}},
+    {"right operand of a sum read before a later division",
+     "1+2*y+3/0",
+     {"Unknown variable", 7, {"y"}, {}}},
+    {"division by zero after sums and products", "1+2*3+4/0", {"Division by 0", 5, {}, {0}}},
+    {"modulo by zero before a later product", "5%0*y", {"Modulo by 0", 5, {}, {0}}},
+    {"bad power after a good one", "2^3^0.5^y", {"Non integer root", 5, {}, {0.5}}},
+    {"bad root after a good power", "2^2~2^0.5", {"Non integer root", 5, {}, {0.5}}},
+    {"unknown operand of a later comparison", "1<2>y", {"Unknown variable", 7, {"y"}, {}}},
+    {"first of two failing groups", "(1/0)+(y)", {"Division by 0", 5, {}, {0}}},
+    {"first of two unknown functions", "(1)+f(y)+g(1)", {"Unknown function", 7, {"f"}, {}}},
     {"only blanks", "   ", {"Unknown error occurred", 0, {}, {}}},
     {"empty", "", {"Empty expression", 8, {}, {}}},
 };
@@ -235,6 +262,104 @@ TEST_F(evaluator, operandValueRejectsOtherKinds) {
     }
     EXPECT_EQ(calculator.operandValue(calc::token(calc::tokenValue, "", 2.5)), 2.5);
     EXPECT_EQ(calculator.operandValue(calc::token(calc::tokenLiteral, "1:30")), 5400);
+}
+
+// Records the order of its calls: each call appends its argument to the variable log as one
+// more decimal digit.
+real record(const std::vector<real> &arguments) {
+    calculator::setVariable("log", calculator::getVariables().at("log") * 10 + arguments.at(0));
+    return arguments.at(0);
+}
+
+// Bracket groups are evaluated from left to right before any call, then the calls from left
+// to right; assignments inside them take effect in that order.
+TEST_F(evaluator, sideEffectsHappenLeftToRight) {
+    calculator::setFunction("rec", new calc::preDefinedMathFunction(record, true));
+    define("bump", "n=n*10+ARG0");
+    const struct {
+        const char *expression;
+        real value;
+        real log;
+        real n;
+    } rows[] = {
+        {"rec(1)+rec(2)*rec(3)", 7, 123, 0},
+        {"rec(1)+(rec(2))+-rec(3)+-(rec(4))", -4, 2413, 0},
+        {"(n=n*10+1)+(n=n*10+2)*(n=n*10+3)", 1 + 12 * 123, 0, 123},
+        {"bump(1)+bump(2)-bump(3)", 1 + 12 - 123, 0, 123},
+        {"rec(bump(1))+rec((bump(2)))+bump(3)", 21 + 2 + 213, 212, 213},
+        {"-rec(2)^2+-(rec(3))*2", -2, 32, 0},
+    };
+    calculator calculator;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.expression);
+        calculator::setVariable("log", 0);
+        calculator::setVariable("n", 0);
+        EXPECT_EQ(calculator.calculate(row.expression), row.value);
+        EXPECT_EQ(calculator::getVariables().at("log"), row.log);
+        EXPECT_EQ(calculator::getVariables().at("n"), row.n);
+    }
+
+    // Every call is made before any operator; an unknown function stops the calls to its
+    // right.
+    calculator::setVariable("log", 0);
+    expectError(errorOf("rec(1)+rec(2)/0+rec(3)"), {"Division by 0", 5, {}, {0}});
+    EXPECT_EQ(calculator::getVariables().at("log"), 123);
+    calculator::setVariable("log", 0);
+    expectError(errorOf("rec(1)+nofunc(rec(2))+rec(3)"), {"Unknown function", 7, {"nofunc"}, {}});
+    EXPECT_EQ(calculator::getVariables().at("log"), 1);
+}
+
+// Every "=" assigns to the name at the left end of the chain, from left to right.
+TEST_F(evaluator, assignmentChains) {
+    calculator calculator;
+    calculator::setVariable("b", 9);
+    calculator::setVariable("c", 7);
+    EXPECT_EQ(calculator.calculate("a=b=c=4"), 4);
+    EXPECT_EQ(calculator::getVariables().at("a"), 4);
+    EXPECT_EQ(calculator::getVariables().at("b"), 9);
+    EXPECT_EQ(calculator::getVariables().at("c"), 7);
+
+    // Right sides are computed before any assignment, but a name standing alone as a later
+    // right side is read after the earlier assignments took effect.
+    EXPECT_EQ(calculator.calculate("a=b=a*3"), 12);
+    EXPECT_EQ(calculator::getVariables().at("a"), 12);
+    EXPECT_EQ(calculator.calculate("a=b=a"), 9);
+    EXPECT_EQ(calculator::getVariables().at("a"), 9);
+
+    // An unknown right side later in the chain fails after the earlier ones were stored.
+    calculator::setVariable("a", 0);
+    expectError(errorOf("a=b=nothing"), {"Unknown variable", 7, {"nothing"}, {}});
+    EXPECT_EQ(calculator::getVariables().at("a"), 9);
+}
+
+// The longest inputs the input line takes, mixing several levels.
+TEST_F(evaluator, longInputs) {
+    std::string flat = "1";
+    while (flat.size() < 32767)
+        flat += "+1";
+    std::string mixed = "0";
+    while (mixed.size() + 8 <= 32767)
+        mixed += "+(1)*2-1";
+    mixed += "+1*1-1";
+    calculator::setVariable("x", 2);
+    std::string groups = "x=0";
+    while (groups.size() + 4 <= 32767)
+        groups += "+(x)";
+    const struct {
+        const char *name;
+        const std::string &expression;
+        real value;
+    } rows[] = {
+        {"flat sum", flat, 16384},
+        {"groups, products and sums", mixed, 4095},
+        {"groups and an assignment", groups, 2 * 8191},
+    };
+    calculator calculator;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(row.expression.size(), 32767u);
+        EXPECT_EQ(calculator.calculate(row.expression), row.value);
+    }
 }
 
 TEST_F(evaluator, reductionStepsReportWhetherTheyFoundSomething) {
