@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <utility>
 
@@ -189,8 +190,8 @@ std::size_t matchingClose(const std::vector<token> &tokens, std::size_t open) {
 }
 
 bool isOperator(const token &t, const char *operators) {
-    return t.type == tokenOperator && t.text.size() == 1 &&
-           std::string(operators).find(t.text[0]) != std::string::npos;
+    return t.type == tokenOperator && t.text.size() == 1 && t.text[0] != '\0' &&
+           std::strchr(operators, t.text[0]) != nullptr;
 }
 
 } // namespace
