@@ -118,8 +118,8 @@ public:
 
 private:
     // Runs the reduction steps on tokens, using them up, and reads the result from the token
-    // left; counts as one evaluation in progress. Failures other than calcError are raised as
-    // calculate() describes.
+    // left; counts as one evaluation in progress. Throws calcError only: a standard library
+    // failure becomes "STL error occurred", any other "Unknown error occurred".
     real evaluate();
     // Evaluates a slice of already checked tokens in a calculator of its own, without the
     // copy that calculate() keeps to restore its list.
@@ -128,7 +128,7 @@ private:
 
     static variableTable variables;
     static functionTable functions;
-    // Evaluations in progress (nested calculate() calls); bounds the stack use of chains of
+    // Evaluations in progress (nested evaluate() calls); bounds the stack use of chains of
     // user-defined functions.
     static int evaluationDepth;
 
