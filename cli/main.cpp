@@ -52,8 +52,11 @@ bool outputTypeFromWord(const QString &word, outputType *type) {
     return false;
 }
 
-// One line, flushed at once so that both streams keep their order when joined.
-void writeLine(std::FILE *stream, const QString &text) {
+// One line, flushed at once so that both streams keep their order when joined. A line break
+// inside the text (a function body read from a state file may hold one, and the sentence
+// quotes it) is written as a blank, so that every expression still gives exactly one line.
+void writeLine(std::FILE *stream, QString text) {
+    text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
     const QByteArray bytes = text.toLocal8Bit() + '\n';
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
     std::fflush(stream);

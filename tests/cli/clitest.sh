@@ -41,6 +41,9 @@ errors)
     check "overflow" "error: Value too big to convert to binary" "$("$cli" -o bin 2^40 2>&1)"
     check "rand with a NaN bound" "error: Invalid argument: nan, given to function rand" \
         "$("$cli" "rand(log(-1))" 2>&1)"
+    printf '\001ff\0001+\r\n\000' >body
+    check "a line break in a quoted function body stays on the error line" \
+        "error: Invalid expression: '1+  ', in function f${nl}2" "$("$cli" --state body "f()" 1+1 2>&1)"
     ;;
 stdin)
     both=$(printf '1+1\n\n   \nx=4\nx*2\n(1\n' | "$cli" 2>&1); status=$?
