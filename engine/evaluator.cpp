@@ -277,38 +277,49 @@ bool calculator::reduceFunctions() {
 // before it (L, already reduced when an operator of the same step stood there) and the one
 // just after it (R), in one pass from left to right: operators of one step group from the left.
 
-// L "^" R  ->  L to the power R;  L "~" R  ->  the R-th root of L.
-bool calculator::reducePowers() {
+namespace {
+
+// One pass of an operator step whose operators read L, then R: combine(symbol, L, R) gives
+// the value that replaces the three tokens, or throws. True when any operator was found.
+template <typename Combine>
+bool reduceOperators(const calculator &calc, std::vector<token> &tokens, const char *operators,
+                     Combine combine) {
     compaction list(tokens);
     bool found = false;
     while (!list.done()) {
         const token &op = list.next();
-        if (!isOperator(op, "^~")) {
+        if (!isOperator(op, operators)) {
             list.keep();
             continue;
         }
         if (!list.hasPrevious() || !list.hasFollowing())
             throw unknownErrorOccurred();
-        const real left = operandValue(list.previous());
-        const real right = operandValue(list.following());
-        if (right != std::floor(right))
-            throw calcError("Non integer root", errorMath, right);
-        const bool root = op.text == "~";
-        const bool evenRoot = std::fmod(std::trunc(right), 2.0) == 0.0;
-        if (root && left < 0 && evenRoot)
-            throw calcError("Root of a negative value", errorMath, left);
-
-        real value;
-        if (!root)
-            value = std::pow(left, right);
-        else if (left < 0)
-            value = -std::pow(-left, 1 / right);
-        else
-            value = std::pow(left, 1 / right);
+        const real left = calc.operandValue(list.previous());
+        const real right = calc.operandValue(list.following());
+        const real value = combine(op.text[0], left, right);
         list.replaceBinary(value);
         found = true;
     }
     return found;
+}
+
+} // namespace
+
+// L "^" R  ->  L to the power R;  L "~" R  ->  the R-th root of L.
+bool calculator::reducePowers() {
+    return reduceOperators(*this, tokens, "^~", [](char symbol, real left, real right) {
+        if (right != std::floor(right))
+            throw calcError("Non integer root", errorMath, right);
+        const bool root = symbol == '~';
+        const bool evenRoot = std::fmod(std::trunc(right), 2.0) == 0.0;
+        if (root && left < 0 && evenRoot)
+            throw calcError("Root of a negative value", errorMath, left);
+        if (!root)
+            return std::pow(left, right);
+        if (left < 0)
+            return -std::pow(-left, 1 / right);
+        return std::pow(left, 1 / right);
+    });
 }
 
 // L "*" R, L "/" R, L "%" R  ->  value. The operand after every operator met on the way is
@@ -346,63 +357,26 @@ bool calculator::reduceProducts() {
 
 // L "+" R, L "-" R  ->  value
 bool calculator::reduceSums() {
-    compaction list(tokens);
-    bool found = false;
-    while (!list.done()) {
-        const token &op = list.next();
-        if (!isOperator(op, "+-")) {
-            list.keep();
-            continue;
-        }
-        if (!list.hasPrevious() || !list.hasFollowing())
-            throw unknownErrorOccurred();
-        const real left = operandValue(list.previous());
-        const real right = operandValue(list.following());
-        list.replaceBinary(op.text == "+" ? left + right : left - right);
-        found = true;
-    }
-    return found;
+    return reduceOperators(*this, tokens, "+-", [](char symbol, real left, real right) {
+        return symbol == '+' ? left + right : left - right;
+    });
 }
 
 // L ">" R, L "<" R  ->  1 or 0
 bool calculator::reduceComparisons() {
-    compaction list(tokens);
-    bool found = false;
-    while (!list.done()) {
-        const token &op = list.next();
-        if (!isOperator(op, "<>")) {
-            list.keep();
-            continue;
-        }
-        if (!list.hasPrevious() || !list.hasFollowing())
-            throw unknownErrorOccurred();
-        const real left = operandValue(list.previous());
-        const real right = operandValue(list.following());
-        const bool holds = op.text == ">" ? left > right : left < right;
-        list.replaceBinary(holds ? 1 : 0);
-        found = true;
-    }
-    return found;
+    return reduceOperators(*this, tokens, "<>", [](char symbol, real left, real right) {
+        const bool holds = symbol == '>' ? left > right : left < right;
+        return holds ? real(1) : real(0);
+    });
 }
 
 // L "|" R, L "&" R  ->  bitwise or / and of the operands as signed 32-bit integers
 bool calculator::reduceBitwise() {
-    compaction list(tokens);
-    bool found = false;
-    while (!list.done()) {
-        const token &op = list.next();
-        if (!isOperator(op, "|&")) {
-            list.keep();
-            continue;
-        }
-        if (!list.hasPrevious() || !list.hasFollowing())
-            throw unknownErrorOccurred();
-        const std::int32_t left = toInt32(operandValue(list.previous()));
-        const std::int32_t right = toInt32(operandValue(list.following()));
-        list.replaceBinary(real(op.text == "|" ? (left | right) : (left & right)));
-        found = true;
-    }
-    return found;
+    return reduceOperators(*this, tokens, "|&", [](char symbol, real left, real right) {
+        const std::int32_t a = toInt32(left);
+        const std::int32_t b = toInt32(right);
+        return real(symbol == '|' ? (a | b) : (a & b));
+    });
 }
 
 // name "=" R  ->  name, with the variable set to R. An "=" with no token before it is left
