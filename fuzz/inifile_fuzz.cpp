@@ -2,6 +2,7 @@
 // result gives the same sections and values byte for byte, and saving that again writes the
 // same bytes. Every value's typed getters either succeed or throw their own valueType.
 
+#include "fuzz/scratchpath.h"
 #include "zini/inifile.h"
 
 #include <cstdint>
@@ -22,14 +23,7 @@ struct scratchFiles {
     std::string second;
 
     scratchFiles() {
-        // Memory-backed when possible: every run saves, and saving syncs to disk.
-        const std::string directory = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-        std::string pattern = directory + "/tarnivox-fuzz-iniXXXXXX";
-        const int descriptor = mkstemp(&pattern[0]);
-        if (descriptor < 0)
-            std::abort();
-        close(descriptor);
-        input = pattern;
+        input = newScratchPath("ini");
         first = input + ".1";
         second = input + ".2";
     }

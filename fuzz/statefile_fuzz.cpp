@@ -4,6 +4,7 @@
 // captured entries; and calls every applied function once.
 
 #include "engine/calculator.h"
+#include "fuzz/scratchpath.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -19,14 +20,7 @@ struct scratchFiles {
     std::string output;
 
     scratchFiles() {
-        // Memory-backed when possible: every run saves, and saving syncs to disk.
-        const std::string directory = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-        std::string pattern = directory + "/tarnivox-fuzz-stateXXXXXX";
-        const int descriptor = mkstemp(&pattern[0]);
-        if (descriptor < 0)
-            std::abort();
-        close(descriptor);
-        input = pattern;
+        input = newScratchPath("state");
         output = input + ".out";
     }
     ~scratchFiles() {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+// Creates a new, empty scratch file and returns its path; the caller removes it. Memory-backed
+// when possible: every fuzz run saves, and saving syncs to disk.
+inline std::string newScratchPath(const std::string &name) {
+    const std::string directory = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    std::string pattern = directory + "/tarnivox-fuzz-" + name + "XXXXXX";
+    const int descriptor = mkstemp(&pattern[0]);
+    if (descriptor < 0)
+        std::abort();
+    close(descriptor);
+    return pattern;
+}
