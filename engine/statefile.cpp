@@ -40,6 +40,27 @@ bool writeAndClose(std::FILE *file, const std::string &data) {
     return std::fclose(file) == 0 && written;
 }
 
+// The file a save replaces: a symbolic link is followed, as writing into it would, so the link
+// stays. Empty when an existing file may not be written, which a save must refuse rather than
+// replace it by renaming.
+std::string fileToReplace(const std::string &path) {
+    namespace fs = std::filesystem;
+    std::error_code failed;
+    std::string target = path;
+    if (fs::is_symlink(fs::symlink_status(path, failed))) {
+        const fs::path resolved = fs::canonical(path, failed);
+        if (!failed)
+            target = resolved.string();
+    }
+    if (fs::is_regular_file(fs::status(target, failed))) {
+        std::FILE *existing = std::fopen(target.c_str(), "r+b");
+        if (!existing)
+            return std::string();
+        std::fclose(existing);
+    }
+    return target;
+}
+
 } // namespace
 
 stateFile::stateFile() = default;
@@ -87,13 +108,16 @@ void stateFile::writeFile(const std::string &path) const {
 
     // The new content goes to a temporary file beside the target and replaces it only once
     // it is completely on disk, so the previous file survives every failure.
-    const std::string temporary = path + ".tmp";
+    const std::string target = fileToReplace(path);
+    if (target.empty())
+        throw fileError(path, 1);
+    const std::string temporary = target + ".tmp";
     std::FILE *file = std::fopen(temporary.c_str(), "wb");
     if (!file)
         throw fileError(path, 1);
     std::error_code renameError;
     if (writeAndClose(file, data))
-        std::filesystem::rename(temporary, path, renameError);
+        std::filesystem::rename(temporary, target, renameError);
     else
         renameError = std::make_error_code(std::errc::io_error);
     if (renameError) {
@@ -109,14 +133,28 @@ void stateFile::readFile(const std::string &path) {
     if (!in.is_open())
         throw fileError(path, 1);
     std::string data;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-        data.append(buffer, std::size_t(in.gcount()));
-    if (in.bad())
+    try {
+        // The version byte is looked at before anything else is read, so a file that is not a
+        // state file (even an endless one) is turned away at once.
+        const int first = in.get();
+        if (in.bad())
+            throw fileError(path, 2);
+        if (first != static_cast<unsigned char>(fileVersion))
+            throw parseError("Unknown version", path);
+        data.assign(1, fileVersion);
+        char buffer[65536];
+        while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+            data.append(buffer, std::size_t(in.gcount()));
+        if (in.bad())
+            throw fileError(path, 2);
+    } catch (const parseError &) {
+        throw;
+    } catch (const fileError &) {
+        throw;
+    } catch (...) {
+        // Running out of memory on a huge file is a read failure like any other.
         throw fileError(path, 2);
-
-    if (data.empty() || data[0] != fileVersion)
-        throw parseError("Unknown version", path);
+    }
 
     std::size_t position = 1;
     // Reads up to the next 0x00 (consumed) or the end of the data.

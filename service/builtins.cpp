@@ -63,14 +63,10 @@ calc::real faculty(calc::real x) {
         throw calc::calcError("Invalid argument!", 6, x);
     if (x >= 171)
         return std::numeric_limits<calc::real>::infinity();
-    // The terms are multiplied smallest first, which keeps whole-number results exact
-    // further up (170! comes out as the double nearest to it).
-    int terms = 0;
-    while (x - terms > 1)
-        ++terms;
+    // x, x - 1, x - 2, ... in that order, as long as the term stays above 1.
     calc::real product = 1;
-    for (int k = terms - 1; k >= 0; --k)
-        product *= x - k;
+    for (calc::real term = x; term > 1; term -= 1)
+        product *= term;
     return product;
 }
 

@@ -380,13 +380,19 @@ void QTCalc::deleteFunc(const QString &name) {
 void QTCalc::renameFunc(const QString &oldName, const QString &newName) {
     const std::string oldKey = toEngine(oldName);
     const std::string newKey = toEngine(newName);
-    if (builtinFuncs.count(newKey) != 0 && dynamic_cast<calc::userDefinedMathFunction *>(
-                                               calc::calculator::getFunction(newKey)) == nullptr)
-        calc::calculator::deleteFunction(newKey);
-    calc::calculator::renameFunction(oldKey, newKey);
-    const auto builtin = builtinFuncs.find(oldKey);
-    if (builtin != builtinFuncs.end())
-        calc::calculator::setFunction(oldKey, builtin->second);
+    // A refused rename (no such function, or the new name taken by a user function) changes
+    // nothing: the built-in under the new name is only set aside when the rename can happen,
+    // and the built-in under the old name only comes back when the old name was freed.
+    if (calc::calculator::getFunction(oldKey) != nullptr) {
+        if (builtinFuncs.count(newKey) != 0 &&
+            dynamic_cast<calc::userDefinedMathFunction *>(calc::calculator::getFunction(newKey)) ==
+                nullptr)
+            calc::calculator::deleteFunction(newKey);
+        calc::calculator::renameFunction(oldKey, newKey);
+        const auto builtin = builtinFuncs.find(oldKey);
+        if (builtin != builtinFuncs.end() && calc::calculator::getFunction(oldKey) == nullptr)
+            calc::calculator::setFunction(oldKey, builtin->second);
+    }
     startSaveTimer();
 }
 
@@ -401,7 +407,9 @@ void QTCalc::saveSettings() {
 bool QTCalc::loadSettingsFrom(const QString &path) {
     if (!QFile::exists(path))
         return true;
-    const std::string enginePath = toEngine(path);
+    // File names go to the engine in the file system's own encoding, so folders with names
+    // outside ASCII work too.
+    const std::string enginePath = QFile::encodeName(path).toStdString();
     try {
         state.readFile(enginePath);
         if (!state.applyTo(engine))
@@ -415,6 +423,8 @@ bool QTCalc::loadSettingsFrom(const QString &path) {
         emit error(translated(err.message == "Corrupted file" ? corruptedSentence
                                                               : unknownVersionSentence));
     } catch (const calc::fileError &) {
+        // A file that exists but cannot be read is never replaced unseen either.
+        unloadableFile = path;
         emit error(translated(loadFailedSentence));
     }
     return false;
@@ -433,7 +443,7 @@ bool QTCalc::saveSettingsTo(const QString &path) {
     }
     try {
         state.capture(engine);
-        state.writeFile(toEngine(path));
+        state.writeFile(QFile::encodeName(path).toStdString());
     } catch (const calc::fileError &) {
         emit error(translated(saveFailedSentence));
         return false;

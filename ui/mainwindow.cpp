@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -239,6 +240,11 @@ void MainWindow::closeEvent(QCloseEvent *event) {
 bool MainWindow::backUpUnreadableSettings() {
     if (unreadableSettingsFile.isEmpty())
         return true;
+    if (!QFileInfo::exists(unreadableSettingsFile)) {
+        // Gone since start-up: there is nothing left to keep.
+        unreadableSettingsFile.clear();
+        return true;
+    }
     QFile original(unreadableSettingsFile);
     if (!original.open(QIODevice::ReadOnly))
         return false;

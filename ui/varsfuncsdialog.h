@@ -23,7 +23,8 @@ class varsFuncsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // Fills the rows and lists from service, which must outlive the dialog.
+    // Fills the rows from service, which must outlive the dialog; the delete lists fill when
+    // their tab is shown, on reload() and after a deletion.
     varsFuncsDialog(QTCalc *service, QWidget *parent);
     ~varsFuncsDialog() override;
 

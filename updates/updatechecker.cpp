@@ -115,7 +115,12 @@ void updateChecker::requestFinished() {
 
     // The signals go out while reply is still set, so a checkForUpdates from a connected slot
     // is refused.
-    if (answerTooLong) {
+    // An HTTP error status is a network error whatever its page holds, a long page included
+    // (the reading above stops at the cap for error pages too).
+    const int status = finished->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 400) {
+        emit errorOccurred(true);
+    } else if (answerTooLong) {
         emit errorOccurred(false);
     } else if (finished->error() != QNetworkReply::NoError) {
         emit errorOccurred(true);

@@ -183,14 +183,30 @@ void iniFile::save(const std::string &fileName) const {
     // The previous file is replaced only once the new one is complete on disk. The temporary
     // name is always the same, so a save cut short by a crash leaves nothing that blocks the
     // next one.
-    const std::string temporaryName = fileName + ".tmp";
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    // A symbolic link is followed, as writing into it would, so the link stays; an existing
+    // file that may not be written is refused, not replaced by renaming.
+    std::string target = fileName;
+    if (fs::is_symlink(fs::symlink_status(fileName, ignored))) {
+        const fs::path resolved = fs::canonical(fileName, ignored);
+        if (!ignored) {
+            target = resolved.string();
+        }
+    }
+    const fs::file_status previous = fs::status(target, ignored);
+    if (fs::is_regular_file(previous)) {
+        std::FILE *existing = std::fopen(target.c_str(), "r+b");
+        if (!existing) {
+            throw fileError{fileName, 2};
+        }
+        std::fclose(existing);
+    }
+    const std::string temporaryName = target + ".tmp";
     std::FILE *file = std::fopen(temporaryName.c_str(), "wb");
     if (!file) {
         throw fileError{fileName, 2};
     }
-    namespace fs = std::filesystem;
-    std::error_code ignored;
-    const fs::file_status previous = fs::status(fileName, ignored);
     if (fs::is_regular_file(previous)) {
         // keep the permissions of the file replaced
         fs::permissions(temporaryName, previous.permissions(), ignored);
@@ -200,7 +216,7 @@ void iniFile::save(const std::string &fileName) const {
         throw fileError{fileName, 0};
     }
     std::error_code renameError;
-    fs::rename(temporaryName, fileName, renameError);
+    fs::rename(temporaryName, target, renameError);
     if (renameError) {
         std::remove(temporaryName.c_str());
         throw fileError{fileName, 2};

@@ -187,6 +187,22 @@ TEST_F(stateFileTest, readerAcceptsAndRejects) {
     }
 }
 
+// Something that is not a state file is turned away by its first byte, before the rest is
+// read: an endless source must not fill the memory.
+TEST_F(stateFileTest, endlessInputWithoutTheVersionByteIsRefusedAtOnce) {
+    if (::access("/dev/zero", R_OK) != 0)
+        GTEST_SKIP() << "no /dev/zero";
+    stateFile buffer;
+    buffer.entries["vx"] = "1";
+    try {
+        buffer.readFile("/dev/zero");
+        ADD_FAILURE() << "read /dev/zero as a state file";
+    } catch (const calc::parseError &failure) {
+        EXPECT_EQ(failure.message, "Unknown version");
+    }
+    EXPECT_TRUE(buffer.entries.empty());
+}
+
 TEST_F(stateFileTest, fileErrorsCarryPathAndCode) {
     stateFile buffer;
     buffer.entries["vx"] = "1";
@@ -252,6 +268,44 @@ TEST_F(stateFileTest, failedWriteKeepsThePreviousFile) {
     } catch (const calc::fileError &failure) {
         EXPECT_EQ(failure.code, 3);
     }
+}
+
+// Saving through a symbolic link replaces the file it points to and keeps the link.
+TEST_F(stateFileTest, symbolicLinkStaysAndItsFileIsReplaced) {
+    const std::string file = path("calcsettings");
+    const std::string previous = bytes({"vx", "1"});
+    writeBytes(file, previous);
+    ASSERT_EQ(::symlink("calcsettings", path("link").c_str()), 0);
+
+    stateFile buffer;
+    buffer.entries["vy"] = "2";
+    buffer.writeFile(path("link"));
+    struct stat status {};
+    ASSERT_EQ(::lstat(path("link").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_EQ(readBytes(file), bytes({"vy", "2"}));
+    EXPECT_NE(::access(path("calcsettings.tmp").c_str(), F_OK), 0);
+    EXPECT_NE(::access(path("link.tmp").c_str(), F_OK), 0);
+}
+
+// A file the user may not write is refused (code 1), not replaced by renaming. (As root the
+// permission does not bind; the fault tests run it as another user.)
+TEST_F(stateFileTest, readOnlyFileIsRefusedAndKept) {
+    const std::string file = path("calcsettings");
+    const std::string previous = bytes({"vx", "1"});
+    writeBytes(file, previous);
+    stateFile buffer;
+    buffer.entries["vy"] = "2";
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    if (::access(file.c_str(), W_OK) == 0)
+        GTEST_SKIP() << "this process writes into read-only files (running as root)";
+    try {
+        buffer.writeFile(file);
+        ADD_FAILURE() << "replaced a read-only file";
+    } catch (const calc::fileError &failure) {
+        EXPECT_EQ(failure.code, 1);
+    }
+    EXPECT_EQ(readBytes(file), previous);
 }
 
 TEST(stateFileNames, isValidName) {

@@ -15,6 +15,8 @@ SKIP = 77  # CTest's skip status for these scripts
 SAVE_FAILED = "An unexpected error occurred while trying to save the settings!"
 CORRUPTED = "Couldn't load the settings, the file seems to be corrupted!"
 UNKNOWN_VERSION = "An unexpected occurred error while loading the settings!"
+LOAD_FAILED = "An unexpected error occurred while trying to load the settings!"
+UNPRIVILEGED = 65534  # the user and group "nobody", for runs where permission bits must bind
 
 NAME = re.compile(rb"[A-Za-z_][A-Za-z0-9_]*\Z")
 
@@ -64,11 +66,17 @@ def complete_state(data):
     return all(len(k) >= 2 and k[:1] in (b"v", b"f") and NAME.match(k[1:]) for k in keys)
 
 
-def run(command, stdin=b"", timeout=60, limit_file_size=None):
+def run(command, stdin=b"", timeout=60, limit_file_size=None, unprivileged=False):
+    """Runs command; unprivileged drops root to the user "nobody" (as any other user the
+    command runs unchanged), so that file permissions bind."""
     def limit():
         if limit_file_size is not None:
             signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
             resource.setrlimit(resource.RLIMIT_FSIZE, (limit_file_size, limit_file_size))
+        if unprivileged and os.geteuid() == 0:
+            os.setgroups([])
+            os.setgid(UNPRIVILEGED)
+            os.setuid(UNPRIVILEGED)
 
     return subprocess.run(command, input=stdin, capture_output=True, timeout=timeout,
                           preexec_fn=limit)

@@ -7,6 +7,11 @@ folder without write permission (skipped when run as root, where permission bits
 The full disk is a small tmpfs filled up, or, when mounting is not allowed, a file size limit
 (RLIMIT_FSIZE) that makes every write beyond it fail the same way.
 
+Files that may not be written or read, in a folder that may: run as an unprivileged user
+(root drops to "nobody"), a read-only state file and settings file refuse the save and stay
+as they were, not replaced by the rename of an atomic save; an unreadable state file reports
+its load failure and is not replaced either.
+
 usage: readonly_and_full.py TARNIVOX_CLI INIFAULT"""
 
 import os
@@ -14,7 +19,7 @@ import stat
 import subprocess
 import sys
 
-from faultlib import SAVE_FAILED, SKIP, checker, fill, read, run, scratch, write
+from faultlib import LOAD_FAILED, SAVE_FAILED, SKIP, checker, fill, read, run, scratch, write
 
 cli, inifault = sys.argv[1], sys.argv[2]
 check = checker("readonly_and_full")
@@ -94,6 +99,39 @@ with scratch() as top:
     done = run([cli, "--state", state, "kept=7"])
     check.expect(done.returncode == 0 and b"vother\x0031\x00" in read(state),
                  "saving once there is room: %r" % done.stderr)
+
+    # Files that may not be written or read.
+    where = os.path.join(top.path, "locked")
+    os.mkdir(where)
+    state, settings = prepare(where)
+    os.chmod(top.path, 0o755)
+    os.chmod(where, 0o777)
+    if run([cli, "--version"], unprivileged=True).returncode != 0:
+        notes.append("locked files skipped: the programs cannot be run as an unprivileged user")
+    else:
+        notes.append("read-only and unreadable files")
+        os.chmod(state, 0o444)
+        os.chmod(settings, 0o444)
+        old_state, old_settings = read(state), read(settings)
+        done = run([cli, "--state", state, "kept", "new=1"], unprivileged=True)
+        check.expect(done.returncode == 1 and done.stdout == b"12.5\n1\n" and
+                     done.stderr.decode() == "error: %s\n" % SAVE_FAILED,
+                     "read-only state file: %r %r" % (done.stdout, done.stderr))
+        check.expect(read(state) == old_state, "read-only state file: it changed")
+        done = run([inifault, "save", settings, "400"], unprivileged=True)
+        check.expect(done.stdout == b"fileError 2\n",
+                     "read-only settings file: %r, expected fileError 2" % done.stdout)
+        check.expect(read(settings) == old_settings, "read-only settings file: it changed")
+
+        os.chmod(state, 0o000)
+        done = run([cli, "--state", state, "new=1"], unprivileged=True)
+        check.expect(done.returncode == 1 and done.stdout == b"1\n" and
+                     done.stderr.decode() == "error: %s\nerror: %s\n" % (LOAD_FAILED,
+                                                                         SAVE_FAILED),
+                     "unreadable state file: %r %r" % (done.stdout, done.stderr))
+        check.expect(read(state) == old_state, "unreadable state file: it changed")
+        check.expect(sorted(os.listdir(where)) == ["calcsettings", "settings.ini"],
+                     "locked files: files left behind: %s" % sorted(os.listdir(where)))
 
 if check.checks == 0:
     print("; ".join(notes))

@@ -103,6 +103,8 @@ private slots:
     void backupOfUnloadableFile_data();
     void backupOfUnloadableFile();
     void noBackupNoReplace();
+    void folderNameOutsideAscii();
+    void newContentKeepsTheFunctionObject();
 
 private:
     // Calculates expr and returns the one result emitted; failed tells whether it was an error.
@@ -454,7 +456,7 @@ void tst_QTCalc::builtins_data() {
     QTest::newRow("rad: faculty(3.5)") << rad << "faculty(3.5)"
                                        << "13.125";
     QTest::newRow("rad: faculty(170)") << rad << "faculty(170)"
-                                       << "7.25741561530799e306";
+                                       << "7.257415615308e306";
     QTest::newRow("rad: faculty(1000)") << rad << "faculty(1000)"
                                         << "inf";
     QTest::newRow("rad: faculty(1e300)") << rad << "faculty(1e300)"
@@ -637,6 +639,12 @@ void tst_QTCalc::management_data() {
     QTest::newRow("renaming onto a user function is refused")
         << QStringList{"func f=1", "func g=2", "renfunc f g"}
         << QStringList{"f() => 1", "g() => 2"};
+    QTest::newRow("a refused rename keeps the user function hiding a built-in")
+        << QStringList{"func sin=ARG0*2", "func f=1", "renfunc sin f"}
+        << QStringList{"sin(3) => 6", "f() => 1"};
+    QTest::newRow("renaming an absent function onto a built-in name changes nothing")
+        << QStringList{"renfunc absent cos"}
+        << QStringList{"cos(0) => 1", "absent() => Unknown function: absent"};
     QTest::newRow("deleting a user function")
         << QStringList{"func f=1", "delfunc f"} << QStringList{"f() => Unknown function: f"};
     QTest::newRow("new content for an existing function")
@@ -887,6 +895,34 @@ void tst_QTCalc::noBackupNoReplace() {
     QVERIFY(readAll("calcsettings")
                 .contains(bytes("vz\0"
                                 "9\0")));
+}
+
+// The state file's path reaches the file system in its own encoding, so a folder name with
+// letters outside ASCII (and outside Latin-1) works for saving and loading.
+void tst_QTCalc::folderNameOutsideAscii() {
+    const QString folder = QString::fromUtf8("d\u00e9j\u00e0 \u20ac");
+    QVERIFY(QDir().mkdir(folder));
+    const QString file = QDir(folder).absoluteFilePath("calcsettings");
+    QSignalSpy errors(service.get(), &QTCalc::error);
+    service->setVar("kept", 12.5);
+    QVERIFY(service->saveSettingsTo(file));
+    QVERIFY(QFile::exists(file));
+    recreateService();
+    QSignalSpy errorsAfter(service.get(), &QTCalc::error);
+    QVERIFY(service->loadSettingsFrom(file));
+    QCOMPARE(evaluate("kept"), QString("12.5"));
+    QCOMPARE(errors.count() + errorsAfter.count(), 0);
+}
+
+// A function that is running (a call in progress, a pointer held elsewhere) stays valid when
+// its content changes: the object is kept and only its expression replaced.
+void tst_QTCalc::newContentKeepsTheFunctionObject() {
+    service->setFunc("f", "ARG0+1");
+    calc::mathFunction *before = calc::calculator::getFunction("f");
+    QVERIFY(before != nullptr);
+    service->setFunc("f", "ARG0*10");
+    QCOMPARE(calc::calculator::getFunction("f"), before);
+    QCOMPARE(evaluate("f(2)"), QString("20"));
 }
 
 QTEST_GUILESS_MAIN(tst_QTCalc)

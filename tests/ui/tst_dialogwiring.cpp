@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -245,6 +246,9 @@ void tst_DialogWiring::switchingLanguageRetextsEveryOpenWindow() {
     QCOMPARE(varsDialog->windowTitle(), QString("Variabelen & functies"));
     QCOMPARE(about->windowTitle(), QString("Over Tarnivox"));
     QVERIFY(about->findChild<QTextBrowser *>("textBrowser")->toPlainText().contains("Maker:"));
+    QCOMPARE(about->findChild<QLabel *>("labelTitle")->text(), QString("Over Tarnivox"));
+    QCOMPARE(about->findChild<QPushButton *>("aboutQt")->text(), QString("Over Qt"));
+    QCOMPARE(about->findChild<QPushButton *>("pushButton")->text(), QString("Sluiten"));
     QVERIFY(find<QAction>("actionDutch")->font().bold());
     QVERIFY(!find<QAction>("actionEnglish")->font().bold());
     // The service's sentences come from the same catalogue.

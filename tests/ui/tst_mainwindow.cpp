@@ -93,6 +93,12 @@ private slots:
     void unreadableSettingsCopiedToBak_data();
     void unreadableSettingsCopiedToBak();
     void stateFileErrorShowsCriticalBox();
+    void settingsDeletedWhileRunningAreWrittenAnew();
+    void recalculateShowsTheLastExpressionInTheNewType();
+    void checkMarksAreExclusive_data();
+    void checkMarksAreExclusive();
+    void historyUseAndClear();
+    void damagedHistoryEndsRestoring();
 
 private:
     void start();
@@ -603,6 +609,113 @@ void tst_MainWindow::stateFileErrorShowsCriticalBox() {
     QCOMPARE(title, QStringLiteral("Error"));
     QCOMPARE(text, QStringLiteral("An unexpected occurred error while loading the settings!"));
     QCOMPARE(icon, int(QMessageBox::Critical));
+}
+
+// A settings file that could not be read is kept aside at close; when it is gone by then,
+// there is nothing to keep and the session's settings are written all the same.
+void tst_MainWindow::settingsDeletedWhileRunningAreWrittenAnew() {
+    writeFile("settings.ini", "[main\n");
+    start();
+    calculate("6*7");
+    QVERIFY(QFile::remove("settings.ini"));
+    window->close();
+    QVERIFY2(readFile("settings.ini").contains("[history]\nhistory_size=1\nhistory0=6*7\n"),
+             readFile("settings.ini").constData());
+    QVERIFY(!QFile::exists("settings.ini.bak"));
+}
+
+void tst_MainWindow::recalculateShowsTheLastExpressionInTheNewType() {
+    start();
+    QVERIFY(!action("actionRecalculate")->isEnabled());
+    calculate("x=200+55");
+    QCOMPARE(input()->text(), QStringLiteral("255"));
+    action("actionHexadecimal")->trigger();
+    QCOMPARE(input()->text(), QStringLiteral("255"));
+    action("actionRecalculate")->trigger();
+    QTRY_COMPARE(input()->text(), QStringLiteral("0xff"));
+    QCOMPARE(input()->selectedText(), QStringLiteral("0xff"));
+    // Recalculating is no new entry in the history.
+    QCOMPARE(child<QListWidget>("listHistory")->count(), 1);
+}
+
+// Steps are entries triggered in order; afterwards exactly the expected entries of the two
+// groups are checked.
+void tst_MainWindow::checkMarksAreExclusive_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("checked");
+    QTest::newRow("defaults") << QStringList{}
+                              << QStringList{"action_Auto_detect", "action_Radians"};
+    QTest::newRow("another output type unchecks the first")
+        << QStringList{"actionHexadecimal", "actionBinary"}
+        << QStringList{"actionBinary", "action_Radians"};
+    QTest::newRow("choosing the checked entry keeps it checked")
+        << QStringList{"actionOctal", "actionOctal"}
+        << QStringList{"actionOctal", "action_Radians"};
+    QTest::newRow("degrees unchecks radians")
+        << QStringList{"action_Degrees"} << QStringList{"action_Auto_detect", "action_Degrees"};
+    QTest::newRow("radians again")
+        << QStringList{"action_Degrees", "action_Radians", "action_Radians"}
+        << QStringList{"action_Auto_detect", "action_Radians"};
+    QTest::newRow("every type in turn")
+        << QStringList{"actionTime", "actionScientific", "actionDecimal", "action_Auto_detect"}
+        << QStringList{"action_Auto_detect", "action_Radians"};
+}
+
+void tst_MainWindow::checkMarksAreExclusive() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, checked);
+    start();
+    for (const QString &step : steps)
+        action(step.toLatin1().constData())->trigger();
+    const char *const entries[] = {"action_Auto_detect", "actionTime",     "actionScientific",
+                                   "actionBinary",       "actionOctal",    "actionDecimal",
+                                   "actionHexadecimal",  "action_Radians", "action_Degrees"};
+    for (const char *entry : entries)
+        QVERIFY2(action(entry)->isChecked() == checked.contains(QLatin1String(entry)), entry);
+}
+
+void tst_MainWindow::historyUseAndClear() {
+    start();
+    calculate("1+1");
+    calculate("2+2");
+    action("actionShow_history")->trigger();
+    auto *list = child<QListWidget>("listHistory");
+    QTRY_VERIFY(list->isVisible());
+
+    // Use puts the chosen entry into the input line without calculating it.
+    list->setCurrentRow(0);
+    QTest::mouseClick(child<QPushButton>("buttonUse"), Qt::LeftButton);
+    QCOMPARE(input()->text(), QStringLiteral("1+1"));
+    QCOMPARE(list->count(), 2);
+
+    // Clear history asks first; Yes empties it and ends stepping through it.
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Yes)->click();
+    });
+    answer.start(10);
+    QTest::mouseClick(child<QPushButton>("buttonClearHistory"), Qt::LeftButton);
+    answer.stop();
+    QCOMPARE(list->count(), 0);
+    QVERIFY(!action("actionPrevious_calculation")->isEnabled());
+    QVERIFY(!action("actionNext_calculation")->isEnabled());
+    window->close();
+    QVERIFY(readFile("settings.ini").contains("\n[history]\nhistory_size=0\n\n"));
+}
+
+// A stored history that names more entries than it holds ends restoring there: the output
+// type and angle unit stored after it are not applied, and stepping stays off.
+void tst_MainWindow::damagedHistoryEndsRestoring() {
+    writeFile("settings.ini", "[main]\nautoCheckForUpdates=false\n\n"
+                              "[history]\nhistory_size=3\nhistory0=1+1\n\n"
+                              "[calculator]\noutputType=hex\nangleType=deg\n\n");
+    start();
+    QVERIFY(!action("actionPrevious_calculation")->isEnabled());
+    QVERIFY(!action("actionHexadecimal")->isChecked());
+    QVERIFY(!action("action_Degrees")->isChecked());
+    calculate("255");
+    QCOMPARE(input()->text(), QStringLiteral("255"));
 }
 
 QTEST_MAIN(tst_MainWindow)

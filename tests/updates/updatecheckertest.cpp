@@ -195,6 +195,9 @@ void updateCheckerTest::answers_data() {
     QTest::newRow("HTTP 500") << answering << QByteArray("500 Internal Server Error")
                               << QByteArray("<html>oops</html>") << false << none
                               << outcome::httpError;
+    QTest::newRow("HTTP 404 with a page longer than the cap")
+        << answering << QByteArray("404 Not Found") << QByteArray(64 * 1024, 'x') << false << none
+        << outcome::httpError;
     QTest::newRow("302 redirect not followed")
         << answering << QByteArray("302 Found") << QByteArray("<html>moved</html>") << false
         << "<html>moved</html>" << outcome::invalidAnswer;

@@ -23,7 +23,8 @@ TEST(faultFindings, staleTemporaryFilesDoNotStopSaving) {
         zinitest::temporaryDirectory directory;
         const std::string fileName = directory.file("settings.ini");
         for (int i = 0; i < row.staleFiles; ++i) {
-            // The names save gives its temporary file: fileName.tmp, fileName.tmp1, ...
+            // fileName.tmp is the name save uses; the numbered names are those an earlier
+            // version took when that one was taken.
             std::ofstream(fileName + ".tmp" + (i == 0 ? std::string() : std::to_string(i)))
                 << "[main]\nlanguage=en\n";
         }

@@ -108,6 +108,31 @@ TEST_F(atomicSave, readOnlyDirectoryIsCodeTwoAndKeepsThePreviousFile) {
     EXPECT_EQ(directory.entries(), std::vector<std::string>{"settings.ini"});
 }
 
+// Saving through a symbolic link replaces the file it points to and keeps the link.
+TEST_F(atomicSave, symbolicLinkStaysAndItsFileIsReplaced) {
+    namespace fs = std::filesystem;
+    const std::string link = directory.file("link.ini");
+    fs::create_symlink("settings.ini", link);
+    bigDocument(1, 3).save(link);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_EQ(readFile(fileName), "[s0]\nk=xxx\n\n");
+    EXPECT_EQ(directory.entries(), (std::vector<std::string>{"link.ini", "settings.ini"}));
+}
+
+// A file the user may not write is refused with code 2 and kept, not replaced by the rename
+// of the new file. (As root the permission does not bind; the fault tests run it as another
+// user.)
+TEST_F(atomicSave, fileThatMayNotBeWrittenIsCodeTwoAndKept) {
+    ASSERT_EQ(::chmod(fileName.c_str(), 0444), 0);
+    if (FILE *writable = std::fopen(fileName.c_str(), "r+")) {
+        std::fclose(writable);
+        GTEST_SKIP() << "this process writes into read-only files (running as root)";
+    }
+    expectSaveFails(bigDocument(2, 10), fileName, 2);
+    EXPECT_EQ(readFile(fileName), previousContent);
+    EXPECT_EQ(directory.entries(), std::vector<std::string>{"settings.ini"});
+}
+
 // Any write failure, in the last section too, is code 0 and the previous file is kept.
 // A file size limit makes writes fail for every user, root included.
 TEST_F(atomicSave, writeFailureIsCodeZeroAndKeepsThePreviousFile) {
