@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
@@ -14,4 +16,14 @@ inline std::string newScratchPath(const std::string &name) {
         std::abort();
     close(descriptor);
     return pattern;
+}
+
+// Replaces the file at path with the fuzzer's input.
+inline void writeBytes(const std::string &path, const uint8_t *data, size_t size) {
+    std::FILE *file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        std::abort();
+    if (size != 0 && std::fwrite(data, 1, size, file) != size)
+        std::abort();
+    std::fclose(file);
 }

@@ -29,15 +29,6 @@ struct scratchFiles {
     }
 };
 
-void writeBytes(const std::string &path, const uint8_t *data, size_t size) {
-    std::FILE *file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        std::abort();
-    if (size != 0 && std::fwrite(data, 1, size, file) != size)
-        std::abort();
-    std::fclose(file);
-}
-
 // Empties both tables, deleting the functions a previous run applied.
 void resetEngine() {
     const calc::calculator::variableTable variables = calc::calculator::getVariables();
