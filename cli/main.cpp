@@ -21,35 +21,19 @@ const int allSucceeded = 0;
 const int someFailed = 1;
 const int usageError = 2;
 
-// The words of the settings file and their long forms.
-struct outputWord {
-    const char *word;
-    outputType type;
-};
-
-const outputWord outputWords[] = {
-    {"auto", outputAuto},
-    {"bin", outputBinary},
-    {"binary", outputBinary},
-    {"oct", outputOctal},
-    {"octal", outputOctal},
-    {"dec", outputDecimal},
-    {"decimal", outputDecimal},
-    {"hex", outputHexadecimal},
-    {"hexadecimal", outputHexadecimal},
-    {"scientific", outputScientific},
-    {"sci", outputScientific},
-    {"time", outputTime},
-};
-
-bool outputTypeFromWord(const QString &word, outputType *type) {
-    for (const outputWord &row : outputWords) {
-        if (word == QLatin1String(row.word)) {
-            *type = row.type;
-            return true;
-        }
+// The help text's list of output types: each stored word, "or" its other spelling.
+QString outputTypeChoices() {
+    QStringList choices;
+    for (int code = outputAuto; code <= outputTime; ++code) {
+        const outputType type = static_cast<outputType>(code);
+        QString choice = QLatin1String(outputTypeWord(type));
+        if (type == outputAuto)
+            choice += QStringLiteral(" (default)");
+        if (const char *other = outputTypeOtherWord(type))
+            choice += QStringLiteral(" or ") + QLatin1String(other);
+        choices.append(choice);
     }
-    return false;
+    return choices.join(QStringLiteral(", "));
 }
 
 // One line, flushed at once so that both streams keep their order when joined. A line break
@@ -82,8 +66,7 @@ int main(int argc, char *argv[]) {
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption outputOption(
         {QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("How results are shown: auto (default), bin or binary, oct or octal, dec "
-                       "or decimal, hex or hexadecimal, scientific or sci, time."),
+        QStringLiteral("How results are shown: %1.").arg(outputTypeChoices()),
         QStringLiteral("TYPE"), QStringLiteral("auto"));
     const QCommandLineOption degreesOption({QStringLiteral("d"), QStringLiteral("degrees")},
                                            QStringLiteral("Angles in degrees."));
@@ -107,7 +90,7 @@ int main(int argc, char *argv[]) {
         parser.showVersion();
 
     outputType output = outputAuto;
-    if (!outputTypeFromWord(parser.value(outputOption), &output))
+    if (!outputTypeFromWord(parser.value(outputOption), &output, storedOrOtherWord))
         return usage(QStringLiteral("unknown output type '%1'").arg(parser.value(outputOption)));
     if (parser.isSet(degreesOption) && parser.isSet(radiansOption))
         return usage(QStringLiteral("--degrees and --radians exclude each other"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/calculator.h"
+#include "service/outputtype.h"
 
 #include <QObject>
 #include <QString>
@@ -9,17 +10,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-// How a result is shown; the values are fixed and stored by the interface as codes.
-enum outputType {
-    outputAuto = 0,
-    outputBinary = 1,
-    outputOctal = 2,
-    outputDecimal = 3,
-    outputHexadecimal = 4,
-    outputScientific = 5,
-    outputTime = 6
-};
 
 // The unit in which the trigonometric built-ins read and give angles.
 enum angleType { angleDegrees = 0, angleRadians = 1 };

@@ -108,31 +108,29 @@ void calcHistoryDialog::resetPos() {
 }
 
 bool calcHistoryDialog::older(const QString &currExpr) {
-    const int n = count();
-    if (n == 0)
-        return false;
-    const bool starting = pos == -1;
-    rememberExpression(currExpr);
-    if (starting) {
-        pos = n - 1;
-    } else if (--pos < 0) {
-        pos = n;
-        ui->buttonCurrExpr->setChecked(true);
-    }
-    selectPos();
-    return true;
+    return step(towardsOlder, currExpr);
 }
 
 bool calcHistoryDialog::newer(const QString &currExpr) {
+    return step(towardsNewer, currExpr);
+}
+
+bool calcHistoryDialog::step(direction towards, const QString &currExpr) {
     const int n = count();
     if (n == 0)
         return false;
     const bool starting = pos == -1;
     rememberExpression(currExpr);
     if (starting) {
-        pos = 0;
-    } else if (++pos > n) {
-        pos = 0;
+        // Browsing starts at the newest entry going back and at the oldest going forward.
+        pos = towards == towardsOlder ? n - 1 : 0;
+    } else {
+        // The ring: below the oldest entry lies the slot, above the slot the oldest entry.
+        pos += towards;
+        if (pos < 0)
+            pos = n;
+        else if (pos > n)
+            pos = 0;
     }
     if (pos == n)
         ui->buttonCurrExpr->setChecked(true);

@@ -67,6 +67,12 @@ private slots:
     void goDownActivated();
 
 private:
+    // The way older() and newer() move pos through the ring.
+    enum direction { towardsOlder = -1, towardsNewer = 1 };
+
+    // One step of browsing towards older or newer entries; false, with nothing changed, in
+    // an empty history.
+    bool step(direction towards, const QString &currExpr);
     // Makes pos the list's current row; positions outside the list select no row.
     void selectPos();
     // Starts browsing: the slot holds currExpr. Does nothing while browsing.

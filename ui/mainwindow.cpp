@@ -2,43 +2,37 @@
 #include "ui_mainwindow.h"
 
 #include "ui/dialogabout.h"
+#include "ui/languageswitch.h"
 #include "ui/varsfuncsdialog.h"
-#include "zini/errors.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
-#include <QFileInfo>
-#include <QFont>
 #include <QKeySequence>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 
-#include <string>
-
 namespace {
 
-// The output-type entries with the word each stores in "outputType", in the order in which
-// a stored word is matched at start-up and the check marks are set.
+// The output-type entries with the type each chooses, in the order in which the check marks
+// are set.
 struct outputTypeEntry {
     QAction *Ui::MainWindow::*action;
-    const char *word;
+    outputType type;
 };
 
 const outputTypeEntry outputTypeEntries[] = {
-    {&Ui::MainWindow::action_Auto_detect, "auto"},
-    {&Ui::MainWindow::actionTime, "time"},
-    {&Ui::MainWindow::actionScientific, "scientific"},
-    {&Ui::MainWindow::actionHexadecimal, "hex"},
-    {&Ui::MainWindow::actionBinary, "bin"},
-    {&Ui::MainWindow::actionOctal, "oct"},
-    {&Ui::MainWindow::actionDecimal, "dec"},
+    {&Ui::MainWindow::action_Auto_detect, outputAuto},
+    {&Ui::MainWindow::actionTime, outputTime},
+    {&Ui::MainWindow::actionScientific, outputScientific},
+    {&Ui::MainWindow::actionHexadecimal, outputHexadecimal},
+    {&Ui::MainWindow::actionBinary, outputBinary},
+    {&Ui::MainWindow::actionOctal, outputOctal},
+    {&Ui::MainWindow::actionDecimal, outputDecimal},
 };
 
 const int fadeInterval = 75; // milliseconds per fade step of 10 %
@@ -46,13 +40,6 @@ const int fadeInterval = 75; // milliseconds per fade step of 10 %
 // The style sheet of the error line at opacity alpha percent.
 QString errorMessageStyle(int alpha) {
     return QStringLiteral("color:rgba(255,0,0,%1%);font-weight:bold;").arg(alpha);
-}
-
-// "settings.ini" in the current directory as the 8-bit path the settings library takes.
-std::string settingsPath() {
-    const QByteArray path =
-        QFile::encodeName(QDir::currentPath() + QStringLiteral("/settings.ini"));
-    return std::string(path.constData(), static_cast<size_t>(path.size()));
 }
 
 } // namespace
@@ -226,37 +213,12 @@ void MainWindow::settingLoadError(const QString &msg) {
 void MainWindow::closeEvent(QCloseEvent *event) {
     try {
         emit saveCalculator();
-        settings["history"] = history.toSection(QStringLiteral("history"));
-        // A file that could not be read at start-up is kept beside the new one; without that
-        // copy it is not replaced at all.
-        if (backUpUnreadableSettings())
-            settings.save(settingsPath());
+        settings.setHistory(history.toSection(QStringLiteral("history")));
+        settings.save();
     } catch (...) {
         // Saving at close never stops the program from ending.
     }
     event->accept();
-}
-
-bool MainWindow::backUpUnreadableSettings() {
-    if (unreadableSettingsFile.isEmpty())
-        return true;
-    if (!QFileInfo::exists(unreadableSettingsFile)) {
-        // Gone since start-up: there is nothing left to keep.
-        unreadableSettingsFile.clear();
-        return true;
-    }
-    QFile original(unreadableSettingsFile);
-    if (!original.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray content = original.readAll();
-    if (original.error() != QFileDevice::NoError)
-        return false;
-    QSaveFile backup(unreadableSettingsFile + QStringLiteral(".bak"));
-    if (!backup.open(QIODevice::WriteOnly) || backup.write(content) != content.size() ||
-        !backup.commit())
-        return false;
-    unreadableSettingsFile.clear();
-    return true;
 }
 
 void MainWindow::changeEvent(QEvent *event) {
@@ -269,56 +231,55 @@ void MainWindow::on_actionShow_history_triggered() {
     history.show();
 }
 
-void MainWindow::chooseOutputType(outputType code, const char *word) {
+void MainWindow::chooseOutputType(outputType code) {
     calcService.setOutputType(code);
-    settings["calculator"]["outputType"] = word;
+    settings.setOutputType(code);
     checkOutputTypeActions();
 }
 
 void MainWindow::checkOutputTypeActions() {
-    const std::string word = settings["calculator"]["outputType"].toString();
     for (const outputTypeEntry &entry : outputTypeEntries)
-        ((*ui).*entry.action)->setChecked(word == entry.word);
+        ((*ui).*entry.action)->setChecked(settings.outputTypeIs(entry.type));
 }
 
 void MainWindow::on_action_Auto_detect_triggered() {
-    chooseOutputType(outputAuto, "auto");
+    chooseOutputType(outputAuto);
 }
 void MainWindow::on_actionBinary_triggered() {
-    chooseOutputType(outputBinary, "bin");
+    chooseOutputType(outputBinary);
 }
 void MainWindow::on_actionOctal_triggered() {
-    chooseOutputType(outputOctal, "oct");
+    chooseOutputType(outputOctal);
 }
 void MainWindow::on_actionDecimal_triggered() {
-    chooseOutputType(outputDecimal, "dec");
+    chooseOutputType(outputDecimal);
 }
 void MainWindow::on_actionHexadecimal_triggered() {
-    chooseOutputType(outputHexadecimal, "hex");
+    chooseOutputType(outputHexadecimal);
 }
 void MainWindow::on_actionScientific_triggered() {
-    chooseOutputType(outputScientific, "scientific");
+    chooseOutputType(outputScientific);
 }
 void MainWindow::on_actionTime_triggered() {
-    chooseOutputType(outputTime, "time");
+    chooseOutputType(outputTime);
 }
 
 void MainWindow::on_action_Degrees_triggered() {
     ui->action_Degrees->setChecked(true);
     ui->action_Radians->setChecked(false);
     calcService.setAngleType(angleDegrees);
-    settings["calculator"]["angleType"] = "deg";
+    settings.setAngleType(angleDegrees);
 }
 
 void MainWindow::on_action_Radians_triggered() {
     ui->action_Degrees->setChecked(false);
     ui->action_Radians->setChecked(true);
     calcService.setAngleType(angleRadians);
-    settings["calculator"]["angleType"] = "rad";
+    settings.setAngleType(angleRadians);
 }
 
 void MainWindow::on_actionAutocheck_for_updates_triggered(bool checked) {
-    settings["main"]["autoCheckForUpdates"] = checked;
+    settings.setAutoCheckForUpdates(checked);
 }
 
 void MainWindow::on_actionCheck_for_updates_triggered() {
@@ -387,76 +348,42 @@ void MainWindow::on_actionHelp_triggered() {
 }
 
 void MainWindow::on_actionEnglish_triggered() {
-    switchLanguage(translatorEn, QStringLiteral("lang_en"), translatorNl, ui->actionEnglish,
-                   ui->actionDutch, "en");
+    markActiveLanguage(ui->actionEnglish, ui->actionDutch);
+    switchLanguage(english, translatorEn, translatorNl, workingDir);
+    settings.setLanguage(english.word);
 }
 
 void MainWindow::on_actionDutch_triggered() {
-    switchLanguage(translatorNl, QStringLiteral("lang_nl"), translatorEn, ui->actionDutch,
-                   ui->actionEnglish, "nl");
-}
-
-void MainWindow::switchLanguage(QTranslator *&chosen, const QString &baseName, QTranslator *other,
-                                QAction *chosenEntry, QAction *otherEntry, const char *word) {
-    QFont font = chosenEntry->font();
-    font.setWeight(QFont::Bold);
-    chosenEntry->setFont(font);
-    font.setWeight(QFont::Normal);
-    otherEntry->setFont(font);
-    if (chosen == nullptr) {
-        chosen = new QTranslator;
-        // A catalogue that is missing or unreadable leaves an empty translator: the English
-        // source texts stay, and the choice is still stored for the next start.
-        static_cast<void>(chosen->load(baseName, workingDir));
-    }
-    // Installing and removing make every window re-text itself (changeEvent).
-    QCoreApplication::installTranslator(chosen);
-    if (other != nullptr)
-        QCoreApplication::removeTranslator(other);
-    settings["main"]["language"] = word;
+    markActiveLanguage(ui->actionDutch, ui->actionEnglish);
+    switchLanguage(dutch, translatorNl, translatorEn, workingDir);
+    settings.setLanguage(dutch.word);
 }
 
 void MainWindow::restoreSettings() {
     emit loadCalculator();
     try {
-        const QString path = QDir::currentPath() + QStringLiteral("/settings.ini");
-        if (QFile::exists(path)) {
-            try {
-                settings.load(settingsPath());
-            } catch (...) {
-                unreadableSettingsFile = path;
-                throw;
-            }
-        }
-        if (!settings["main"].exists("language"))
-            settings["main"]["language"] = "en";
-        if (!settings["main"]["autoCheckForUpdates"].isType(zini::boolType))
-            settings["main"]["autoCheckForUpdates"] = true;
-        if (!settings["history"]["history_size"].isType(zini::intType))
+        settings.load();
+        settings.completeMain();
+        if (!settings.historySizeReadable())
             history.clear();
-        ui->actionAutocheck_for_updates->setChecked(
-            settings["main"]["autoCheckForUpdates"].toBool());
-        if (settings["main"]["language"].toString() == "nl")
+        ui->actionAutocheck_for_updates->setChecked(settings.autoCheckForUpdates());
+        if (settings.language() == dutch.word)
             on_actionDutch_triggered();
-        if (settings["main"]["autoCheckForUpdates"].toBool())
+        if (settings.autoCheckForUpdates())
             ui->actionCheck_for_updates->trigger();
-        history.loadSection(settings["history"]);
+        history.loadSection(settings.history());
         if (history.count() >= 1) {
             ui->actionPrevious_calculation->setEnabled(true);
             ui->actionNext_calculation->setEnabled(true);
         }
-        if (!settings["calculator"].exists("outputType"))
-            settings["calculator"]["outputType"] = "auto";
-        const std::string storedType = settings["calculator"]["outputType"].toString();
-        for (const outputTypeEntry &entry : outputTypeEntries) {
-            if (storedType == entry.word) {
-                ((*ui).*entry.action)->trigger();
-                break;
+        outputType storedType = outputAuto;
+        if (settings.storedOutputType(&storedType)) {
+            for (const outputTypeEntry &entry : outputTypeEntries) {
+                if (entry.type == storedType)
+                    ((*ui).*entry.action)->trigger();
             }
         }
-        if (!settings["calculator"].exists("angleType"))
-            settings["calculator"]["angleType"] = "rad";
-        if (settings["calculator"]["angleType"].toString() == "deg")
+        if (settings.storedAngleType() == angleDegrees)
             ui->action_Degrees->trigger();
         else
             ui->action_Radians->trigger();

@@ -2,14 +2,13 @@
 
 #include "service/qtcalc.h"
 #include "ui/historydialog.h"
+#include "ui/settingsfile.h"
 #include "updates/updatechecker.h"
-#include "zini/inifile.h"
 
 #include <QMainWindow>
 #include <QString>
 
 class QAbstractButton;
-class QAction;
 class QCloseEvent;
 class QEvent;
 class QMessageBox;
@@ -24,8 +23,8 @@ class MainWindow;
 
 // The program's only top-level window: one input line whose expression goes to the calculator
 // service on Return, the result or a fading error line below it, and the menus. It owns the
-// service, the update checker, the settings document ("settings.ini" in the start-up
-// directory, read at construction and written at close) and the expression history.
+// service, the update checker, the user's settings (read at construction and written at
+// close), the translators and the expression history.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -88,30 +87,24 @@ private slots:
     void on_actionAbout_triggered();
     // Opens help/index.html of the start-up directory with the desktop's handler.
     void on_actionHelp_triggered();
-    // Install the chosen catalogue (created and loaded from the start-up directory the first
-    // time), remove the other, mark the entry bold and store the choice in the settings.
+    // Mark the entry bold, install the chosen catalogue (created and loaded from the start-up
+    // directory the first time), remove the other and store the choice in the settings.
     void on_actionEnglish_triggered();
     void on_actionDutch_triggered();
 
 private:
     // Reads settings.ini and applies the stored choices; called once by the constructor.
     void restoreSettings();
-    // Checks exactly the output-type entry whose word "outputType" holds.
+    // Checks exactly the output-type entry whose word the settings hold.
     void checkOutputTypeActions();
-    // Passes code to the service, stores word as "outputType" and fixes the check marks.
-    void chooseOutputType(outputType code, const char *word);
+    // Passes code to the service, stores it in the settings and fixes the check marks.
+    void chooseOutputType(outputType code);
     // Stops the fade timer and releases it once its current notification has returned.
     void releaseErrorMessageTimer();
     // Starts a new 75 ms fade timer whose steps run step.
     void startErrorMessageTimer(void (MainWindow::*step)());
     // Shows an update answer box with the given icon, title and text.
     void showUpdateMessageBox(int icon, const QString &title, const QString &text);
-    // The language switch behind both entries: chosen is created and loaded from baseName
-    // on first use, installed, and other (if any) removed.
-    void switchLanguage(QTranslator *&chosen, const QString &baseName, QTranslator *other,
-                        QAction *chosenEntry, QAction *otherEntry, const char *word);
-    // Copies a settings file that could not be read at start-up to "settings.ini.bak", once.
-    bool backUpUnreadableSettings();
 
     Ui::MainWindow *ui;
     QTCalc calcService;
@@ -121,11 +114,9 @@ private:
     updates::updateChecker updater;
     QMessageBox *updateMessageBox;
     dialogAbout *about;
-    zini::iniFile settings;
+    settingsFile settings;
     QTranslator *translatorEn;
     QTranslator *translatorNl;
     calcHistoryDialog history;
     QString workingDir;
-    // The settings file that could not be read at start-up, until it has been copied aside.
-    QString unreadableSettingsFile;
 };

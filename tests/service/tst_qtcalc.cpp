@@ -15,6 +15,7 @@
 
 Q_DECLARE_METATYPE(outputType)
 Q_DECLARE_METATYPE(angleType)
+Q_DECLARE_METATYPE(outputTypeSpellings)
 
 namespace {
 
@@ -80,6 +81,8 @@ private slots:
 
     void outputTypes_data();
     void outputTypes();
+    void outputTypeWords_data();
+    void outputTypeWords();
     void typeChangesShowOnRecalculate();
     void recalculate();
 
@@ -355,6 +358,58 @@ void tst_QTCalc::outputTypes() {
     bool errorOccurred = !failed;
     QCOMPARE(evaluate(expression, &errorOccurred), text);
     QCOMPARE(errorOccurred, failed);
+}
+
+// The one table of output-type words that settings.ini and the console front-end share:
+// every stored word names its type and back, the console's other spellings count only where
+// asked for, and nothing else names a type.
+void tst_QTCalc::outputTypeWords_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<outputTypeSpellings>("accepted");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<outputType>("type");
+    const struct {
+        const char *word;
+        outputType type;
+    } stored[] = {{"auto", outputAuto},       {"bin", outputBinary},
+                  {"oct", outputOctal},       {"dec", outputDecimal},
+                  {"hex", outputHexadecimal}, {"scientific", outputScientific},
+                  {"time", outputTime}};
+    for (const auto &row : stored)
+        QTest::addRow("stored %s", row.word)
+            << QString::fromLatin1(row.word) << storedWordOnly << true << row.type;
+    const struct {
+        const char *word;
+        outputType type;
+    } other[] = {{"binary", outputBinary},
+                 {"octal", outputOctal},
+                 {"decimal", outputDecimal},
+                 {"hexadecimal", outputHexadecimal},
+                 {"sci", outputScientific}};
+    for (const auto &row : other) {
+        QTest::addRow("console %s", row.word)
+            << QString::fromLatin1(row.word) << storedOrOtherWord << true << row.type;
+        QTest::addRow("%s is not a stored word", row.word)
+            << QString::fromLatin1(row.word) << storedWordOnly << false << outputTime;
+    }
+    QTest::newRow("stored word on the console")
+        << "hex" << storedOrOtherWord << true << outputHexadecimal;
+    QTest::newRow("letter case counts") << "Hex" << storedOrOtherWord << false << outputTime;
+    QTest::newRow("no blanks around") << " hex" << storedOrOtherWord << false << outputTime;
+    QTest::newRow("empty") << "" << storedOrOtherWord << false << outputTime;
+}
+
+void tst_QTCalc::outputTypeWords() {
+    QFETCH(QString, word);
+    QFETCH(outputTypeSpellings, accepted);
+    QFETCH(bool, found);
+    QFETCH(outputType, type);
+    // A sentinel that a failed lookup must leave alone.
+    outputType result = outputTime;
+    QCOMPARE(outputTypeFromWord(word, &result, accepted), found);
+    QCOMPARE(result, type);
+    if (found && accepted == storedWordOnly)
+        QCOMPARE(QString::fromLatin1(outputTypeWord(type)), word);
 }
 
 void tst_QTCalc::typeChangesShowOnRecalculate() {

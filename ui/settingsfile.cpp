@@ -1,0 +1,132 @@
+#include "ui/settingsfile.h"
+
+#include "zini/section.h"
+#include "zini/value.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// The path as the 8-bit text in the file system's encoding that the INI library takes.
+std::string libraryPath(const QString &path) {
+    const QByteArray bytes = QFile::encodeName(path);
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+} // namespace
+
+QString settingsFile::path() {
+    return QDir::currentPath() + QStringLiteral("/settings.ini");
+}
+
+void settingsFile::load() {
+    const QString file = path();
+    if (!QFile::exists(file))
+        return;
+    try {
+        document.load(libraryPath(file));
+    } catch (...) {
+        unreadableFile = file;
+        throw;
+    }
+}
+
+bool settingsFile::save() {
+    // A file that could not be read at start-up is kept beside the new one; without that
+    // copy it is not replaced at all.
+    if (!backUpUnreadableFile())
+        return false;
+    document.save(libraryPath(path()));
+    return true;
+}
+
+bool settingsFile::backUpUnreadableFile() {
+    if (unreadableFile.isEmpty())
+        return true;
+    if (!QFileInfo::exists(unreadableFile)) {
+        // Gone since start-up: there is nothing left to keep.
+        unreadableFile.clear();
+        return true;
+    }
+    QFile original(unreadableFile);
+    if (!original.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray content = original.readAll();
+    if (original.error() != QFileDevice::NoError)
+        return false;
+    QSaveFile backup(unreadableFile + QStringLiteral(".bak"));
+    if (!backup.open(QIODevice::WriteOnly) || backup.write(content) != content.size() ||
+        !backup.commit())
+        return false;
+    unreadableFile.clear();
+    return true;
+}
+
+void settingsFile::completeMain() {
+    if (!document["main"].exists("language"))
+        document["main"]["language"] = "en";
+    if (!document["main"]["autoCheckForUpdates"].isType(zini::boolType))
+        document["main"]["autoCheckForUpdates"] = true;
+}
+
+std::string settingsFile::language() {
+    return document["main"]["language"].toString();
+}
+
+void settingsFile::setLanguage(const char *word) {
+    document["main"]["language"] = word;
+}
+
+bool settingsFile::autoCheckForUpdates() {
+    return document["main"]["autoCheckForUpdates"].toBool();
+}
+
+void settingsFile::setAutoCheckForUpdates(bool check) {
+    document["main"]["autoCheckForUpdates"] = check;
+}
+
+const zini::section &settingsFile::history() {
+    return document["history"];
+}
+
+bool settingsFile::historySizeReadable() {
+    return document["history"]["history_size"].isType(zini::intType);
+}
+
+void settingsFile::setHistory(const zini::section &entries) {
+    document["history"] = entries;
+}
+
+bool settingsFile::storedOutputType(outputType *type) {
+    if (!document["calculator"].exists("outputType"))
+        setOutputType(outputAuto);
+    for (int code = outputAuto; code <= outputTime; ++code) {
+        if (outputTypeIs(static_cast<outputType>(code))) {
+            *type = static_cast<outputType>(code);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool settingsFile::outputTypeIs(outputType type) {
+    return document["calculator"]["outputType"].toString() == outputTypeWord(type);
+}
+
+void settingsFile::setOutputType(outputType type) {
+    document["calculator"]["outputType"] = outputTypeWord(type);
+}
+
+angleType settingsFile::storedAngleType() {
+    if (!document["calculator"].exists("angleType"))
+        setAngleType(angleRadians);
+    return document["calculator"]["angleType"].toString() == "deg" ? angleDegrees : angleRadians;
+}
+
+void settingsFile::setAngleType(angleType type) {
+    document["calculator"]["angleType"] = type == angleDegrees ? "deg" : "rad";
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "service/qtcalc.h"
+#include "zini/inifile.h"
+
+#include <QString>
+
+#include <string>
+
+namespace zini {
+class section;
+}
+
+// The user's settings: the document of "settings.ini", read once at start-up by load() and
+// written once at close by save(); every change in between alters only the document in
+// memory. This class alone knows where the file lives and which section and key hold each
+// setting. Sections and keys it does not know are kept and written back unchanged.
+//
+// Reading a setting that the document does not hold adds it empty, so the order in which
+// the window first asks for the settings is the order in which they are written.
+class settingsFile {
+public:
+    // An empty document; nothing is read until load().
+    settingsFile() = default;
+
+    // The file the settings are read from and written to, taken anew at every call:
+    // "settings.ini" in the current directory.
+    static QString path();
+
+    // Reads the file into the document when it exists; a missing file changes nothing.
+    // Throws the INI library's error for a file that cannot be read or parsed, with the
+    // document holding what was read, and remembers that file for save().
+    void load();
+    // Replaces the file atomically with the document. A file that could not be read by
+    // load() is first copied once to "settings.ini.bak"; while that copy cannot be made the
+    // file is left alone and false is returned. Throws the INI library's error when the
+    // file cannot be written.
+    bool save();
+
+    // "language" of "main" becomes "en" when absent, and "autoCheckForUpdates" of "main"
+    // true when its text is not a boolean.
+    void completeMain();
+
+    // The stored language word ("en" or "nl"), compared as text by the caller.
+    std::string language();
+    void setLanguage(const char *word);
+    bool autoCheckForUpdates();
+    void setAutoCheckForUpdates(bool check);
+
+    // The stored history (section "history": "history_size" and history0 ...).
+    const zini::section &history();
+    // Whether the history's "history_size" is readable as an integer.
+    bool historySizeReadable();
+    // Replaces the stored history by the values of entries, whatever its name.
+    void setHistory(const zini::section &entries);
+
+    // Sets *type to the output type that "outputType" of "calculator" names and returns
+    // true; false for a word that names none. The word "auto" is stored first when the key
+    // is absent.
+    bool storedOutputType(outputType *type);
+    // Whether "outputType" holds exactly the word of type.
+    bool outputTypeIs(outputType type);
+    void setOutputType(outputType type);
+    // Degrees when "angleType" of "calculator" is exactly "deg", radians for any other text.
+    // The word "rad" is stored first when the key is absent.
+    angleType storedAngleType();
+    void setAngleType(angleType type);
+
+private:
+    // Copies the file that load() could not read to "settings.ini.bak", once; true when
+    // there is no such file (any more) or the copy is made.
+    bool backUpUnreadableFile();
+
+    zini::iniFile document;
+    // The settings file that could not be read by load(), until it has been copied aside.
+    QString unreadableFile;
+};
