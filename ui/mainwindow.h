@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/qtcalc.h"
+#include "ui/datapaths.h"
 #include "ui/historydialog.h"
 #include "updates/updatechecker.h"
 #include "zini/inifile.h"
@@ -30,8 +31,9 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Builds the form, wires the service and restores the stored settings.
-    explicit MainWindow(QWidget *parent = nullptr);
+    // Builds the form, wires the service and restores the stored settings. The catalogues and
+    // the manual are read from dataDir (by default the program's own data folder).
+    explicit MainWindow(QWidget *parent = nullptr, const QString &dataDir = dataDirectory());
     // Writes nothing; the settings are written by closeEvent only.
     ~MainWindow() override;
 
@@ -86,9 +88,9 @@ private slots:
 
     // Creates the About box on first use and shows it; later choices show the same box.
     void on_actionAbout_triggered();
-    // Opens help/index.html of the start-up directory with the desktop's handler.
+    // Opens help/index.html of the data folder with the desktop's handler.
     void on_actionHelp_triggered();
-    // Install the chosen catalogue (created and loaded from the start-up directory the first
+    // Install the chosen catalogue (created and loaded from the data folder the first
     // time), remove the other, mark the entry bold and store the choice in the settings.
     void on_actionEnglish_triggered();
     void on_actionDutch_triggered();
@@ -125,7 +127,7 @@ private:
     QTranslator *translatorEn;
     QTranslator *translatorNl;
     calcHistoryDialog history;
-    QString workingDir;
+    QString workingDir; // the data folder: catalogues and help/
     // The settings file that could not be read at start-up, until it has been copied aside.
     QString unreadableSettingsFile;
 };
