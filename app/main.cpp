@@ -12,6 +12,8 @@ void dropMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
 int main(int argc, char *argv[]) {
     qInstallMessageHandler(dropMessage);
     QApplication application(argc, argv);
+    // Lets the desktop match the window to the installed .desktop file and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tarnivox.Tarnivox"));
     int exitCode = 0;
     {
         // The window goes before the application object.

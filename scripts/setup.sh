@@ -6,6 +6,8 @@ tarnivox_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-qpa-plugins libgl-dev libgtest-dev
     fonts-liberation python3 locales
+    # Packaging and the checks of the installed tree (tests/install/).
+    dpkg-dev desktop-file-utils appstream qt6-translations-l10n man-db file
 )
 
 tarnivox_install() {

@@ -19,3 +19,14 @@ foreach(page IN LISTS tarnivox_help_pages)
   list(APPEND tarnivox_help_outputs ${TARNIVOX_RUN_DIR}/help/${page})
 endforeach()
 add_custom_target(tarnivox_help ALL DEPENDS ${tarnivox_help_outputs})
+
+# The same catalogues and pages in the installed tree, where the programs look for them
+# relative to their own folder (ui/datapaths.h).
+include(GNUInstallDirs)
+set(tarnivox_qm_files)
+foreach(ts IN LISTS tarnivox_ts_files)
+  get_filename_component(catalogue ${ts} NAME_WE)
+  list(APPEND tarnivox_qm_files ${TARNIVOX_RUN_DIR}/${catalogue}.qm)
+endforeach()
+install(FILES ${tarnivox_qm_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnivox)
+install(FILES ${tarnivox_help_outputs} DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnivox/help)

@@ -44,11 +44,11 @@ QString errorMessageStyle(int alpha) {
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(QWidget *parent, const QString &dataDir)
     : QMainWindow(parent), ui(new Ui::MainWindow), calcService(outputAuto, angleRadians),
       errorMessageTimer(nullptr), errorMessageAlpha(0), varsFuncs(nullptr), updater(programVersion),
       updateMessageBox(nullptr), about(nullptr), translatorEn(nullptr), translatorNl(nullptr),
-      history(100, this), workingDir(QDir::currentPath()) {
+      history(100, this), workingDir(dataDir) {
     ui->setupUi(this);
 
     // Shortcuts that follow the platform or never change with the language.

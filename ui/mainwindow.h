@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/qtcalc.h"
+#include "ui/datapaths.h"
 #include "ui/historydialog.h"
 #include "ui/settingsfile.h"
 #include "updates/updatechecker.h"
@@ -29,8 +30,9 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Builds the form, wires the service and restores the stored settings.
-    explicit MainWindow(QWidget *parent = nullptr);
+    // Builds the form, wires the service and restores the stored settings. The catalogues and
+    // the manual are read from dataDir (by default the program's own data folder).
+    explicit MainWindow(QWidget *parent = nullptr, const QString &dataDir = dataDirectory());
     // Writes nothing; the settings are written by closeEvent only.
     ~MainWindow() override;
 
@@ -85,10 +87,10 @@ private slots:
 
     // Creates the About box on first use and shows it; later choices show the same box.
     void on_actionAbout_triggered();
-    // Opens help/index.html of the start-up directory with the desktop's handler.
+    // Opens help/index.html of the data folder with the desktop's handler.
     void on_actionHelp_triggered();
-    // Mark the entry bold, install the chosen catalogue (created and loaded from the start-up
-    // directory the first time), remove the other and store the choice in the settings.
+    // Mark the entry bold, install the chosen catalogue (created and loaded from the data
+    // folder the first time), remove the other and store the choice in the settings.
     void on_actionEnglish_triggered();
     void on_actionDutch_triggered();
 
@@ -118,5 +120,5 @@ private:
     QTranslator *translatorEn;
     QTranslator *translatorNl;
     calcHistoryDialog history;
-    QString workingDir;
+    QString workingDir; // the data folder: catalogues and help/
 };

@@ -26,6 +26,13 @@ updateChecker::updateChecker(const version &current)
       checkUrl(serverAddress() + QStringLiteral("/check_version.php?id=1&check_version=1")),
       downloadUrl(serverAddress() + QStringLiteral("/software.php?id=1")) {
     connect(this, &updateChecker::readSucces, this, &updateChecker::newVersionAvailableTranslator);
+    // One deadline for the whole check: a time-out that restarted with every byte would let a
+    // server that drips its answer hold the check for hours.
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, this, [this] {
+        if (reply != nullptr)
+            reply->abort(); // finishes the reply; requestFinished reports a network error
+    });
 }
 
 updateChecker::~updateChecker() {
@@ -71,13 +78,12 @@ bool updateChecker::checkForUpdates() {
     // A redirect is answered as it stands (and then fails as a version text), never followed.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
-    // A server that stops sending aborts the reply, which then finishes with an error.
-    request.setTransferTimeout(timeout);
 
     answer.clear();
     answerTooLong = false;
     reply = manager.get(request);
     reply->setReadBufferSize(replyBufferSize);
+    deadline.start(timeout);
 
     QNetworkReply *started = reply;
     connect(started, &QNetworkReply::readyRead, this, [this, started] {
@@ -107,6 +113,7 @@ void updateChecker::requestFinished() {
     QNetworkReply *finished = reply;
     if (finished == nullptr || (sender() != nullptr && sender() != finished))
         return;
+    deadline.stop();
 
     if (!answerTooLong && finished->error() == QNetworkReply::NoError) {
         answer += finished->read(maximumAnswerSize + 1 - answer.size());
@@ -124,11 +131,15 @@ void updateChecker::requestFinished() {
         emit errorOccurred(false);
     } else if (finished->error() != QNetworkReply::NoError) {
         emit errorOccurred(true);
-    } else if (answer.size() < 7) {
-        emit errorOccurred(false);
     } else {
+        // The text ends at the first zero byte; white space around it (servers often end the
+        // line with a line break) is not part of the version.
         const qsizetype end = answer.indexOf('\0');
-        emit readSucces(QString::fromLatin1(end < 0 ? answer : answer.left(end)));
+        const QByteArray text = (end < 0 ? answer : answer.left(end)).trimmed();
+        if (text.size() < 7)
+            emit errorOccurred(false);
+        else
+            emit readSucces(QString::fromLatin1(text));
     }
 
     reply = nullptr;

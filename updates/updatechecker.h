@@ -6,6 +6,7 @@
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 class QNetworkReply;
@@ -30,7 +31,8 @@ public:
     explicit updateChecker(const version &current);
     ~updateChecker() override;
 
-    // Without progress for this long, a check ends with errorOccurred(true).
+    // A check that has not ended this long after it started ends with errorOccurred(true),
+    // however steadily the server is still sending.
     static constexpr int defaultTimeout = 30000;
     // A longer answer is not a version text; at most this much of it is read.
     static constexpr qint64 maximumAnswerSize = 4096;
@@ -43,7 +45,8 @@ public:
 
     // Points the next checks at another address; a running check is not affected.
     void setCheckUrl(const QUrl &url);
-    // Milliseconds without progress after which a check fails (default defaultTimeout).
+    // Milliseconds from the start of a check after which it fails (default defaultTimeout);
+    // takes effect from the next check on.
     void setTimeout(int milliseconds);
     int getTimeout() const;
 
@@ -71,6 +74,7 @@ private:
     QUrl downloadUrl;
 
     int timeout = defaultTimeout;
+    QTimer deadline;            // runs from checkForUpdates until the reply has finished
     QByteArray answer;          // what has been read of the running check's body
     bool answerTooLong = false; // the body passed maximumAnswerSize; the reply was aborted
 };

@@ -1,6 +1,8 @@
 // The main window's variables and functions dialog, About box, help entry and language
 // switch, offscreen, each case in a fresh temporary start-up directory holding the compiled
-// catalogues and a settings file without the start-up update check.
+// catalogues and a settings file without the start-up update check; the window reads its
+// catalogues from that directory as its data folder.
+#include "ui/datapaths.h"
 #include "ui/dialogabout.h"
 #include "ui/historydialog.h"
 #include "ui/mainwindow.h"
@@ -71,6 +73,7 @@ private slots:
     void aboutDialogIsCreatedOnceAndReused();
     void helpAddressIsALocalFileUrl_data();
     void helpAddressIsALocalFileUrl();
+    void helpIsInTheProgramsDataFolderByDefault();
     void switchingLanguageRetextsEveryOpenWindow();
     void switchingBackAndForthLoadsEachCatalogueOnce();
     void missingCatalogueLeavesEnglishAndStoresDutch();
@@ -78,7 +81,8 @@ private slots:
     void storedLanguageIsRestoredAtStart();
 
 private:
-    void openWindow();
+    // Opens the window with dataDir as its data folder; empty: the temporary directory.
+    void openWindow(const QString &dataDir = QString());
     template <typename T> T *find(const char *name) const {
         T *found = window->findChild<T *>(name);
         if (found == nullptr)
@@ -112,8 +116,8 @@ void tst_DialogWiring::cleanup() {
     directory.reset();
 }
 
-void tst_DialogWiring::openWindow() {
-    window = std::make_unique<MainWindow>();
+void tst_DialogWiring::openWindow(const QString &dataDir) {
+    window = std::make_unique<MainWindow>(nullptr, dataDir.isEmpty() ? directory->path() : dataDir);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
@@ -202,10 +206,9 @@ void tst_DialogWiring::helpAddressIsALocalFileUrl_data() {
 void tst_DialogWiring::helpAddressIsALocalFileUrl() {
     QFETCH(QString, folder);
     QVERIFY(QDir().mkdir(folder));
-    QVERIFY(QDir::setCurrent(folder));
-    writeFile("settings.ini", "[main]\nautoCheckForUpdates=false\n\n");
-    const QString startDir = QDir::currentPath();
-    openWindow();
+    // The data folder, not the current directory, holds the manual.
+    const QString dataDir = QDir::current().absoluteFilePath(folder);
+    openWindow(dataDir);
 
     urlRecorder recorder;
     QDesktopServices::setUrlHandler("file", &recorder, "open");
@@ -216,11 +219,22 @@ void tst_DialogWiring::helpAddressIsALocalFileUrl() {
     const QUrl url = recorder.urls.first();
     QVERIFY(url.isValid());
     QVERIFY(url.isLocalFile());
-    QCOMPARE(url.toLocalFile(), startDir + "/help/index.html");
+    QCOMPARE(url.toLocalFile(), dataDir + "/help/index.html");
     // The address survives being written out and read back tolerantly.
-    QCOMPARE(QUrl(url.toString(), QUrl::TolerantMode).toLocalFile(), startDir + "/help/index.html");
+    QCOMPARE(QUrl(url.toString(), QUrl::TolerantMode).toLocalFile(), dataDir + "/help/index.html");
     QVERIFY(url.toString().startsWith("file:///"));
     QVERIFY(!url.toString().startsWith("file:////"));
+}
+
+void tst_DialogWiring::helpIsInTheProgramsDataFolderByDefault() {
+    window = std::make_unique<MainWindow>();
+    urlRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "open");
+    trigger("actionHelp");
+    QDesktopServices::unsetUrlHandler("file");
+    QCOMPARE(recorder.urls.size(), 1);
+    QCOMPARE(recorder.urls.first().toLocalFile(),
+             dataDirectoryFor(QCoreApplication::applicationDirPath()) + "/help/index.html");
 }
 
 void tst_DialogWiring::switchingLanguageRetextsEveryOpenWindow() {

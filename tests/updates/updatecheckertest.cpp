@@ -1,11 +1,13 @@
 #include "updates/updatechecker.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMetaMethod>
 #include <QNetworkProxyFactory>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -21,6 +23,7 @@ public:
         QByteArray body;
         QByteArray extraHeaders; // whole header lines, each ending in "\r\n"
         bool silent = false;     // accept and read the request, never answer
+        int dripInterval = 0;    // milliseconds between single body bytes; 0 sends it at once
     };
 
     bool listen() {
@@ -35,6 +38,7 @@ public:
     void setAnswer(const QByteArray &path, const answer &page) { answers.insert(path, page); }
 
     QList<QByteArray> targets; // request targets in arrival order
+    int bytesDripped = 0;      // body bytes sent one at a time so far
 
 private:
     void accept() {
@@ -66,8 +70,28 @@ private:
         socket->write("HTTP/1.1 " + page.statusLine + "\r\n" + page.extraHeaders +
                       "Content-Type: text/plain\r\nContent-Length: " +
                       QByteArray::number(page.body.size()) + "\r\nConnection: close\r\n\r\n");
+        if (page.dripInterval > 0) {
+            drip(socket, page.body, page.dripInterval);
+            return;
+        }
         socket->write(page.body);
         socket->disconnectFromHost();
+    }
+
+    // Sends body one byte per interval while the client stays connected.
+    void drip(QTcpSocket *socket, const QByteArray &body, int interval) {
+        auto *timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [this, socket, timer, body, sent = 0]() mutable {
+            if (socket->state() != QAbstractSocket::ConnectedState)
+                return timer->stop();
+            socket->write(body.mid(sent++, 1));
+            ++bytesDripped;
+            if (sent == body.size()) {
+                timer->stop();
+                socket->disconnectFromHost();
+            }
+        });
+        timer->start(interval);
     }
 
     QTcpServer server;
@@ -98,6 +122,7 @@ private slots:
     void busyUntilSignalsDelivered_data();
     void busyUntilSignalsDelivered();
     void secondCheckWhileRunning();
+    void drippingServerMeetsTheDeadline();
     void newVersionAvailableDirect_data();
     void newVersionAvailableDirect();
     void destroyedWhileChecking();
@@ -171,8 +196,18 @@ void updateCheckerTest::answers_data() {
     QTest::newRow("empty body") << answering << ok << QByteArray() << false << none
                                 << outcome::invalidAnswer;
     QTest::newRow("line feed after version")
-        << answering << ok << QByteArray("2.1.1.5\n") << false << "2.1.1.5\n"
-        << outcome::invalidAnswer;
+        << answering << ok << QByteArray("2.1.1.5\n") << false << "2.1.1.5" << outcome::newVersion;
+    QTest::newRow("CR LF after pre-release mark") << answering << ok << QByteArray("2.1.1.5 1\r\n")
+                                                  << false << "2.1.1.5 1" << outcome::newVersion;
+    QTest::newRow("blanks and tab around") << answering << ok << QByteArray(" \t2.1.1.4 \r\n")
+                                           << false << "2.1.1.4" << outcome::noNewVersion;
+    QTest::newRow("line feed before zero byte")
+        << answering << ok << QByteArray("2.1.1.5\n\0junk", 13) << false << "2.1.1.5"
+        << outcome::newVersion;
+    QTest::newRow("only white space") << answering << ok << QByteArray(" \r\n\r\n \t\n") << false
+                                      << none << outcome::invalidAnswer;
+    QTest::newRow("six bytes and a line feed")
+        << answering << ok << QByteArray("2.1.15\n") << false << none << outcome::invalidAnswer;
     QTest::newRow("text ends at zero byte") << answering << ok << QByteArray("2.1.1.5\0junk.", 13)
                                             << false << "2.1.1.5" << outcome::newVersion;
     QTest::newRow("four dots") << answering << ok << QByteArray("1.2.3.4.5") << false << "1.2.3.4.5"
@@ -347,6 +382,45 @@ void updateCheckerTest::secondCheckWhileRunning() {
     QCOMPARE(checked.count(), 1);
     QCOMPARE(errors.count(), 0);
     QCOMPARE(server.targets.size(), 1);
+}
+
+void updateCheckerTest::drippingServerMeetsTheDeadline() {
+    // A valid answer padded with blanks, one byte every 100 ms: 20 seconds to send, each byte
+    // arriving long before a per-byte time-out of 1.5 seconds would strike.
+    httpServer server;
+    QVERIFY(server.listen());
+    httpServer::answer page;
+    page.body = "2.1.1.5" + QByteArray(193, ' ');
+    page.dripInterval = 100;
+    server.setAnswer("/check_version.php", page);
+
+    updates::updateChecker checker(programVersion);
+    checker.setCheckUrl(server.url(QString::fromLatin1(checkTarget)));
+    checker.setTimeout(1500);
+    QSignalSpy checked(&checker, &updates::updateChecker::updatesChecked);
+    QSignalSpy errors(&checker, &updates::updateChecker::errorOccurred);
+
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(checker.checkForUpdates());
+    QTRY_VERIFY_WITH_TIMEOUT(checked.count() + errors.count() > 0, 30000);
+    const qint64 elapsed = clock.elapsed();
+
+    QCOMPARE(checked.count(), 0);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).toBool(), true);
+    QVERIFY2(elapsed >= 1400 && elapsed < 5000, QByteArray::number(elapsed));
+    QVERIFY2(server.bytesDripped >= 5, QByteArray::number(server.bytesDripped));
+    QVERIFY(!checker.isChecking());
+
+    // The next check has the whole time again.
+    page.body = "2.1.1.5\n";
+    page.dripInterval = 0;
+    server.setAnswer("/check_version.php", page);
+    QVERIFY(checker.checkForUpdates());
+    QTRY_VERIFY_WITH_TIMEOUT(checked.count() == 1, 30000);
+    QCOMPARE(checked.at(0).at(0).toBool(), true);
+    QCOMPARE(errors.count(), 1);
 }
 
 void updateCheckerTest::newVersionAvailableDirect_data() {

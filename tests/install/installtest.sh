@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# installtest.sh tree|deb SOURCE BUILD CMAKE CPACK
+#   tree: installs the build under a temporary prefix (with a blank in it) and staged with
+#         DESTDIR, checks every file is where it belongs, validates the desktop entry, the
+#         metainfo and the manual pages, and runs the installed console program from an
+#         unrelated folder.
+#   deb:  makes the Debian package with cpack, checks its control fields, unpacks it and runs
+#         the unpacked console program.
+set -u
+case_name=$1 source=$2 build=$3 cmake=$4 cpack=$5
+app_id=org.tarnivox.Tarnivox
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+    printf 'FAIL %s\n' "$1" >&2
+    [ $# -gt 1 ] && printf '%s\n' "$2" | sed 's/^/  /' >&2
+    failures=$((failures + 1))
+}
+
+check() { # what expected actual
+    [ "$2" = "$3" ] || fail "$1" "expected: $2"$'\n'"actual:   $3"
+}
+
+# The files of an installed tree below root/prefix (prefix without its leading slash).
+check_tree() { # root
+    local root=$1 size page
+    for file in bin/tarnivox bin/tarnivox-cli; do
+        [ -f "$root/$file" ] && [ -x "$root/$file" ] || fail "$file is an executable file"
+    done
+    for file in share/tarnivox/lang_en.qm share/tarnivox/lang_nl.qm \
+        share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
+        share/man/man1/tarnivox.1.gz share/man/man1/tarnivox-cli.1.gz \
+        share/icons/hicolor/scalable/apps/$app_id.svg; do
+        [ -s "$root/$file" ] || fail "$file is installed"
+    done
+    # Every page and picture of the manual, whatever help/ holds.
+    for page in "$source"/help/*.html "$source"/help/*.png; do
+        [ -e "$page" ] || continue
+        cmp -s "$page" "$root/share/tarnivox/help/${page##*/}" ||
+            fail "help/${page##*/} is installed as it is in the sources"
+    done
+    for size in 16 24 32 48 64 128 256; do
+        check "icon of ${size}x$size" "PNG image data, $size x $size" \
+            "$(file -b "$root/share/icons/hicolor/${size}x$size/apps/$app_id.png" | cut -d, -f1-2)"
+    done
+    # Nothing is left over from the build folder: no search path into it, no stray file.
+    local paths
+    paths=$(readelf -d "$root/bin/tarnivox" "$root/bin/tarnivox-cli" | grep -E 'RPATH|RUNPATH')
+    check "no library search path in the programs" "" "$paths"
+}
+
+# The console program from an unrelated folder, which it leaves as it found it.
+check_cli() { # cli
+    local cli=$1
+    mkdir -p "$work/elsewhere"
+    check "installed console program" "0xff
+0x400" "$(cd "$work/elsewhere" && "$cli" -o hex 255 '2^10' 2>&1)"
+    check "installed console program on standard input" "13:15:00" \
+        "$(cd "$work/elsewhere" && echo '12:30+0:45' | "$cli" -o time 2>&1)"
+    check "version" "tarnivox-cli 2.1.1.4" "$(cd "$work/elsewhere" && "$cli" --version 2>&1)"
+    check "nothing written in the current folder" "" "$(ls -A "$work/elsewhere")"
+}
+
+case $case_name in
+tree)
+    prefix="$work/pre fix"
+    out=$("$cmake" --install "$build" --prefix "$prefix" 2>&1) || fail "cmake --install" "$out"
+    check_tree "$prefix"
+    check_cli "$prefix/bin/tarnivox-cli"
+
+    # Validators: silent, or only notes that are neither errors nor warnings.
+    out=$(desktop-file-validate "$prefix/share/applications/$app_id.desktop" 2>&1)
+    check "desktop-file-validate" "" "$out"
+    out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" 2>&1) ||
+        fail "appstreamcli validate" "$out"
+    grep -qE '^[EW]:' <<<"$out" && fail "appstreamcli validate: errors or warnings" "$out"
+    check "desktop entry runs the installed program" "Exec=tarnivox" \
+        "$(grep '^Exec=' "$prefix/share/applications/$app_id.desktop")"
+    check "desktop entry names the installed icon" "Icon=$app_id" \
+        "$(grep '^Icon=' "$prefix/share/applications/$app_id.desktop")"
+    grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
+        "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "metainfo launches the desktop entry"
+    for page in tarnivox tarnivox-cli; do
+        text=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page.1.gz" 2>"$work/man.err")
+        check "man $page renders without warnings" "" "$(cat "$work/man.err")"
+        grep -qE "^ +$page +- " <<<"$text" || fail "man $page has its NAME line" "$text"
+    done
+
+    # Staged for a package: the same tree below DESTDIR, the programs still find their way.
+    out=$(DESTDIR="$work/stage" "$cmake" --install "$build" --prefix /usr 2>&1) ||
+        fail "cmake --install with DESTDIR" "$out"
+    check_tree "$work/stage/usr"
+    check_cli "$work/stage/usr/bin/tarnivox-cli"
+    ;;
+deb)
+    out=$(cd "$work" && "$cpack" -G DEB -B "$work/package" --config "$build/CPackConfig.cmake" 2>&1) ||
+        fail "cpack -G DEB" "$out"
+    debs=("$work"/package/tarnivox_*.deb)
+    if [ ! -f "${debs[0]}" ]; then
+        fail "one package made" "$out"
+    else
+        deb=${debs[0]}
+        check "package name" "tarnivox" "$(dpkg-deb -f "$deb" Package)"
+        check "section" "math" "$(dpkg-deb -f "$deb" Section)"
+        check "version" "2.1.1.4-1" "$(dpkg-deb -f "$deb" Version)"
+        [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "maintainer set"
+        [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "description set"
+        depends=$(dpkg-deb -f "$deb" Depends)
+        for library in libc6 libqt6core6 libqt6network6 libqt6widgets6; do
+            grep -qE "(^|, )$library( |,|$)" <<<"$depends" ||
+                fail "$library among the dependencies dpkg-shlibdeps found" "$depends"
+        done
+        dpkg-deb -x "$deb" "$work/root" || fail "dpkg-deb -x"
+        check_tree "$work/root/usr"
+        check_cli "$work/root/usr/bin/tarnivox-cli"
+        stray=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '^\./usr/' | grep -v '^\./$')
+        check "every file below /usr" "" "$stray"
+    fi
+    ;;
+*)
+    echo "usage: installtest.sh tree|deb SOURCE BUILD CMAKE CPACK" >&2
+    exit 2
+    ;;
+esac
+
+if [ "$failures" -gt 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "install $case_name: all checks passed"
