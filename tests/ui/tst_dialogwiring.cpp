@@ -243,7 +243,7 @@ void tst_DialogWiring::switchingLanguageRetextsEveryOpenWindow() {
     QCOMPARE(find<QPushButton>("buttonOk")->text(), QString("OK"));
     QVERIFY(input->text().isEmpty());
     QCOMPARE(history->windowTitle(), QString("Geschiedenis van berekeningen"));
-    QCOMPARE(varsDialog->windowTitle(), QString("Variabelen & functies"));
+    QCOMPARE(varsDialog->windowTitle(), QString("Variabelen en functies"));
     QCOMPARE(about->windowTitle(), QString("Over Tarnivox"));
     QVERIFY(about->findChild<QTextBrowser *>("textBrowser")->toPlainText().contains("Maker:"));
     QCOMPARE(about->findChild<QLabel *>("labelTitle")->text(), QString("Over Tarnivox"));
