@@ -71,6 +71,7 @@ private slots:
     void aboutDialogIsCreatedOnceAndReused();
     void helpAddressIsALocalFileUrl_data();
     void helpAddressIsALocalFileUrl();
+    void helpOpensTheManualOfTheChosenLanguage();
     void switchingLanguageRetextsEveryOpenWindow();
     void switchingBackAndForthLoadsEachCatalogueOnce();
     void missingCatalogueLeavesEnglishAndStoresDutch();
@@ -221,6 +222,32 @@ void tst_DialogWiring::helpAddressIsALocalFileUrl() {
     QCOMPARE(QUrl(url.toString(), QUrl::TolerantMode).toLocalFile(), startDir + "/help/index.html");
     QVERIFY(url.toString().startsWith("file:///"));
     QVERIFY(!url.toString().startsWith("file:////"));
+}
+
+void tst_DialogWiring::helpOpensTheManualOfTheChosenLanguage() {
+    const QString startDir = QDir::currentPath();
+    QVERIFY(QDir().mkdir("help"));
+    writeFile("help/index.html", "<html lang=\"en\"></html>");
+    openWindow();
+    urlRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "open");
+
+    // Dutch without a Dutch page falls back to the English one.
+    trigger("actionDutch");
+    trigger("actionHelp");
+    writeFile("help/index_nl.html", "<html lang=\"nl\"></html>");
+    trigger("actionHelp");
+    trigger("actionEnglish");
+    trigger("actionHelp");
+    trigger("actionDutch");
+    trigger("actionHelp");
+    QDesktopServices::unsetUrlHandler("file");
+
+    QStringList opened;
+    for (const QUrl &url : recorder.urls)
+        opened << url.toLocalFile().mid(startDir.size());
+    QCOMPARE(opened, QStringList({"/help/index.html", "/help/index_nl.html", "/help/index.html",
+                                  "/help/index_nl.html"}));
 }
 
 void tst_DialogWiring::switchingLanguageRetextsEveryOpenWindow() {
