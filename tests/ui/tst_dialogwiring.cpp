@@ -17,9 +17,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -73,6 +75,7 @@ private slots:
     void helpAddressIsALocalFileUrl();
     void helpOpensTheManualOfTheChosenLanguage();
     void switchingLanguageRetextsEveryOpenWindow();
+    void mnemonicsAreUniqueInEveryMenuInBothLanguages();
     void switchingBackAndForthLoadsEachCatalogueOnce();
     void missingCatalogueLeavesEnglishAndStoresDutch();
     void storedLanguageIsRestoredAtStart_data();
@@ -292,6 +295,64 @@ void tst_DialogWiring::switchingLanguageRetextsEveryOpenWindow() {
     QCOMPARE(about->windowTitle(), QString("About Tarnivox"));
     QVERIFY(find<QAction>("actionEnglish")->font().bold());
     QVERIFY(!find<QAction>("actionDutch")->font().bold());
+}
+
+namespace {
+
+// The mnemonic letter of a menu or tab text ("Volge&nde" gives 'd'), or nothing.
+QChar mnemonicOf(const QString &text) {
+    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+        if (text[at] != QLatin1Char('&'))
+            continue;
+        if (text[at + 1] != QLatin1Char('&'))
+            return text[at + 1].toLower();
+        ++at;
+    }
+    return QChar();
+}
+
+// Texts in one group that share a mnemonic letter, as "group: first / second".
+void collectClashes(const QString &group, const QStringList &texts, QStringList *clashes) {
+    QMap<QChar, QString> seen;
+    for (const QString &text : texts) {
+        const QChar letter = mnemonicOf(text);
+        if (letter.isNull())
+            continue;
+        if (seen.contains(letter))
+            clashes->append(group + ": " + seen[letter] + " / " + text);
+        seen[letter] = text;
+    }
+}
+
+} // namespace
+
+void tst_DialogWiring::mnemonicsAreUniqueInEveryMenuInBothLanguages() {
+    openWindow();
+    QTest::mouseClick(find<QPushButton>("showVarsFuncs"), Qt::LeftButton);
+    auto *varsDialog = window->findChild<varsFuncsDialog *>();
+    QVERIFY(varsDialog);
+    for (const char *language : {"actionDutch", "actionEnglish"}) {
+        trigger(language);
+        QStringList clashes;
+        QStringList titles;
+        for (QAction *entry : window->menuBar()->actions())
+            titles << entry->text();
+        collectClashes("menu bar", titles, &clashes);
+        for (QMenu *menu : window->findChildren<QMenu *>()) {
+            QStringList texts;
+            for (QAction *entry : menu->actions())
+                if (!entry->isSeparator())
+                    texts << entry->text();
+            collectClashes(menu->title(), texts, &clashes);
+        }
+        for (QTabWidget *tabs : varsDialog->findChildren<QTabWidget *>()) {
+            QStringList texts;
+            for (int index = 0; index < tabs->count(); ++index)
+                texts << tabs->tabText(index);
+            collectClashes(varsDialog->windowTitle(), texts, &clashes);
+        }
+        QVERIFY2(clashes.isEmpty(), qPrintable(language + QString(":\n") + clashes.join('\n')));
+    }
 }
 
 void tst_DialogWiring::switchingBackAndForthLoadsEachCatalogueOnce() {
