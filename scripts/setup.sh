@@ -6,6 +6,7 @@ tarnivox_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-qpa-plugins libgl-dev libgtest-dev
     fonts-liberation python3 locales
+    libbenchmark-dev libmuparser-dev bc
 )
 
 tarnivox_install() {
