@@ -304,6 +304,12 @@ void QTCalc::setAngleType(const angleType &newType) {
 }
 
 void QTCalc::calcErrorOccurred(const calc::calcError &err) {
+    // The engine hands on a standard library failure under evaluation with its description.
+    if (err.code == calc::errorUnknown && err.message == "STL error occurred" &&
+        err.texts == std::vector<std::string>{std::bad_alloc().what()}) {
+        outOfMemory();
+        return;
+    }
     for (const errorSentence &row : errorSentences) {
         if (row.code != err.code || (row.message != nullptr && err.message != row.message))
             continue;
