@@ -2,7 +2,8 @@
 // the same expressions: a fresh calculator and a fresh parser for every evaluation, as the
 // window and the console front-end evaluate each line once. After the usual Google Benchmark
 // table it prints a summary with our time divided by muparser's per case, and our time per
-// input character; inputs longer than muparser accepts are measured for us alone.
+// input character; inputs longer than muparser accepts are measured for us alone. The summary
+// uses processor time, which the load of other programs on the machine disturbs least.
 //
 // Run from the build folder: bench/tarnivox_parser_bench  (Google Benchmark options apply,
 // e.g. --benchmark_filter=deep).
@@ -114,18 +115,17 @@ public:
         for (const Run &run : reports)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
                 nanoseconds[run.benchmark_name()] =
-                    run.GetAdjustedCPUTime() *
-                    (run.time_unit == benchmark::kNanosecond    ? 1
-                     : run.time_unit == benchmark::kMicrosecond ? 1e3
-                     : run.time_unit == benchmark::kMillisecond ? 1e6
-                                                                : 1e9);
+                    run.GetAdjustedCPUTime() * (run.time_unit == benchmark::kNanosecond    ? 1
+                                                : run.time_unit == benchmark::kMicrosecond ? 1e3
+                                                : run.time_unit == benchmark::kMillisecond ? 1e6
+                                                                                           : 1e9);
         ConsoleReporter::ReportRuns(reports);
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-28s %13s %13s %8s %9s\n", "case", "tarnivox ns", "muparser ns",
-                    "ratio", "ns/char");
+        std::printf("\n%-28s %13s %13s %8s %9s\n", "case", "tarnivox ns", "muparser ns", "ratio",
+                    "ns/char");
         for (const benchCase &c : all) {
             const auto mine = nanoseconds.find(std::string("tarnivox/") + c.name);
             if (mine == nanoseconds.end())
@@ -136,8 +136,8 @@ public:
                 std::printf("%-28s %13.0f %13.0f %7.2fx %9.1f\n", c.name, mine->second,
                             other->second, mine->second / other->second, perChar);
             else
-                std::printf("%-28s %13.0f %13s %8s %9.1f\n", c.name, mine->second, "refused",
-                            "-", perChar);
+                std::printf("%-28s %13.0f %13s %8s %9.1f\n", c.name, mine->second, "refused", "-",
+                            perChar);
         }
         std::fflush(stdout);
     }
@@ -161,8 +161,8 @@ int main(int argc, char **argv) {
             if (c.compared) {
                 const double other = theirs(c.expression);
                 if (std::fabs(mine - other) > 1e-9 * std::fmax(1.0, std::fabs(other))) {
-                    std::fprintf(stderr, "%s: tarnivox gives %.17g, muparser %.17g\n", c.name,
-                                 mine, other);
+                    std::fprintf(stderr, "%s: tarnivox gives %.17g, muparser %.17g\n", c.name, mine,
+                                 other);
                     agree = false;
                 }
             }
