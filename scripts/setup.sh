@@ -8,6 +8,8 @@ tarnivox_packages=(
     fonts-liberation python3 locales
     # Packaging and the checks of the installed tree (tests/install/).
     dpkg-dev desktop-file-utils appstream qt6-translations-l10n man-db file
+    # The benchmarks and their baselines (bench/).
+    libbenchmark-dev libmuparser-dev bc
 )
 
 tarnivox_install() {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <new>
 
 namespace {
 
@@ -127,6 +128,8 @@ const errorSentence errorSentences[] = {
 
 const char *const unknownErrorSentence =
     QT_TRANSLATE_NOOP("QTCalc", "An unknown error has occurred!");
+const char *const outOfMemorySentence =
+    QT_TRANSLATE_NOOP("QTCalc", "Not enough memory to calculate this expression!");
 
 // Indexed by calc::overflowError::base.
 const char *const overflowSentences[] = {
@@ -267,6 +270,8 @@ void QTCalc::calculate(const QString &expr) {
         calcErrorOccurred(err);
     } catch (const calc::overflowError &err) {
         calcErrorOccurred(err);
+    } catch (const std::bad_alloc &) {
+        outOfMemory();
     }
 }
 
@@ -277,6 +282,8 @@ void QTCalc::recalculate() {
         calcErrorOccurred(err);
     } catch (const calc::overflowError &err) {
         calcErrorOccurred(err);
+    } catch (const std::bad_alloc &) {
+        outOfMemory();
     }
 }
 
@@ -297,6 +304,12 @@ void QTCalc::setAngleType(const angleType &newType) {
 }
 
 void QTCalc::calcErrorOccurred(const calc::calcError &err) {
+    // The engine hands on a standard library failure under evaluation with its description.
+    if (err.code == calc::errorUnknown && err.message == "STL error occurred" &&
+        err.texts == std::vector<std::string>{std::bad_alloc().what()}) {
+        outOfMemory();
+        return;
+    }
     for (const errorSentence &row : errorSentences) {
         if (row.code != err.code || (row.message != nullptr && err.message != row.message))
             continue;
@@ -314,6 +327,12 @@ void QTCalc::calcErrorOccurred(const calc::calcError &err) {
         return;
     }
     emit result(translated(unknownErrorSentence), true);
+}
+
+// The expression is dropped, which gives its memory back; variables and functions stay.
+void QTCalc::outOfMemory() {
+    engine.setExpression(std::string());
+    emit result(translated(outOfMemorySentence), true);
 }
 
 void QTCalc::calcErrorOccurred(const calc::overflowError &err) {

@@ -83,6 +83,8 @@ private:
     void registerBuiltins();
     void evaluated(calc::real value, const QString &expr);
     void startSaveTimer();
+    // An evaluation ran out of memory: says so as its result.
+    void outOfMemory();
     QString settingsPath() const;
 
     calc::calculator engine;

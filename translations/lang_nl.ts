@@ -313,6 +313,10 @@ Uw huidige versie vindt u via Help &gt; Over...</translation>
             <translation>Er is een onbekende fout opgetreden!</translation>
         </message>
         <message>
+            <source>Not enough memory to calculate this expression!</source>
+            <translation>Niet genoeg geheugen om deze expressie te berekenen!</translation>
+        </message>
+        <message>
             <source>Value too big to convert to binary</source>
             <translation>Waarde te groot om binair weer te geven</translation>
         </message>

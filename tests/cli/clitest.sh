@@ -84,6 +84,32 @@ usage)
     "$cli" --help >/dev/null 2>&1
     check "help" 0 "$?"
     ;;
+limits)
+    # The input line of the window takes 32,767 characters; a longer line is refused whole,
+    # whatever its length, and the lines after it are calculated.
+    too_long="error: Expression too long: more than 32767 characters, the most the input line takes"
+    at_limit=$(awk 'BEGIN { s = "1"; for (i = 0; i < 16383; i++) s = s "+1"; print s }')
+    check "an expression of 32767 characters" 32767 "$(printf '%s' "$at_limit" | wc -c | tr -d ' ')"
+    awk -v line="$at_limit" 'BEGIN {
+        print line
+        print line "+1"
+        digits = "1111111111"
+        while (length(digits) < 4 * 1024 * 1024) digits = digits digits
+        print digits
+        print "2+2"
+        printf "%s", digits
+    }' >lines
+    both=$("$cli" <lines 2>&1); status=$?
+    check "long lines refused, the others calculated" \
+        "16384${nl}${too_long}${nl}${too_long}${nl}4${nl}${too_long}" "$both"
+    check "exit status after a refused line" 1 "$status"
+    check "a long argument is refused too" "$too_long" "$("$cli" "$at_limit+1" 2>&1)"
+    # A NUL byte is written as a blank, never raw.
+    printf '1\0002\n3\n' >nul
+    check "NUL in an error line" "error: Unknown token: ' ', at position 2${nl}3" \
+        "$("$cli" <nul 2>&1)"
+    check "the last line needs no line break" "5" "$(printf '2+3' | "$cli")"
+    ;;
 *)
     echo "unknown case $case_name" >&2
     exit 1

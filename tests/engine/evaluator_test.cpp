@@ -377,4 +377,14 @@ TEST_F(evaluator, reductionStepsReportWhetherTheyFoundSomething) {
     EXPECT_EQ(calculator.tokens[0].value, 10);
 }
 
+TEST_F(evaluator, aFailingStepLeavesTheConstructsBeforeItReducedAndTheRestAsItWas) {
+    calculator calculator("(1+1)*(2/0)+(3)");
+    calculator.tokenize();
+    const std::vector<calc::token> before = calculator.tokens;
+    EXPECT_THROW(calculator.reduceBrackets(), calc::calcError);
+    std::vector<calc::token> expected = {calc::token(calc::tokenValue, "", 2)};
+    expected.insert(expected.end(), before.begin() + 5, before.end());
+    EXPECT_EQ(calculator.tokens, expected);
+}
+
 } // namespace

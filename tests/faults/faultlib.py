@@ -66,10 +66,14 @@ def complete_state(data):
     return all(len(k) >= 2 and k[:1] in (b"v", b"f") and NAME.match(k[1:]) for k in keys)
 
 
-def run(command, stdin=b"", timeout=60, limit_file_size=None, unprivileged=False):
+def run(command, stdin=b"", timeout=60, limit_file_size=None, unprivileged=False,
+        limit_memory=None):
     """Runs command; unprivileged drops root to the user "nobody" (as any other user the
-    command runs unchanged), so that file permissions bind."""
+    command runs unchanged), so that file permissions bind; limit_memory bounds its address
+    space in bytes, so that allocations beyond it fail."""
     def limit():
+        if limit_memory is not None:
+            resource.setrlimit(resource.RLIMIT_AS, (limit_memory, limit_memory))
         if limit_file_size is not None:
             signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
             resource.setrlimit(resource.RLIMIT_FSIZE, (limit_file_size, limit_file_size))
