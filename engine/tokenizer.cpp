@@ -52,19 +52,18 @@ bool isLiteralStart(char c) {
 // Whether c extends the literal collected so far (which may begin with "-").
 bool extendsLiteral(const std::string &pending, char c) {
     const std::string t = (!pending.empty() && pending[0] == '-') ? pending.substr(1) : pending;
-    bool extends;
     if (t.empty())
-        extends = isLiteralStart(c);
-    else if (t == "0")
-        extends =
-            c == 'x' || c == 'X' || isDigit(c) || c == '.' || c == ':' || c == 'E' || c == 'e';
-    else if (t.size() >= 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X'))
-        extends = isHexDigit(c);
-    else
-        extends = isDigit(c) || c == '.' || c == ':' || c == 'E' || c == 'e';
-    if (extends)
+        return isLiteralStart(c);
+    if (t == "0")
+        return c == 'x' || c == 'X' || isDigit(c) || c == '.' || c == ':' || c == 'E' || c == 'e';
+    // In a hexadecimal literal "e" and "E" are digits, never exponent letters, so a sign
+    // after them is an operator: 0xFE-1 is 253.
+    if (t.size() >= 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X'))
+        return isHexDigit(c);
+    if (isDigit(c) || c == '.' || c == ':' || c == 'E' || c == 'e')
         return true;
-    const char last = pending.empty() ? '\0' : pending.back();
+    // The sign of a decimal exponent: 2e+1, 1.5E-1.
+    const char last = t.back();
     return (c == '+' || c == '-') && (last == 'e' || last == 'E');
 }
 
