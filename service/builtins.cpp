@@ -168,8 +168,9 @@ void QTCalc::registerBuiltins() {
     for (const auto &entry : builtinFuncs)
         calc::calculator::setFunction(entry.first, entry.second);
 
+    // Each constant is the double nearest to its exact value.
     calc::calculator::setVariable("pi", 3.141592653589793);
-    calc::calculator::setVariable("e", 2.718281828459);
+    calc::calculator::setVariable("e", 2.718281828459045);
     calc::calculator::setVariable("phi", 1.618033988749895);
 }
 

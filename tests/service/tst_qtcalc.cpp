@@ -585,7 +585,7 @@ void tst_QTCalc::memberFunction() {
 
 void tst_QTCalc::tablesAfterConstruction() {
     const std::map<QString, calc::real> constants{
-        {"e", 2.718281828459}, {"phi", 1.618033988749895}, {"pi", 3.141592653589793}};
+        {"e", 2.718281828459045}, {"phi", 1.618033988749895}, {"pi", 3.141592653589793}};
     QCOMPARE(service->getVars(), constants);
     QVERIFY(service->getFuncs().empty());
     // Every built-in under both names, each pair one object.
@@ -616,7 +616,13 @@ void tst_QTCalc::management_data() {
     QTest::newRow("renaming onto an existing variable is refused")
         << QStringList{"var a=1", "var b=2", "renvar a b"} << QStringList{"a => 1", "b => 2"};
     QTest::newRow("deleting an unknown variable changes nothing")
-        << QStringList{"delvar nothing"} << QStringList{"e => 2.718281828459"};
+        << QStringList{"delvar nothing"} << QStringList{"e => 2.71828182845905"};
+    QTest::newRow("e is the double nearest to e")
+        << QStringList{} << QStringList{"e => 2.71828182845905", "e-exp(1) => 0", "log(e) => 1"};
+    QTest::newRow("deleting e restores it")
+        << QStringList{"var e=3", "delvar e"} << QStringList{"e-exp(1) => 0"};
+    QTest::newRow("renaming e restores it")
+        << QStringList{"renvar e x"} << QStringList{"e-exp(1) => 0", "x-exp(1) => 0"};
     QTest::newRow("deleting sin keeps it")
         << QStringList{"delfunc sin"} << QStringList{"sin(pi/2) => 1", "SIN(pi/2) => 1"};
     QTest::newRow("renaming sin copies it")
@@ -747,7 +753,7 @@ void tst_QTCalc::loadSettings_data() {
                                              << "twice(x)+pi => 13";
     QTest::newRow("empty file") << QByteArray("")
                                 << "An unexpected occurred error while loading the settings!"
-                                << "e => 2.718281828459";
+                                << "e => 2.71828182845905";
     QTest::newRow("unknown version") << bytes("\x02vx\0"
                                               "5\0")
                                      << "An unexpected occurred error while loading the settings!"
@@ -798,7 +804,7 @@ void tst_QTCalc::saveSettings() {
     QCOMPARE(errors.count(), 0);
     QCOMPARE(readAll("calcsettings"), bytes("\x01"
                                             "ftwice\0ARG0*2\0ve\0"
-                                            "2.718281828459\0"
+                                            "2.71828182845905\0"
                                             "vphi\0"
                                             "1.61803398874989\0"
                                             "vpi\0"
