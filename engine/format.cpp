@@ -105,7 +105,9 @@ std::string integerBase(real value, int format) {
 
 std::string timeNotation(real value) {
     std::string text;
-    real v = value;
+    // A zero of either sign is 00:00:00: a negative zero would otherwise reach the hours
+    // field as "-0".
+    real v = value == 0 ? 0 : value;
     if (v < 0) {
         text = "-";
         v = -v;

@@ -30,6 +30,7 @@ results)
     check "binary, long form" "101" "$("$cli" --output binary 5)"
     check "scientific" "1.5e3" "$("$cli" -o sci 1500)"
     check "degrees" "1" "$("$cli" -d "sin(90)")"
+    check "zero of either sign as a time" "00:00:00${nl}00:00:00" "$("$cli" -o time "0*-1" -- -0)"
     check "e is the double nearest to e" "2.71828182845905${nl}0" "$("$cli" e "e-exp(1)")"
     check "e and E are hexadecimal digits, the sign after them an operator" \
         "253${nl}255${nl}31${nl}173${nl}20" "$("$cli" 0xFE-1 "0xfe + 1" 0x1E+1 0XAE-0x1 2e+1)"

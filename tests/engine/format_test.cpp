@@ -70,6 +70,17 @@ const formatCase formatCases[] = {
     {59.9996, calc::formatTime, "00:01:00"},
     {9.9996, calc::formatTime, "00:00:10"},
     {3723.1, calc::formatTime, "01:02:03.1"},
+    // zero of either sign: the decimal notations write the sign as printf does (it shows why
+    // (0*-1)^-1 is -inf); the whole-number bases and the time have no negative zero
+    {0, calc::formatTime, "00:00:00"},
+    {-0.0, calc::formatTime, "00:00:00"},
+    {-0.0001, calc::formatTime, "-00:00:00"},
+    {-0.0, calc::formatAuto, "-0"},
+    {-0.0, calc::formatScientific, "-0"},
+    {-0.0, calc::formatDecimal, "-0"},
+    {-0.0, calc::formatBinary, "0"},
+    {-0.0, calc::formatOctal, "00"},
+    {-0.0, calc::formatHexadecimal, "0x0"},
 };
 
 TEST(format, writesEveryFormat) {
