@@ -190,6 +190,7 @@ void calculator::validate() {
     std::vector<int> callDepths; // depths of the brackets that belong to function calls
     std::size_t position = 0;
     token *last = nullptr;   // the last accepted token
+    std::size_t lastAt = 0;  // its position
     int kindBeforeLast = -1; // the kind of the accepted token before it, -1 for none
 
     auto afterOperand = [&](std::vector<int> kinds) {
@@ -266,11 +267,13 @@ void calculator::validate() {
         }
         kindBeforeLast = last ? last->type : -1;
         last = &t;
+        lastAt = at;
     }
 
+    // A dangling operator is reported where it stands, not where the blanks after it end.
     if (last &&
         (last->type == tokenOperator || last->type == tokenComma || last->type == tokenAssign))
-        unexpected(*last, position - last->text.size());
+        unexpected(*last, lastAt);
     if (depth > 0)
         errors.emplace_back("Unclosed bracket(s)", errorUnclosedBrackets, real(depth));
 }

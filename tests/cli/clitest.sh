@@ -42,6 +42,9 @@ errors)
         "1${nl}error: Can't divide by 0!${nl}2${nl}error: Unknown variable: y" "$both"
     check "exit status after an error" 1 "$status"
     check "standard output alone" "1${nl}2" "$("$cli" 1 "1/0" "x=2" "x*y" 2>/dev/null)"
+    check "a dangling operator is reported where it stands" \
+        "error: Unexpected token: '+', at position 2${nl}error: Unexpected token: '-', at position 5" \
+        "$("$cli" "1+   " "(2*3-  " 2>&1)"
     check "overflow" "error: Value too big to convert to binary" "$("$cli" -o bin 2^40 2>&1)"
     check "rand with a NaN bound" "error: Invalid argument: nan, given to function rand" \
         "$("$cli" "rand(log(-1))" 2>&1)"

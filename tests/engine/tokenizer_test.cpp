@@ -90,8 +90,15 @@ const syntaxCase syntaxCases[] = {
     {"unclosed bracket", "(1+2", {"Unclosed bracket(s)", 3, {}, {1}}, 1},
     {"two unclosed brackets", "((1", {"Unclosed bracket(s)", 3, {}, {2}}, 1},
     {"trailing operator", "1+", {"Unexpected token", 2, {"+"}, {1}}, 1},
-    // The trailing position is the total text length minus the operator's own length.
-    {"trailing operator before blanks", "1+  ", {"Unexpected token", 2, {"+"}, {3}}, 1},
+    // A dangling operator, comma or "=" is reported at its own position, blanks after it
+    // aside.
+    {"trailing operator before blanks", "1+  ", {"Unexpected token", 2, {"+"}, {1}}, 1},
+    {"trailing operator in a bracket before blanks",
+     "(2*3-   ",
+     {"Unexpected token", 2, {"-"}, {4}},
+     2},
+    {"trailing comma before blanks", "f(1, ", {"Unexpected token", 2, {","}, {3}}, 2},
+    {"trailing assignment before blanks", " x= \t", {"Unexpected token", 2, {"="}, {2}}, 1},
     {"unknown then unexpected", "2$3", {"Unknown token", 1, {"$"}, {1}}, 2},
     {"name after lone minus", "- x", {"Unexpected token", 2, {"x"}, {2}}, 1},
     {"hexadecimal followed by name", "0x1G", {"Unexpected token", 2, {"G"}, {3}}, 1},

@@ -274,6 +274,8 @@ void tst_QTCalc::expressionErrors_data() {
                                                 << "Unknown token: '$', at position 2";
     QTest::newRow("trailing operator") << "1+"
                                        << "Unexpected token: '+', at position 2";
+    QTest::newRow("trailing operator before blanks") << "(2*3-   "
+                                                     << "Unexpected token: '-', at position 5";
     QTest::newRow("division by zero") << "1/0"
                                       << "Can't divide by 0!";
     QTest::newRow("modulo by zero") << "5%0"
