@@ -349,10 +349,13 @@ void QTCalc::deleteVar(const QString &name) {
 
 void QTCalc::renameVar(const QString &oldName, const QString &newName) {
     const std::string oldKey = toEngine(oldName);
-    calc::calculator::renameVariable(oldKey, toEngine(newName));
-    const auto constant = defaultVars.find(oldKey);
-    if (constant != defaultVars.end())
-        calc::calculator::setVariable(oldKey, constant->second);
+    // A refused rename (no such variable, or the new name taken, by a constant too) changes
+    // nothing. A renamed constant comes back under its own name with its original value.
+    if (calc::calculator::renameVariable(oldKey, toEngine(newName))) {
+        const auto constant = defaultVars.find(oldKey);
+        if (constant != defaultVars.end())
+            calc::calculator::setVariable(oldKey, constant->second);
+    }
     startSaveTimer();
 }
 

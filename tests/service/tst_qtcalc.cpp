@@ -617,6 +617,14 @@ void tst_QTCalc::management_data() {
                                           << QStringList{"x => 3", "pi => 3.14159265358979"};
     QTest::newRow("renaming onto an existing variable is refused")
         << QStringList{"var a=1", "var b=2", "renvar a b"} << QStringList{"a => 1", "b => 2"};
+    QTest::newRow("renaming a variable onto a constant is refused")
+        << QStringList{"var x=5", "renvar x pi"} << QStringList{"x => 5", "pi => 3.14159265358979"};
+    QTest::newRow("renaming a changed constant onto a constant is refused")
+        << QStringList{"var pi=3", "renvar pi e"}
+        << QStringList{"pi => 3", "e => 2.71828182845905"};
+    QTest::newRow("renaming an absent variable onto a constant changes nothing")
+        << QStringList{"renvar absent phi"}
+        << QStringList{"phi => 1.61803398874989", "absent => Unknown variable: absent"};
     QTest::newRow("deleting an unknown variable changes nothing")
         << QStringList{"delvar nothing"} << QStringList{"e => 2.71828182845905"};
     QTest::newRow("e is the double nearest to e")
