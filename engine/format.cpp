@@ -154,4 +154,13 @@ std::string realToString(real value, int format, int digits) {
     }
 }
 
+std::string realToStoredText(real value) {
+    if (!std::isfinite(value))
+        return realToString(value, formatAuto, -1);
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
+    return std::string(buffer, result.ptr);
+}
+
 } // namespace calc

@@ -73,7 +73,7 @@ void stateFile::capture(const calculator &calc) {
     entries.clear();
     for (const auto &variable : calc.getVariables()) {
         if (isValidName(variable.first))
-            entries.emplace("v" + variable.first, realToString(variable.second, formatAuto, -1));
+            entries.emplace("v" + variable.first, realToStoredText(variable.second));
     }
     for (const auto &function : calc.getFunctions()) {
         const auto *userFunction = dynamic_cast<const userDefinedMathFunction *>(function.second);

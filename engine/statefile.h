@@ -7,8 +7,9 @@ namespace calc {
 
 class calculator;
 
-// Buffer for the engine state file: one entry per variable ("v" + name -> value text in the
-// automatic format) and per user-defined function ("f" + name -> expression text).
+// Buffer for the engine state file: one entry per variable ("v" + name -> value text as
+// realToStoredText writes it, so it reads back exactly) and per user-defined function
+// ("f" + name -> expression text).
 // File: the version byte 0x01, then per entry in key order: key, 0x00, value, 0x00.
 class stateFile {
 public:

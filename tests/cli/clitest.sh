@@ -63,6 +63,10 @@ state)
     "$cli" --state st "x=5" >/dev/null; status=$?
     check "first run" 0 "$status"
     check "second run reads the variable" "10" "$("$cli" --state st "x*2")"
+    "$cli" --state exact "x=1/3" "b=2^53+2" >/dev/null
+    check "stored values come back exactly" "1${nl}2${nl}0${nl}0${nl}0" \
+        "$("$cli" --state exact "x*3" "b-2^53" "pi-4*atan(1)" "e-exp(1)" "phi-(1+5~2)/2")"
+    check "and again after a second restart" "1${nl}0" "$("$cli" --state exact "x*3" "pi-4*atan(1)")"
     printf '\001ftwice\000ARG0*2\000vx\000%s\000' 3 >fn
     check "a function from the file" "7" "$("$cli" --state fn "twice(x)+1")"
     check "the function is written back" "6" "$("$cli" --state fn "twice(x)")"
@@ -76,7 +80,7 @@ state)
     check "the unloadable file is kept aside" 0 "$?"
     rm expected
     check "the new file loads" "1" "$("$cli" --state bad "y" 2>&1)"
-    check "no temporary files left" "bad${nl}bad.bak${nl}fn${nl}st" "$(ls -A)"
+    check "no temporary files left" "bad${nl}bad.bak${nl}exact${nl}fn${nl}st" "$(ls -A)"
     ;;
 usage)
     "$cli" -o nonsense 1 >out.txt 2>err.txt; status=$?

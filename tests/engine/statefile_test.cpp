@@ -82,6 +82,18 @@ TEST_F(stateFileTest, roundTripRestoresTheEngine) {
     calculator::setVariable("up", std::numeric_limits<calc::real>::infinity());
     calculator::setVariable("down", -std::numeric_limits<calc::real>::infinity());
     calculator::setVariable("nan", std::nan(""));
+    calculator::setVariable("minusnan", -std::numeric_limits<calc::real>::quiet_NaN());
+    // values that 15 digits do not hold: each comes back as exactly the same double
+    const calc::real exact[] = {9007199254740994.0,
+                                3.141592653589793,
+                                2.718281828459045,
+                                1.618033988749895,
+                                0.1 + 0.2,
+                                std::numeric_limits<calc::real>::max(),
+                                std::numeric_limits<calc::real>::denorm_min(),
+                                -0.0};
+    for (std::size_t i = 0; i < std::size(exact); ++i)
+        calculator::setVariable("exact" + std::to_string(i), exact[i]);
     calculator engine;
     const stateFile saved(engine);
     saved.writeFile(path("calcsettings"));
@@ -95,7 +107,14 @@ TEST_F(stateFileTest, roundTripRestoresTheEngine) {
     EXPECT_EQ(engine.calculate("f(1,2)"), 3);
     const auto &variables = calculator::getVariables();
     EXPECT_EQ(variables.at("big"), 1e300);
-    EXPECT_NEAR(variables.at("third"), 1.0 / 3, 1e-15);
+    EXPECT_EQ(variables.at("third"), 1.0 / 3);
+    EXPECT_EQ(calculator().calculate("third*3"), 1);
+    for (std::size_t i = 0; i < std::size(exact); ++i) {
+        const calc::real back = variables.at("exact" + std::to_string(i));
+        EXPECT_EQ(back, exact[i]) << i;
+        EXPECT_EQ(std::signbit(back), std::signbit(exact[i])) << i;
+    }
+    EXPECT_TRUE(std::signbit(variables.at("minusnan")));
     EXPECT_EQ(variables.at("up"), std::numeric_limits<calc::real>::infinity());
     EXPECT_EQ(variables.at("down"), -std::numeric_limits<calc::real>::infinity());
     EXPECT_TRUE(std::isnan(variables.at("nan")));
@@ -146,6 +165,23 @@ std::string bytes(std::initializer_list<const char *> parts) {
         all += '\0';
     }
     return all;
+}
+
+// Files written with 15 significant digits (and exponents of three digits) still load.
+TEST_F(stateFileTest, fifteenDigitFilesStillLoad) {
+    const std::string file = path("calcsettings");
+    writeBytes(file, bytes({"ve", "2.718281828459", "vpi", "3.14159265358979", "vx",
+                            "0.333333333333333", "vy", "1e+020", "vz", "1.5e-5"}));
+    stateFile buffer;
+    buffer.readFile(file);
+    calculator engine;
+    EXPECT_TRUE(buffer.applyTo(engine));
+    const auto &variables = calculator::getVariables();
+    EXPECT_EQ(variables.at("e"), 2.718281828459);
+    EXPECT_EQ(variables.at("pi"), 3.14159265358979);
+    EXPECT_EQ(variables.at("x"), 0.333333333333333);
+    EXPECT_EQ(variables.at("y"), 1e20);
+    EXPECT_EQ(variables.at("z"), 1.5e-5);
 }
 
 TEST_F(stateFileTest, readerAcceptsAndRejects) {

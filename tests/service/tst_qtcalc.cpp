@@ -814,11 +814,11 @@ void tst_QTCalc::saveSettings() {
     QCOMPARE(errors.count(), 0);
     QCOMPARE(readAll("calcsettings"), bytes("\x01"
                                             "ftwice\0ARG0*2\0ve\0"
-                                            "2.71828182845905\0"
+                                            "2.718281828459045\0"
                                             "vphi\0"
-                                            "1.61803398874989\0"
+                                            "1.618033988749895\0"
                                             "vpi\0"
-                                            "3.14159265358979\0vx\0"
+                                            "3.141592653589793\0vx\0"
                                             "0.5\0"));
     QVERIFY(!QFile::exists("calcsettings.bak"));
 
