@@ -157,25 +157,23 @@ void stateFile::readFile(const std::string &path) {
     }
 
     std::size_t position = 1;
-    // Reads up to the next 0x00 (consumed) or the end of the data.
+    // Reads up to the next 0x00 (consumed); false when the data ends before one.
     auto readText = [&](std::string &text) {
         const std::size_t end = data.find('\0', position);
-        if (end == std::string::npos) {
-            text = data.substr(position);
-            position = data.size();
-        } else {
-            text = data.substr(position, end - position);
-            position = end + 1;
-        }
+        if (end == std::string::npos)
+            return false;
+        text = data.substr(position, end - position);
+        position = end + 1;
+        return true;
     };
 
     while (position < data.size()) {
         std::string key;
         std::string value;
-        readText(key);
-        if (position >= data.size())
-            throw parseError("Corrupted file", path); // a key without a value
-        readText(value);
+        // Every record ends with the zero byte after its value: a file cut anywhere inside
+        // its last record is damaged, and is never read as a shorter value or name.
+        if (!readText(key) || !readText(value))
+            throw parseError("Corrupted file", path);
         if (key.size() < 2 || (key[0] != 'v' && key[0] != 'f') || !isValidName(key.substr(1)))
             throw parseError("Corrupted file", path);
         entries.emplace(key, value);

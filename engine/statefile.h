@@ -34,8 +34,9 @@ public:
     void writeFile(const std::string &path) const;
 
     // Empties the buffer, then reads the file. Throws fileError code 1 (cannot open) or 2
-    // (read failure), parseError "Unknown version" or "Corrupted file". After a failure the
-    // buffer holds the entries read before it.
+    // (read failure), parseError "Unknown version" or "Corrupted file" (also when the last
+    // record lacks its closing zero byte). After a failure the buffer holds the entries read
+    // before it.
     void readFile(const std::string &path);
 
     // At least one byte; "_" or an ASCII letter first, then "_", letters or digits.

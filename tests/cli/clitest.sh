@@ -80,7 +80,15 @@ state)
     check "the unloadable file is kept aside" 0 "$?"
     rm expected
     check "the new file loads" "1" "$("$cli" --state bad "y" 2>&1)"
-    check "no temporary files left" "bad${nl}bad.bak${nl}exact${nl}fn${nl}st" "$(ls -A)"
+    printf '\001vy\0002\000vzz\00098765' >cut
+    cp cut cut.orig
+    check "a file cut inside its last record is damaged and changes nothing" \
+        "error: Couldn't load the settings, the file seems to be corrupted!${nl}error: Unknown variable: zz${nl}error: Unknown variable: y" \
+        "$("$cli" --state cut zz y 2>&1)"
+    cmp -s cut.orig cut.bak
+    check "the damaged file is kept aside" 0 "$?"
+    rm cut.orig
+    check "no temporary files left" "bad${nl}bad.bak${nl}cut${nl}cut.bak${nl}exact${nl}fn${nl}st" "$(ls -A)"
     ;;
 usage)
     "$cli" -o nonsense 1 >out.txt 2>err.txt; status=$?

@@ -190,7 +190,15 @@ TEST_F(stateFileTest, readerAcceptsAndRejects) {
         {"version 2", std::string("\x02", 1) + "vx" + '\0' + "1" + '\0', "Unknown version", {}},
         {"key without value", bytes({"vx"}), "Corrupted file", {}},
         {"key without terminator", std::string("\x01", 1) + "vx", "Corrupted file", {}},
-        {"last value without terminator", bytes({"vx"}) + "5", nullptr, {{"vx", "5"}}},
+        // A record is complete only with the zero byte after its value: a file cut inside
+        // its last record is damaged.
+        {"last value without terminator", bytes({"vx"}) + "5", "Corrupted file", {}},
+        {"cut inside the last value",
+         bytes({"vy", "2", "vzz"}) + "98765",
+         "Corrupted file",
+         {{"vy", "2"}}},
+        {"cut inside the last function body", bytes({"ff"}) + "ARG0*", "Corrupted file", {}},
+        {"cut inside the last name", bytes({"vy", "2"}) + "vz", "Corrupted file", {{"vy", "2"}}},
         {"empty value", bytes({"vx", ""}), nullptr, {{"vx", ""}}},
         {"key of one byte", bytes({"v", "1"}), "Corrupted file", {}},
         {"unknown kind byte", bytes({"q1", "1"}), "Corrupted file", {}},

@@ -773,6 +773,12 @@ void tst_QTCalc::loadSettings_data() {
                  "2\0vx\0")
         << "Couldn't load the settings, the file seems to be corrupted!"
         << "y => Unknown variable: y";
+    QTest::newRow("cut inside the last record")
+        << bytes("\x01vy\0"
+                 "2\0vzz\0"
+                 "98765")
+        << "Couldn't load the settings, the file seems to be corrupted!"
+        << "zz => Unknown variable: zz";
     QTest::newRow("invalid name") << bytes("\x01vy\0"
                                            "2\0v1x\0"
                                            "3\0")
@@ -858,6 +864,10 @@ void tst_QTCalc::backupOfUnloadableFile_data() {
     QTest::newRow("unknown version") << bytes("\x07"
                                               "future\0")
                                      << true;
+    QTest::newRow("cut inside the last record") << bytes("\x01vx\0"
+                                                         "5\0vzz\0"
+                                                         "98765")
+                                                << true;
     QTest::newRow("file that loads") << bytes("\x01vx\0"
                                               "5\0")
                                      << false;
