@@ -35,8 +35,8 @@ public:
 
     // Empties the buffer, then reads the file. Throws fileError code 1 (cannot open) or 2
     // (read failure), parseError "Unknown version" or "Corrupted file" (also when the last
-    // record lacks its closing zero byte). After a failure the buffer holds the entries read
-    // before it.
+    // record lacks its closing zero byte, or a variable's value is not a number as the
+    // program writes numbers). After a failure the buffer holds the entries read before it.
     void readFile(const std::string &path);
 
     // At least one byte; "_" or an ASCII letter first, then "_", letters or digits.

@@ -88,7 +88,12 @@ state)
     cmp -s cut.orig cut.bak
     check "the damaged file is kept aside" 0 "$?"
     rm cut.orig
-    check "no temporary files left" "bad${nl}bad.bak${nl}cut${nl}cut.bak${nl}exact${nl}fn${nl}st" "$(ls -A)"
+    printf '\001vx\000hello\000' >word
+    check "a value that is no number is damaged" \
+        "error: Couldn't load the settings, the file seems to be corrupted!${nl}error: Unknown variable: x" \
+        "$("$cli" --state word x 2>&1)"
+    check "and kept aside" "$(printf '\001vx\000hello\000' | od -c)" "$(od -c <word.bak)"
+    check "no temporary files left" "bad${nl}bad.bak${nl}cut${nl}cut.bak${nl}exact${nl}fn${nl}st${nl}word${nl}word.bak" "$(ls -A)"
     ;;
 usage)
     "$cli" -o nonsense 1 >out.txt 2>err.txt; status=$?

@@ -779,6 +779,20 @@ void tst_QTCalc::loadSettings_data() {
                  "98765")
         << "Couldn't load the settings, the file seems to be corrupted!"
         << "zz => Unknown variable: zz";
+    QTest::newRow("a value that is no number")
+        << bytes("\x01vy\0"
+                 "2\0vx\0"
+                 "12abc\0")
+        << "Couldn't load the settings, the file seems to be corrupted!"
+        << "x => Unknown variable: x";
+    QTest::newRow("numbers as the program writes them")
+        << bytes("\x01va\0"
+                 "-nan\0vb\0"
+                 "-inf\0vc\0"
+                 "1e+020\0vd\0"
+                 "9.007199254740994e+15\0")
+        << ""
+        << "if(a>0|a<0|a>-1,0,1)+(b<0)+c/1e20+(d-2^53) => 5";
     QTest::newRow("invalid name") << bytes("\x01vy\0"
                                            "2\0v1x\0"
                                            "3\0")
@@ -864,6 +878,9 @@ void tst_QTCalc::backupOfUnloadableFile_data() {
     QTest::newRow("unknown version") << bytes("\x07"
                                               "future\0")
                                      << true;
+    QTest::newRow("a value that is no number") << bytes("\x01vx\0"
+                                                        "hello\0")
+                                               << true;
     QTest::newRow("cut inside the last record") << bytes("\x01vx\0"
                                                          "5\0vzz\0"
                                                          "98765")
