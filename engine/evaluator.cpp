@@ -61,23 +61,16 @@ real calculator::evaluate() {
                                     [](const token &t) { return t.type == tokenSpace; }),
                      tokens.end());
 
-        // Highest precedence first; each step runs until it finds nothing more.
-        while (reduceBrackets()) {
-        }
-        while (reduceFunctions()) {
-        }
-        while (reducePowers()) {
-        }
-        while (reduceProducts()) {
-        }
-        while (reduceSums()) {
-        }
-        while (reduceComparisons()) {
-        }
-        while (reduceBitwise()) {
-        }
-        while (reduceAssignments()) {
-        }
+        // Highest precedence first. Each step reduces every construct it handles in its one
+        // pass, so a second pass would find nothing.
+        reduceBrackets();
+        reduceFunctions();
+        reducePowers();
+        reduceProducts();
+        reduceSums();
+        reduceComparisons();
+        reduceBitwise();
+        reduceAssignments();
 
         if (tokens.empty())
             throw unknownErrorOccurred();

@@ -1,5 +1,6 @@
 #include "tests/engine/enginetest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -384,6 +385,43 @@ TEST_F(evaluator, reductionStepsReportWhetherTheyFoundSomething) {
     EXPECT_TRUE(calculator.reduceSums());
     EXPECT_EQ(calculator.tokens.size(), 1u);
     EXPECT_EQ(calculator.tokens[0].value, 10);
+}
+
+// calculate() runs each step once: one pass leaves nothing for a second one, however the
+// constructs nest or follow each other.
+TEST_F(evaluator, oneCallOfEachStepReducesEverything) {
+    define("f", "ARG0+ARG1");
+    define("g", "ARG0*10");
+    using step = bool (calculator::*)();
+    const step steps[] = {&calculator::reduceBrackets, &calculator::reduceFunctions,
+                          &calculator::reducePowers,   &calculator::reduceProducts,
+                          &calculator::reduceSums,     &calculator::reduceComparisons,
+                          &calculator::reduceBitwise,  &calculator::reduceAssignments};
+    const char *const expressions[] = {
+        "((1)+(2))*(3)-((4))",
+        "f(g(1),(2))+f((3),g(g(4)))*-(5)",
+        "2^2^3~2*3/4%5",
+        "1+2-3+4<5>0|6&7|8",
+        "a=b=(c=3)",
+        "-(f(1,2))^(2)",
+        "f(x=f(1,(2)),y=g((3)))",
+    };
+    for (const char *expression : expressions) {
+        SCOPED_TRACE(expression);
+        calculator calculator(expression);
+        calculator.tokenize();
+        ASSERT_TRUE(calculator.isValid());
+        calc::calculator::setVariable("b", 1);
+        calculator.tokens.erase(
+            std::remove_if(calculator.tokens.begin(), calculator.tokens.end(),
+                           [](const calc::token &t) { return t.type == calc::tokenSpace; }),
+            calculator.tokens.end());
+        for (step reduce : steps) {
+            (calculator.*reduce)();
+            EXPECT_FALSE((calculator.*reduce)());
+        }
+        EXPECT_EQ(calculator.tokens.size(), 1u);
+    }
 }
 
 } // namespace
