@@ -474,7 +474,7 @@ void tst_QTCalc::builtins_data() {
     QTest::newRow("rad: if NaN counts as true") << rad << "if(log(-1),2,3)"
                                                 << "2";
     QTest::newRow("rad: constants") << rad << "e*1000000000000+phi"
-                                    << "2718281828460.62";
+                                    << "2718281828460.66";
     QTest::newRow("rad: rand(0.5, 1) keeps the fraction") << rad << "rand(0.5,1)"
                                                           << "0.5";
 
