@@ -55,19 +55,18 @@ bool isLiteralStart(char c) {
 bool extendsLiteral(const std::string &pending, char c) {
     const std::string_view t =
         std::string_view(pending).substr(!pending.empty() && pending[0] == '-' ? 1 : 0);
-    bool extends;
     if (t.empty())
-        extends = isLiteralStart(c);
-    else if (t == "0")
-        extends =
-            c == 'x' || c == 'X' || isDigit(c) || c == '.' || c == ':' || c == 'E' || c == 'e';
-    else if (t.size() >= 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X'))
-        extends = isHexDigit(c);
-    else
-        extends = isDigit(c) || c == '.' || c == ':' || c == 'E' || c == 'e';
-    if (extends)
+        return isLiteralStart(c);
+    if (t == "0")
+        return c == 'x' || c == 'X' || isDigit(c) || c == '.' || c == ':' || c == 'E' || c == 'e';
+    // In a hexadecimal literal "e" and "E" are digits, never exponent letters, so a sign
+    // after them is an operator: 0xFE-1 is 253.
+    if (t.size() >= 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X'))
+        return isHexDigit(c);
+    if (isDigit(c) || c == '.' || c == ':' || c == 'E' || c == 'e')
         return true;
-    const char last = pending.empty() ? '\0' : pending.back();
+    // The sign of a decimal exponent: 2e+1, 1.5E-1.
+    const char last = t.back();
     return (c == '+' || c == '-') && (last == 'e' || last == 'E');
 }
 
@@ -222,6 +221,7 @@ void calculator::validate() {
     std::vector<int> callDepths; // depths of the brackets that belong to function calls
     std::size_t position = 0;
     token *last = nullptr;   // the last accepted token
+    std::size_t lastAt = 0;  // its position
     int kindBeforeLast = -1; // the kind of the accepted token before it, -1 for none
 
     auto afterOperand = [&](kinds next) {
@@ -293,11 +293,13 @@ void calculator::validate() {
         }
         kindBeforeLast = last ? last->type : -1;
         last = &t;
+        lastAt = at;
     }
 
+    // A dangling operator is reported where it stands, not where the blanks after it end.
     if (last &&
         (last->type == tokenOperator || last->type == tokenComma || last->type == tokenAssign))
-        unexpected(*last, position - last->text.size());
+        unexpected(*last, lastAt);
     if (depth > 0)
         errors.emplace_back("Unclosed bracket(s)", errorUnclosedBrackets, real(depth));
 }

@@ -21,8 +21,14 @@ UNPRIVILEGED = 65534  # the user and group "nobody", for runs where permission b
 NAME = re.compile(rb"[A-Za-z_][A-Za-z0-9_]*\Z")
 
 
+# A variable's value as the program writes numbers (see isStoredNumberText in the engine).
+NUMBER = re.compile(rb"-?(inf|nan|0|(0\.[0-9]+|[1-9][0-9]*(\.[0-9]+)?)(e[+-]?[0-9]+)?)\Z")
+
+
 def read_state(data):
-    """The state file reader's verdict on data: ("ok", entries) or (message, entries read)."""
+    """The state file reader's verdict on data: ("ok", entries) or (message, entries read).
+    Every record ends with a zero byte after its value, and a variable's value is a number as
+    the program writes numbers; anything else is "Corrupted file"."""
     entries = {}
     if not data or data[0] != 1:
         return "Unknown version", entries
@@ -31,23 +37,23 @@ def read_state(data):
     def text():
         nonlocal position
         end = data.find(b"\0", position)
-        end = len(data) if end < 0 else end
+        if end < 0:
+            return None
         piece = data[position:end]
-        consumed = end + 1 if end < len(data) else end
-        read_something = consumed > position
-        position = consumed
-        return piece, read_something
+        position = end + 1
+        return piece
 
-    while True:
-        key, got = text()
-        if not got:
-            return "ok", entries
-        value, got = text()
-        if not got:
+    while position < len(data):
+        key = text()
+        value = None if key is None else text()
+        if value is None:
             return "Corrupted file", entries
         if len(key) < 2 or key[:1] not in (b"v", b"f") or not NAME.match(key[1:]):
             return "Corrupted file", entries
+        if key[:1] == b"v" and not NUMBER.match(value):
+            return "Corrupted file", entries
         entries.setdefault(key, value)
+    return "ok", entries
 
 
 def complete_state(data):
