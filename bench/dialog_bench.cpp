@@ -1,0 +1,185 @@
+// Measures what pressing Return costs in the real window, offscreen, with 1,000 variables and
+// 100 functions in "calcsettings": with the variables and functions dialog never opened (the
+// baseline), open, and opened once and closed again; and how long the dialog takes to open.
+// Each case is timed from the key press until every posted event (layout, painting) has been
+// handled. Prints the median of each case and its ratio to the baseline of the same run.
+#include "service/qtcalc.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int variableCount = 1000;
+constexpr int functionCount = 100;
+constexpr int inputLimit = 32767;
+constexpr int runs = 15;
+
+// Handles everything the last action posted, painting included.
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+double median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// Milliseconds from calling action until its posted events are handled, median of runs; the
+// fade timers of the window get time to finish between runs so they never fall into one.
+double timeMedian(const std::function<void(int)> &action, int count = runs) {
+    std::vector<double> times;
+    for (int run = 0; run < count; ++run) {
+        QTest::qWait(5);
+        QElapsedTimer timer;
+        timer.start();
+        action(run);
+        settle();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    return median(times);
+}
+
+// "0+1+1+...", the longest expression the input line takes.
+QString longExpression() {
+    QString text = QStringLiteral("0");
+    while (text.size() + 2 <= inputLimit)
+        text += QStringLiteral("+1");
+    return text;
+}
+
+struct expressionCase {
+    const char *name;
+    std::function<QString(int)> text;
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir directory;
+    if (!directory.isValid() || !QDir::setCurrent(directory.path()))
+        return 1;
+    {
+        QFile settings(QStringLiteral("settings.ini"));
+        if (!settings.open(QIODevice::WriteOnly))
+            return 1;
+        settings.write("[main]\nautoCheckForUpdates=false\n\n");
+    }
+    {
+        // The state the window loads at start-up.
+        QTCalc service(outputAuto, angleRadians);
+        for (int i = 0; i < variableCount; ++i)
+            service.setVar(QStringLiteral("v%1").arg(i), i / 7.0);
+        for (int i = 0; i < functionCount; ++i)
+            service.setFunc(QStringLiteral("f%1").arg(i), QStringLiteral("ARG0*%1+ARG1").arg(i));
+        if (!service.saveSettingsTo(QDir::current().filePath(QStringLiteral("calcsettings"))))
+            return 1;
+    }
+
+    MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    auto *input = window.findChild<QLineEdit *>(QStringLiteral("calcInput"));
+    auto *showDialog = window.findChild<QPushButton *>(QStringLiteral("showVarsFuncs"));
+    if (input == nullptr || showDialog == nullptr)
+        return 1;
+
+    const QString longText = longExpression();
+    const expressionCase expressions[] = {
+        {"1+1", [](int) { return QStringLiteral("1+1"); }},
+        {"q=N (one value changes)", [](int run) { return QStringLiteral("q=%1").arg(run); }},
+        {"nK=1 (a new variable)", [](int run) { return QStringLiteral("n%1K=1").arg(run); }},
+        {"32,767 characters", [&](int) { return longText; }},
+    };
+    // Each state gives the new variables other names, so every run adds one.
+    int state = 0;
+    std::vector<double> baseline;
+    bool allCalculated = true;
+    auto pressReturn = [&](const expressionCase &expression) {
+        // Return belongs to the main window: it has to be the active one, as for the user.
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            allCalculated = false;
+        const int offset = state * 1000;
+        return timeMedian([&](int run) {
+            const QString text = expression.text(offset + run);
+            input->setText(text);
+            QTest::keyClick(input, Qt::Key_Return);
+            // The result replaces the expression.
+            if (input->text() == text)
+                allCalculated = false;
+        });
+    };
+    auto report = [&](const char *dialogState) {
+        std::printf("Return, dialog %s:\n", dialogState);
+        int index = 0;
+        for (const expressionCase &expression : expressions) {
+            const double time = pressReturn(expression);
+            if (state == 0)
+                baseline.push_back(time);
+            std::printf("  %-26s %9.3f ms  %7.2f x baseline\n", expression.name, time,
+                        time / baseline[index]);
+            ++index;
+        }
+        ++state;
+    };
+
+    std::printf("%d variables, %d functions; median of %d runs each\n", variableCount,
+                functionCount, runs);
+    report("never opened (baseline)");
+
+    QElapsedTimer opening;
+    opening.start();
+    QTest::mouseClick(showDialog, Qt::LeftButton);
+    auto *dialog = window.findChild<QDialog *>(QStringLiteral("varsFuncsDialog"));
+    if (dialog == nullptr || !QTest::qWaitForWindowExposed(dialog))
+        return 1;
+    settle();
+    std::printf("Opening the dialog the first time: %9.3f ms\n", opening.nsecsElapsed() / 1e6);
+
+    report("open");
+    dialog->hide();
+    settle();
+    report("opened once and closed");
+
+    std::vector<double> reopenings;
+    for (int run = 0; run < 5; ++run) {
+        dialog->hide();
+        window.activateWindow();
+        QTest::qWaitForWindowActive(&window);
+        input->setText(QStringLiteral("r%1=%1").arg(run));
+        QTest::keyClick(input, Qt::Key_Return);
+        settle();
+        QTest::qWait(5);
+        QElapsedTimer timer;
+        timer.start();
+        dialog->show();
+        settle();
+        reopenings.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    const double reopening = median(reopenings);
+    std::printf("Showing it again after a hidden assignment: %9.3f ms\n", reopening);
+    if (!allCalculated)
+        std::printf("Return did not calculate in every run: the times above are void\n");
+    return allCalculated ? 0 : 1;
+}

@@ -1,0 +1,182 @@
+#include "ui/entrylist.h"
+
+#include "ui/entryrow.h"
+#include "ui/names.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QIcon>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <climits>
+
+namespace {
+
+// Rows built at once when the list is filled: enough to fill the dialog's first screen.
+constexpr int firstRows = 50;
+// The time one slice of the remaining rows may take, well inside one frame.
+constexpr qint64 sliceNanoseconds = 8'000'000;
+
+} // namespace
+
+entryList::entryList(QWidget *parent)
+    : QWidget(parent), addButton(new QPushButton(this)), layout(new QVBoxLayout) {
+    addButton->setObjectName(QStringLiteral("addButton"));
+    addButton->setIcon(QIcon(QStringLiteral(":/icons/plus.png")));
+    layout->addWidget(addButton);
+    layout->addStretch();
+    setLayout(layout);
+}
+
+QString entryList::uniqueName(const QString &base, bool allowOneMatch) const {
+    QStringList names;
+    for (const auto &entry : byName)
+        names.append(entry.second->name());
+    if (building)
+        for (auto waiting = anyBuilt ? target.upper_bound(builtUpTo) : target.begin();
+             waiting != target.end(); ++waiting)
+            if (byName.count(waiting->first) == 0)
+                names.append(waiting->first);
+    return ::uniqueName(base, allowOneMatch, names);
+}
+
+void entryList::setEntries(std::map<QString, QVariant> entries) {
+    clearLayout();
+    target = std::move(entries);
+    anyBuilt = false;
+    builtUpTo.clear();
+    building = !target.empty();
+    buildRows(firstRows);
+    scheduleBuilding();
+}
+
+void entryList::updateEntries(const std::map<QString, QVariant> &entries) {
+    // One walk through both name orders.
+    auto row = byName.begin();
+    for (const auto &[name, value] : entries) {
+        while (row != byName.end() && row->first < name) {
+            removeRow(row->second);
+            row = byName.erase(row);
+        }
+        if (row != byName.end() && row->first == name) {
+            row->second->showValue(value);
+            ++row;
+        } else if (!building || (anyBuilt && name <= builtUpTo)) {
+            // New among the built rows; later names are built with the rest.
+            insertRow(insertionIndex(name), name, value);
+        }
+    }
+    while (row != byName.end()) {
+        removeRow(row->second);
+        row = byName.erase(row);
+    }
+    target = entries;
+    scheduleBuilding();
+}
+
+void entryList::restoreName(const QString &refusedName, const QString &keptName) {
+    const auto found = byName.find(refusedName);
+    if (found == byName.end() || byName.count(keptName) != 0)
+        return;
+    entryRow *row = found->second;
+    byName.erase(found);
+    byName.emplace(keptName, row);
+    row->showName(keptName);
+}
+
+void entryList::finishBuilding() {
+    while (building)
+        buildRows(INT_MAX);
+}
+
+QString entryList::addEntry(const QString &base, const QVariant &value) {
+    // The new row goes to the bottom, below every row of the calculator's entries.
+    finishBuilding();
+    const QString name = uniqueName(base, false);
+    insertRow(layout->count() - 2, name, value);
+    return name;
+}
+
+void entryList::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void entryList::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    scheduleBuilding();
+}
+
+void entryList::clearLayout() {
+    // The rows are never deleted from inside their own signals (the slots that their signals
+    // reach do not lead back here), so they can go at once.
+    for (const auto &entry : byName)
+        delete entry.second;
+    byName.clear();
+}
+
+void entryList::changeName(QString oldName, QString newName, entryRow *owner) {
+    const QString unique = uniqueName(newName, true);
+    if (unique != newName) {
+        owner->rename(unique, oldName); // comes back here with the unique name
+        return;
+    }
+    const auto old = byName.find(oldName);
+    if (old != byName.end() && old->second == owner)
+        byName.erase(old);
+    byName[newName] = owner;
+    reportRename(oldName, newName);
+}
+
+void entryList::buildSlice() {
+    buildScheduled = false;
+    if (!isVisible())
+        return; // showEvent() goes on
+    QElapsedTimer slice;
+    slice.start();
+    while (building && slice.nsecsElapsed() < sliceNanoseconds)
+        buildRows(8);
+    scheduleBuilding();
+}
+
+entryRow *entryList::insertRow(int index, const QString &name, const QVariant &value) {
+    entryRow *row = createRow(name, value);
+    layout->insertWidget(index, row);
+    connect(row, &entryRow::renamed, this, &entryList::changeName);
+    byName.emplace(name, row);
+    return row;
+}
+
+void entryList::removeRow(entryRow *row) {
+    delete row;
+}
+
+int entryList::insertionIndex(const QString &name) const {
+    const auto next = byName.upper_bound(name);
+    // Just above the button and the stretch when no built row comes after it.
+    return next == byName.end() ? layout->count() - 2 : layout->indexOf(next->second);
+}
+
+void entryList::buildRows(int count) {
+    auto next = anyBuilt ? target.upper_bound(builtUpTo) : target.begin();
+    for (int built = 0; next != target.end() && built < count; ++next) {
+        builtUpTo = next->first;
+        anyBuilt = true;
+        if (byName.count(next->first) != 0)
+            continue;
+        insertRow(insertionIndex(next->first), next->first, next->second);
+        ++built;
+    }
+    building = next != target.end();
+}
+
+void entryList::scheduleBuilding() {
+    if (!building || buildScheduled || !isVisible())
+        return;
+    buildScheduled = true;
+    QTimer::singleShot(0, this, &entryList::buildSlice);
+}
