@@ -1,10 +1,12 @@
 // Measures what pressing Return costs in the real window, offscreen, with 1,000 variables and
 // 100 functions in "calcsettings": with the variables and functions dialog never opened (the
 // baseline), open, and opened once and closed again; and how long the dialog takes to open.
-// Each case is timed from the key press until every posted event (layout, painting) has been
-// handled. Prints the median of each case and its ratio to the baseline of the same run.
+// Return presses the OK button, which shows itself pressed and clicks 100 ms later; each case
+// is timed from that click until every event it posted (layout, painting) has been handled.
+// Prints the median of each case and its ratio to the baseline of the same run.
 #include "service/qtcalc.h"
 #include "ui/mainwindow.h"
+#include "ui/varwidget.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -39,21 +41,6 @@ void settle() {
 double median(std::vector<double> times) {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
-}
-
-// Milliseconds from calling action until its posted events are handled, median of runs; the
-// fade timers of the window get time to finish between runs so they never fall into one.
-double timeMedian(const std::function<void(int)> &action, int count = runs) {
-    std::vector<double> times;
-    for (int run = 0; run < count; ++run) {
-        QTest::qWait(5);
-        QElapsedTimer timer;
-        timer.start();
-        action(run);
-        settle();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    return median(times);
 }
 
 // "0+1+1+...", the longest expression the input line takes.
@@ -101,8 +88,14 @@ int main(int argc, char **argv) {
         return 1;
     auto *input = window.findChild<QLineEdit *>(QStringLiteral("calcInput"));
     auto *showDialog = window.findChild<QPushButton *>(QStringLiteral("showVarsFuncs"));
-    if (input == nullptr || showDialog == nullptr)
+    auto *okButton = window.findChild<QPushButton *>(QStringLiteral("buttonOk"));
+    if (input == nullptr || showDialog == nullptr || okButton == nullptr)
         return 1;
+    // The button is released just before it reports the click that calculates.
+    QElapsedTimer sinceClick;
+    bool clicked = false;
+    QObject::connect(okButton, &QPushButton::released, [&] { sinceClick.start(); });
+    QObject::connect(okButton, &QPushButton::clicked, [&] { clicked = true; });
 
     const QString longText = longExpression();
     const expressionCase expressions[] = {
@@ -115,20 +108,42 @@ int main(int argc, char **argv) {
     int state = 0;
     std::vector<double> baseline;
     bool allCalculated = true;
+    int failedRuns = 0;
     auto pressReturn = [&](const expressionCase &expression) {
         // Return belongs to the main window: it has to be the active one, as for the user.
         window.activateWindow();
         if (!QTest::qWaitForWindowActive(&window))
-            allCalculated = false;
+            std::printf("  (the window could not be activated)\n");
+        input->setFocus();
+        // One untimed press first: the window settles after the change of active window.
+        clicked = false;
+        input->setText(QStringLiteral("0"));
+        QTest::keyClick(input, Qt::Key_Return);
+        for (int wait = 0; !clicked && wait < 500; ++wait)
+            QTest::qWait(10);
+        settle();
         const int offset = state * 1000;
-        return timeMedian([&](int run) {
+        failedRuns = 0;
+        std::vector<double> times;
+        for (int run = 0; run < runs; ++run) {
             const QString text = expression.text(offset + run);
             input->setText(text);
+            clicked = false;
             QTest::keyClick(input, Qt::Key_Return);
+            QElapsedTimer waiting;
+            waiting.start();
+            while (!clicked && waiting.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            settle();
+            times.push_back(sinceClick.nsecsElapsed() / 1e6);
             // The result replaces the expression.
-            if (input->text() == text)
-                allCalculated = false;
-        });
+            if (!clicked || input->text() == text)
+                ++failedRuns;
+            QTest::qWait(5);
+        }
+        const double time = median(times);
+        allCalculated = allCalculated && failedRuns == 0;
+        return time;
     };
     auto report = [&](const char *dialogState) {
         std::printf("Return, dialog %s:\n", dialogState);
@@ -137,8 +152,9 @@ int main(int argc, char **argv) {
             const double time = pressReturn(expression);
             if (state == 0)
                 baseline.push_back(time);
-            std::printf("  %-26s %9.3f ms  %7.2f x baseline\n", expression.name, time,
-                        time / baseline[index]);
+            std::printf("  %-26s %9.3f ms  %7.2f x baseline%s\n", expression.name, time,
+                        time / baseline[index],
+                        failedRuns > 0 ? "  (Return did not calculate)" : "");
             ++index;
         }
         ++state;
@@ -148,14 +164,29 @@ int main(int argc, char **argv) {
                 functionCount, runs);
     report("never opened (baseline)");
 
+    // Opening: from the click until the first screen of the dialog is painted.
     QElapsedTimer opening;
     opening.start();
     QTest::mouseClick(showDialog, Qt::LeftButton);
     auto *dialog = window.findChild<QDialog *>(QStringLiteral("varsFuncsDialog"));
     if (dialog == nullptr || !QTest::qWaitForWindowExposed(dialog))
         return 1;
-    settle();
-    std::printf("Opening the dialog the first time: %9.3f ms\n", opening.nsecsElapsed() / 1e6);
+    QCoreApplication::sendPostedEvents();
+    std::printf("Opening the dialog the first time: %9.3f ms (first screen painted)\n",
+                opening.nsecsElapsed() / 1e6);
+    // The remaining rows build in the background: the longest time the window did not answer.
+    QElapsedTimer building;
+    building.start();
+    double longestStep = 0;
+    const int allRows = variableCount + 3; // and the constants pi, e and phi
+    while (dialog->findChildren<varWidget *>().size() < allRows && building.elapsed() < 60000) {
+        QElapsedTimer step;
+        step.start();
+        QCoreApplication::processEvents();
+        longestStep = std::max(longestStep, step.nsecsElapsed() / 1e6);
+    }
+    std::printf("All %d variable rows built after %9.3f ms; longest step %7.3f ms\n", allRows,
+                building.nsecsElapsed() / 1e6, longestStep);
 
     report("open");
     dialog->hide();

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QIcon>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
@@ -65,8 +66,10 @@ void entryList::updateEntries(const std::map<QString, QVariant> &entries) {
             row->second->showValue(value);
             ++row;
         } else if (!building || (anyBuilt && name <= builtUpTo)) {
-            // New among the built rows; later names are built with the rest.
-            insertRow(insertionIndex(name), name, value);
+            // New among the built rows; later names are built with the rest. It goes to the
+            // bottom, as an added row does: a row put between others would move every row
+            // below it, which costs a frame and more in a long list.
+            insertRow(layout->count() - 2, name, value);
         }
     }
     while (row != byName.end()) {
@@ -106,8 +109,9 @@ void entryList::changeEvent(QEvent *event) {
         retranslate();
 }
 
-void entryList::showEvent(QShowEvent *event) {
-    QWidget::showEvent(event);
+void entryList::paintEvent(QPaintEvent *event) {
+    QWidget::paintEvent(event);
+    // The rows still waiting are built once the first screen is on show.
     scheduleBuilding();
 }
 
@@ -135,7 +139,7 @@ void entryList::changeName(QString oldName, QString newName, entryRow *owner) {
 void entryList::buildSlice() {
     buildScheduled = false;
     if (!isVisible())
-        return; // showEvent() goes on
+        return; // paintEvent() goes on once shown
     QElapsedTimer slice;
     slice.start();
     while (building && slice.nsecsElapsed() < sliceNanoseconds)
@@ -155,12 +159,6 @@ void entryList::removeRow(entryRow *row) {
     delete row;
 }
 
-int entryList::insertionIndex(const QString &name) const {
-    const auto next = byName.upper_bound(name);
-    // Just above the button and the stretch when no built row comes after it.
-    return next == byName.end() ? layout->count() - 2 : layout->indexOf(next->second);
-}
-
 void entryList::buildRows(int count) {
     auto next = anyBuilt ? target.upper_bound(builtUpTo) : target.begin();
     for (int built = 0; next != target.end() && built < count; ++next) {
@@ -168,7 +166,7 @@ void entryList::buildRows(int count) {
         anyBuilt = true;
         if (byName.count(next->first) != 0)
             continue;
-        insertRow(insertionIndex(next->first), next->first, next->second);
+        insertRow(layout->count() - 2, next->first, next->second);
         ++built;
     }
     building = next != target.end();

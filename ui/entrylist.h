@@ -9,7 +9,7 @@
 
 class QEvent;
 class QPushButton;
-class QShowEvent;
+class QPaintEvent;
 class QVBoxLayout;
 class entryRow;
 
@@ -18,10 +18,11 @@ class entryRow;
 // (varsWidget and funcsWidget give the signals their types and the rows their kind).
 //
 // Rows are built in name order. A long list builds its first rows at once and the rest in
-// slices of a few milliseconds while it is shown, so that the window stays responsive; a
-// hidden list waits until it is shown again. updateEntries() brings the rows in line with the
-// calculator by touching only the rows that differ, so that the user's row, focus and scroll
-// position stay where they are.
+// slices of a few milliseconds once it has been painted, so that the window opens at once and
+// stays responsive; a hidden list waits until it is shown again. updateEntries() brings the
+// rows in line with the calculator by touching only the rows that differ, so that the user's
+// row, focus and scroll position stay where they are; rows of new names join at the bottom,
+// as added rows do.
 class entryList : public QWidget {
     Q_OBJECT
 
@@ -31,7 +32,7 @@ public:
     QString uniqueName(const QString &base, bool allowOneMatch) const;
 
     // Shows the entries that the calculator holds now: removes the rows of names it no longer
-    // has, shows changed values, and adds rows for new names in name order. Rows are matched
+    // has, shows changed values, and adds rows for new names at the bottom. Rows are matched
     // by the names they are known under; emits nothing.
     void updateEntries(const std::map<QString, QVariant> &entries);
     // The calculator refused to rename an entry: the row known as refusedName is known and
@@ -50,7 +51,7 @@ protected:
     QString addEntry(const QString &base, const QVariant &value);
 
     void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
     // A new row of the list's kind, a child of this widget, whose value signal is already
     // forwarded.
@@ -74,8 +75,6 @@ private:
     // Creates the row for an entry and inserts it at layout position index.
     entryRow *insertRow(int index, const QString &name, const QVariant &value);
     void removeRow(entryRow *row);
-    // The layout position at which a new row named name keeps the built rows in name order.
-    int insertionIndex(const QString &name) const;
     // Builds rows of the entries still waiting, at most count of them.
     void buildRows(int count);
     // Runs buildSlice() from the event loop while rows wait and the list is shown.

@@ -562,18 +562,18 @@ void tst_EditorWidgets::updateTouchesOnlyTheRowsThatDiffer() {
     focused->setFocus();
     focused->setCursorPosition(0);
 
-    // New names in name order among the rows, a changed value, a removed name.
+    // New names join at the bottom in name order; a changed value shows in its row.
     vars.updateVars({{"a", 1}, {"b", 2}, {"c", 3}, {"d", 5}, {"f", 1.0 / 3.0}, {"z", 26}});
-    QCOMPARE(namesOf(rowsOf<varWidget>(&vars)), (QStringList{"a", "b", "c", "d", "f", "z"}));
+    QCOMPARE(namesOf(rowsOf<varWidget>(&vars)), (QStringList{"b", "d", "f", "a", "c", "z"}));
     const QList<varWidget *> after = rowsOf<varWidget>(&vars);
-    QCOMPARE(after.at(1), before.at(0));
-    QCOMPARE(after.at(3), before.at(1));
-    QCOMPARE(after.at(3)->findChild<QDoubleSpinBox *>("valueBox")->value(), 5.0);
-    QCOMPARE(after.at(2)->findChild<QDoubleSpinBox *>("valueBox")->value(), 3.0);
+    QCOMPARE(after.mid(0, 3), before);
+    QCOMPARE(after.at(1)->findChild<QDoubleSpinBox *>("valueBox")->value(), 5.0);
+    QCOMPARE(after.at(4)->findChild<QDoubleSpinBox *>("valueBox")->value(), 3.0);
     // The row being edited keeps its caret; nothing is reported.
     QCOMPARE(focused->cursorPosition(), 0);
     QCOMPARE(added.count() + renamed.count() + changed.count(), 0);
 
+    // Removed names lose their rows.
     vars.updateVars({{"b", 2}, {"f", 1.0 / 3.0}});
     QCOMPARE(namesOf(rowsOf<varWidget>(&vars)), (QStringList{"b", "f"}));
     QCOMPARE(rowsOf<varWidget>(&vars).first(), before.at(0));

@@ -276,11 +276,12 @@ void tst_VarsFuncsDialog::reloadShowsAVariableAssignedByACalculation() {
     dialog->findChild<QTabWidget *>("varsFuncsTab")->setCurrentIndex(2);
     QCOMPARE(calculate("a=4"), QString("4"));
     dialog->reload();
+    // The new row joins at the bottom, the delete list in name order.
     QCOMPARE(rowNames<varWidget>(page("scrollVariables")),
-             (QStringList{"a", "e", "phi", "pi", "x", "y"}));
+             (QStringList{"e", "phi", "pi", "x", "y", "a"}));
     QCOMPARE(itemTexts(dialog->findChild<QListWidget *>("varsList")),
              (QStringList{"a", "e", "phi", "pi", "x", "y"}));
-    varWidget *row = rowsOf<varWidget>(page("scrollVariables")).first();
+    varWidget *row = rowsOf<varWidget>(page("scrollVariables")).last();
     QCOMPARE(row->findChild<QDoubleSpinBox *>("valueBox")->value(), 4.0);
 }
 
@@ -378,14 +379,14 @@ void tst_VarsFuncsDialog::calculationShowsAtOnceKeepingRowsScrollAndFocus() {
     QCOMPARE(calculate("zz=5"), QString("5"));
     dialog->reload();
 
+    // New rows join at the bottom; every other row is the one that was there.
     const QList<varWidget *> after = rowsOf<varWidget>(vars);
     QCOMPARE(after.size(), before.size() + 2);
-    QCOMPARE(after.first()->name(), QString("a"));
+    QCOMPARE(after.mid(0, before.size()), before);
+    QCOMPARE(after.at(before.size())->name(), QString("a"));
     QCOMPARE(after.last()->name(), QString("zz"));
     QCOMPARE(after.last()->findChild<QDoubleSpinBox *>("valueBox")->value(), 5.0);
-    QCOMPARE(after.at(66)->findChild<QDoubleSpinBox *>("valueBox")->value(), 7.0);
-    // Every other row is the one that was there.
-    QCOMPARE(after.mid(1, before.size()), before);
+    QCOMPARE(after.at(65)->findChild<QDoubleSpinBox *>("valueBox")->value(), 7.0);
     QVERIFY(box->hasFocus());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
     QCoreApplication::processEvents();
@@ -413,9 +414,9 @@ void tst_VarsFuncsDialog::hiddenDialogCatchesUpWhenShown() {
 
     dialog->show();
     QCOMPARE(rowNames<varWidget>(page("scrollVariables")),
-             (QStringList{"e", "h", "phi", "pi", "y"}));
+             (QStringList{"e", "phi", "pi", "y", "h"}));
     QCOMPARE(rowsOf<varWidget>(page("scrollVariables"))
-                 .last()
+                 .at(3)
                  ->findChild<QDoubleSpinBox *>("valueBox")
                  ->value(),
              9.0);
@@ -438,7 +439,7 @@ void tst_VarsFuncsDialog::refusedRenameShowsTheKeptName() {
 
     // A constant renamed in the dialog is back under its own name at once.
     retype(rowNamed("pi")->findChild<QLineEdit *>("nameEdit"), "tau");
-    QCOMPARE(rowNames<varWidget>(vars), (QStringList{"e", "phi", "pi", "tau", "x", "y"}));
+    QCOMPARE(rowNames<varWidget>(vars), (QStringList{"e", "phi", "tau", "x", "y", "pi"}));
     QCOMPARE(rowNamed("pi")->findChild<QDoubleSpinBox *>("valueBox")->value(), 3.14159265359);
     QCOMPARE(service->getVars().at("tau"), 3.141592653589793);
 
