@@ -13,11 +13,15 @@
 #include <QVBoxLayout>
 
 #include <climits>
+#include <set>
 
 namespace {
 
 // Rows built at once when the list is filled: enough to fill the dialog's first screen.
 constexpr int firstRows = 50;
+// Rows per block. Rows stand in blocks so that adding or removing one lays out only its block
+// and the list of blocks, not every row of a long list.
+constexpr int blockRows = 32;
 // The time one slice of the remaining rows may take, well inside one frame.
 constexpr qint64 sliceNanoseconds = 8'000'000;
 
@@ -69,7 +73,7 @@ void entryList::updateEntries(const std::map<QString, QVariant> &entries) {
             // New among the built rows; later names are built with the rest. It goes to the
             // bottom, as an added row does: a row put between others would move every row
             // below it, which costs a frame and more in a long list.
-            insertRow(layout->count() - 2, name, value);
+            appendRow(name, value);
         }
     }
     while (row != byName.end()) {
@@ -99,7 +103,7 @@ QString entryList::addEntry(const QString &base, const QVariant &value) {
     // The new row goes to the bottom, below every row of the calculator's entries.
     finishBuilding();
     const QString name = uniqueName(base, false);
-    insertRow(layout->count() - 2, name, value);
+    appendRow(name, value);
     return name;
 }
 
@@ -117,10 +121,14 @@ void entryList::paintEvent(QPaintEvent *event) {
 
 void entryList::clearLayout() {
     // The rows are never deleted from inside their own signals (the slots that their signals
-    // reach do not lead back here), so they can go at once.
+    // reach do not lead back here), so they can go at once, with their blocks.
+    std::set<QWidget *> blocks;
     for (const auto &entry : byName)
-        delete entry.second;
+        blocks.insert(entry.second->parentWidget());
+    for (QWidget *block : blocks)
+        delete block;
     byName.clear();
+    lastBlock = nullptr;
 }
 
 void entryList::changeName(QString oldName, QString newName, entryRow *owner) {
@@ -147,16 +155,31 @@ void entryList::buildSlice() {
     scheduleBuilding();
 }
 
-entryRow *entryList::insertRow(int index, const QString &name, const QVariant &value) {
+entryRow *entryList::appendRow(const QString &name, const QVariant &value) {
+    if (lastBlock == nullptr || lastBlock->layout()->count() == blockRows) {
+        // A new block just above the button and the stretch.
+        lastBlock = new QWidget(this);
+        auto *blockLayout = new QVBoxLayout(lastBlock);
+        blockLayout->setContentsMargins(0, 0, 0, 0);
+        blockLayout->setSpacing(layout->spacing());
+        layout->insertWidget(layout->count() - 2, lastBlock);
+    }
     entryRow *row = createRow(name, value);
-    layout->insertWidget(index, row);
+    lastBlock->layout()->addWidget(row);
     connect(row, &entryRow::renamed, this, &entryList::changeName);
     byName.emplace(name, row);
     return row;
 }
 
 void entryList::removeRow(entryRow *row) {
+    QWidget *block = row->parentWidget();
     delete row;
+    // An emptied block would leave a gap of spacing.
+    if (block != nullptr && block->layout()->count() == 0) {
+        if (block == lastBlock)
+            lastBlock = nullptr;
+        delete block;
+    }
 }
 
 void entryList::buildRows(int count) {
@@ -166,7 +189,7 @@ void entryList::buildRows(int count) {
         anyBuilt = true;
         if (byName.count(next->first) != 0)
             continue;
-        insertRow(layout->count() - 2, next->first, next->second);
+        appendRow(next->first, next->second);
         ++built;
     }
     building = next != target.end();

@@ -72,16 +72,19 @@ private slots:
     void buildSlice();
 
 private:
-    // Creates the row for an entry and inserts it at layout position index.
-    entryRow *insertRow(int index, const QString &name, const QVariant &value);
+    // Creates the row for an entry below every row, just above the add button.
+    entryRow *appendRow(const QString &name, const QVariant &value);
+    // Deletes a row, and its block when that is left empty.
     void removeRow(entryRow *row);
     // Builds rows of the entries still waiting, at most count of them.
     void buildRows(int count);
     // Runs buildSlice() from the event loop while rows wait and the list is shown.
     void scheduleBuilding();
 
+    // The blocks of rows, then the add button and a stretch.
     QVBoxLayout *layout;
-    QList<entryRow *> rows;
+    // The block that takes the next row, or none.
+    QWidget *lastBlock = nullptr;
     // The rows by the names they are known under.
     std::map<QString, entryRow *> byName;
     // What the rows are to show; the entries after builtUpTo wait to be built.

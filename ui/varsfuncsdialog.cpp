@@ -79,8 +79,12 @@ void varsFuncsDialog::refresh() {
     const std::map<QString, QString> currentFuncs = qtCalc->getFuncs();
     vars->updateVars(currentVars);
     funcs->updateFuncs(currentFuncs);
-    syncNames(ui->varsList, currentVars);
-    syncNames(ui->funcsList, currentFuncs);
+    // The delete lists are refilled whenever their tab is chosen; only a list on show is kept
+    // in line (laying out a list view of 1,000 names again costs several frames).
+    if (ui->varsFuncsTab->currentIndex() == deleteTab) {
+        syncNames(ui->varsList, currentVars);
+        syncNames(ui->funcsList, currentFuncs);
+    }
 }
 
 void varsFuncsDialog::fitTabs() {

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -161,6 +162,8 @@ void tst_DialogWiring::calculationThatAssignsShowsTheNewRow() {
             newRow = row;
     QVERIFY(newRow != nullptr);
     QCOMPARE(newRow->findChild<QDoubleSpinBox *>("valueBox")->value(), 42.0);
+    // The delete tab lists it when chosen.
+    dialog->findChild<QTabWidget *>("varsFuncsTab")->setCurrentIndex(2);
     const auto *list = dialog->findChild<QListWidget *>("varsList");
     QVERIFY(!list->findItems("wiringTotal", Qt::MatchExactly).isEmpty());
 

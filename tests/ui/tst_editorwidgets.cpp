@@ -23,12 +23,17 @@
 
 namespace {
 
-// The rows of a list widget in display order, top to bottom.
+// The rows of a list widget in display order, top to bottom (the rows stand in blocks).
 template <typename Row> QList<Row *> rowsOf(QWidget *list) {
     QList<Row *> rows;
-    for (int i = 0; i < list->layout()->count(); ++i)
-        if (auto *row = qobject_cast<Row *>(list->layout()->itemAt(i)->widget()))
-            rows.append(row);
+    for (int i = 0; i < list->layout()->count(); ++i) {
+        QWidget *block = list->layout()->itemAt(i)->widget();
+        if (block == nullptr || qobject_cast<QPushButton *>(block) != nullptr)
+            continue;
+        for (int j = 0; j < block->layout()->count(); ++j)
+            if (auto *row = qobject_cast<Row *>(block->layout()->itemAt(j)->widget()))
+                rows.append(row);
+    }
     return rows;
 }
 

@@ -37,12 +37,17 @@ QStringList itemTexts(const QListWidget *list) {
     return texts;
 }
 
-// The rows of a list widget in display order, top to bottom.
+// The rows of a list widget in display order, top to bottom (the rows stand in blocks).
 template <typename Row> QList<Row *> rowsOf(const QWidget *list) {
     QList<Row *> rows;
-    for (int i = 0; i < list->layout()->count(); ++i)
-        if (auto *row = qobject_cast<Row *>(list->layout()->itemAt(i)->widget()))
-            rows.append(row);
+    for (int i = 0; i < list->layout()->count(); ++i) {
+        QWidget *block = list->layout()->itemAt(i)->widget();
+        if (block == nullptr || qobject_cast<QPushButton *>(block) != nullptr)
+            continue;
+        for (int j = 0; j < block->layout()->count(); ++j)
+            if (auto *row = qobject_cast<Row *>(block->layout()->itemAt(j)->widget()))
+                rows.append(row);
+    }
     return rows;
 }
 
@@ -362,6 +367,8 @@ void tst_VarsFuncsDialog::calculationShowsAtOnceKeepingRowsScrollAndFocus() {
     auto *area = dialog->findChild<QScrollArea *>("scrollVariables");
     varWidget *edited = rowsOf<varWidget>(vars).at(64);
     QCOMPARE(edited->name(), QString("v061"));
+    // Once the rows are laid out.
+    QTRY_VERIFY(edited->mapTo(vars, QPoint(0, 0)).y() > area->viewport()->height());
     area->ensureWidgetVisible(edited);
     auto *box = edited->findChild<QDoubleSpinBox *>("valueBox");
     box->setFocus();
@@ -391,6 +398,7 @@ void tst_VarsFuncsDialog::calculationShowsAtOnceKeepingRowsScrollAndFocus() {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
     QCoreApplication::processEvents();
     QCOMPARE(area->verticalScrollBar()->value(), scrolled);
+    dialog->findChild<QTabWidget *>("varsFuncsTab")->setCurrentIndex(2);
     QVERIFY(itemTexts(dialog->findChild<QListWidget *>("varsList")).contains("zz"));
 }
 
