@@ -34,6 +34,8 @@ entryList::entryList(QWidget *parent)
     layout->addWidget(addButton);
     layout->addStretch();
     setLayout(layout);
+    // Growing by a row repaints only the new part, not every row on show.
+    setAttribute(Qt::WA_StaticContents);
 }
 
 QString entryList::uniqueName(const QString &base, bool allowOneMatch) const {
@@ -159,6 +161,7 @@ entryRow *entryList::appendRow(const QString &name, const QVariant &value) {
     if (lastBlock == nullptr || lastBlock->layout()->count() == blockRows) {
         // A new block just above the button and the stretch.
         lastBlock = new QWidget(this);
+        lastBlock->setAttribute(Qt::WA_StaticContents);
         auto *blockLayout = new QVBoxLayout(lastBlock);
         blockLayout->setContentsMargins(0, 0, 0, 0);
         blockLayout->setSpacing(layout->spacing());
