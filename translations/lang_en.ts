@@ -429,6 +429,14 @@ p, li { white-space: pre-wrap; }
             <source>What the function does</source>
             <translation>What the function does</translation>
         </message>
+        <message>
+            <source>Name of function %1</source>
+            <translation>Name of function %1</translation>
+        </message>
+        <message>
+            <source>Expression of %1</source>
+            <translation>Expression of %1</translation>
+        </message>
     </context>
     <context>
         <name>funcsWidget</name>
@@ -446,6 +454,14 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>Value of the variable</source>
             <translation>Value of the variable</translation>
+        </message>
+        <message>
+            <source>Name of variable %1</source>
+            <translation>Name of variable %1</translation>
+        </message>
+        <message>
+            <source>Value of %1</source>
+            <translation>Value of %1</translation>
         </message>
     </context>
     <context>

@@ -429,6 +429,14 @@ p, li { white-space: pre-wrap; }
             <source>What the function does</source>
             <translation>Wat de functie doet</translation>
         </message>
+        <message>
+            <source>Name of function %1</source>
+            <translation>Naam van functie %1</translation>
+        </message>
+        <message>
+            <source>Expression of %1</source>
+            <translation>Expressie van %1</translation>
+        </message>
     </context>
     <context>
         <name>funcsWidget</name>
@@ -446,6 +454,14 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>Value of the variable</source>
             <translation>Waarde van de variabele</translation>
+        </message>
+        <message>
+            <source>Name of variable %1</source>
+            <translation>Naam van variabele %1</translation>
+        </message>
+        <message>
+            <source>Value of %1</source>
+            <translation>Waarde van %1</translation>
         </message>
     </context>
     <context>
