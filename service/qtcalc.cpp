@@ -207,6 +207,34 @@ int engineFormat(outputType type, const QString &expr) {
     return calc::formatAuto;
 }
 
+// The sentence for an engine error in the language installed now.
+QString errorSentenceFor(const calc::calcError &err) {
+    for (const errorSentence &row : errorSentences) {
+        if (row.code != err.code || (row.message != nullptr && err.message != row.message))
+            continue;
+        QString sentence = row.pattern != nullptr ? translated(row.pattern)
+                                                  : translated((err.message + ": %1").c_str());
+        if (row.bothTextsAtOnce) {
+            sentence = sentence.arg(argumentText(err, row.arguments[0]),
+                                    argumentText(err, row.arguments[1]));
+        } else {
+            for (const placeholder &where : row.arguments)
+                if (where.source != noArgument)
+                    sentence = sentence.arg(argumentText(err, where));
+        }
+        return sentence;
+    }
+    return translated(unknownErrorSentence);
+}
+
+// The sentence for a value that the integer base cannot hold, in the language installed now.
+QString overflowSentenceFor(int base) {
+    const int bases = int(sizeof overflowSentences / sizeof overflowSentences[0]);
+    if (base >= 0 && base < bases)
+        return translated(overflowSentences[base]);
+    return translated(unknownErrorSentence);
+}
+
 } // namespace
 
 QTCalc::QTCalc(const outputType &initialOutputType, const angleType &initialAngleType)
@@ -284,6 +312,7 @@ void QTCalc::recalculate() {
 // Throws calc::overflowError when an integer base cannot hold the value.
 void QTCalc::evaluated(calc::real value, const QString &expr) {
     const std::string text = calc::realToString(value, engineFormat(currentOutputType, expr), -1);
+    lastError = nullptr;
     emit result(fromEngine(text), false);
     startSaveTimer();
 }
@@ -297,31 +326,17 @@ void QTCalc::setAngleType(const angleType &newType) {
 }
 
 void QTCalc::calcErrorOccurred(const calc::calcError &err) {
-    for (const errorSentence &row : errorSentences) {
-        if (row.code != err.code || (row.message != nullptr && err.message != row.message))
-            continue;
-        QString sentence = row.pattern != nullptr ? translated(row.pattern)
-                                                  : translated((err.message + ": %1").c_str());
-        if (row.bothTextsAtOnce) {
-            sentence = sentence.arg(argumentText(err, row.arguments[0]),
-                                    argumentText(err, row.arguments[1]));
-        } else {
-            for (const placeholder &where : row.arguments)
-                if (where.source != noArgument)
-                    sentence = sentence.arg(argumentText(err, where));
-        }
-        emit result(sentence, true);
-        return;
-    }
-    emit result(translated(unknownErrorSentence), true);
+    lastError = [err]() { return errorSentenceFor(err); };
+    emit result(lastError(), true);
 }
 
 void QTCalc::calcErrorOccurred(const calc::overflowError &err) {
-    const int bases = int(sizeof overflowSentences / sizeof overflowSentences[0]);
-    if (err.base >= 0 && err.base < bases)
-        emit result(translated(overflowSentences[err.base]), true);
-    else
-        emit result(translated(unknownErrorSentence), true);
+    lastError = [base = err.base]() { return overflowSentenceFor(base); };
+    emit result(lastError(), true);
+}
+
+QString QTCalc::lastErrorSentence() const {
+    return lastError ? lastError() : QString();
 }
 
 void QTCalc::startSaveTimer() {
