@@ -485,12 +485,14 @@ void tst_WindowFit::errorRedSuitsThePalette() {
     QFETCH(QPalette, palette);
     QFETCH(bool, applicationWide);
     QFETCH(bool, pureRed);
-    start();
+    // A dark desktop hands the program its palette before any window exists; a window can
+    // also get its own palette later.
     const QString previousStyle = QApplication::style()->name();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     if (applicationWide)
         QApplication::setPalette(palette);
-    else
+    start();
+    if (!applicationWide)
         window->setPalette(palette);
     QTRY_COMPARE(window->palette().color(QPalette::Window), palette.color(QPalette::Window));
     const QColor background = window->palette().color(QPalette::Window);
@@ -510,9 +512,12 @@ void tst_WindowFit::errorRedSuitsThePalette() {
         QCOMPARE(red.red(), 255);
         QVERIFY(red.green() == red.blue() && red.green() < 200);
     }
-    // The input line's text keeps the palette's contrast (no style sheet colours it).
+    // The input line's text keeps its contrast; under a desktop-wide palette it is that
+    // palette's (no style sheet colours it).
     QVERIFY(contrast(input()->palette().color(QPalette::Text),
                      input()->palette().color(QPalette::Base)) >= 4.5);
+    if (applicationWide)
+        QCOMPARE(input()->palette().color(QPalette::Base), palette.color(QPalette::Base));
 
     // A shown sentence takes the red of a palette chosen while it is shown.
     if (!pureRed) {
