@@ -65,7 +65,7 @@ private slots:
     void setExpression(const QString &newExpr);
     void calcHistoryCleared();
     // Creates the variables and functions dialog on first use and shows it, modeless; the
-    // button stays disabled until the dialog is closed.
+    // fx button and the menu entry (Ctrl+Shift+F) stay disabled until the dialog is closed.
     void on_showVarsFuncs_clicked();
     void varsFuncsDialogClosed();
     void settingLoadError(const QString &msg);
