@@ -10,6 +10,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QColor;
 class QCloseEvent;
 class QEvent;
 class QMessageBox;
@@ -64,7 +65,7 @@ private slots:
     void setExpression(const QString &newExpr);
     void calcHistoryCleared();
     // Creates the variables and functions dialog on first use and shows it, modeless; the
-    // button stays disabled until the dialog is closed.
+    // fx button and the menu entry (Ctrl+Shift+F) stay disabled until the dialog is closed.
     void on_showVarsFuncs_clicked();
     void varsFuncsDialogClosed();
     void settingLoadError(const QString &msg);
@@ -107,6 +108,8 @@ private:
     void startErrorMessageTimer(void (MainWindow::*step)());
     // Shows an update answer box with the given icon, title and text.
     void showUpdateMessageBox(int icon, const QString &title, const QString &text);
+    // The red of the error sentence: the usual pure red, lighter on a dark background.
+    QColor errorColour() const;
 
     Ui::MainWindow *ui;
     QTCalc calcService;
@@ -121,4 +124,7 @@ private:
     QTranslator *translatorNl;
     calcHistoryDialog history;
     QString workingDir; // the data folder: catalogues and help/
+    // Whether the error line shows the service's sentence, which a language switch renders
+    // anew; false for a sentence given to displayErrorMessage by anyone else.
+    bool errorFromService = false;
 };
