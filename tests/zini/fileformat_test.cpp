@@ -1,7 +1,7 @@
 // The text format: exact bytes written, byte-transparent round trips, the corrupted-file
 // kinds with their line and line number, and files edited by hand.
 
-#include "testsupport.h"
+#include "tests/zini/zinisupport.h"
 
 #include "zini/inifile.h"
 

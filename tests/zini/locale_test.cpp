@@ -1,7 +1,7 @@
 // Number texts stay in the "C" form ("." as decimal point, no grouping) whatever locale the
 // process runs under.
 
-#include "testsupport.h"
+#include "tests/zini/zinisupport.h"
 
 #include "zini/inifile.h"
 

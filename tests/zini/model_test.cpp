@@ -1,7 +1,7 @@
 // The document model: default names, assignment that keeps names, first-match lookups and
 // the operations that add, rename and remove entries.
 
-#include "testsupport.h"
+#include "tests/zini/zinisupport.h"
 
 #include "zini/inifile.h"
 

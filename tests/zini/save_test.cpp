@@ -1,7 +1,7 @@
 // Saving replaces the file atomically: the previous file stays exactly as it was whenever
 // the new one cannot be created or completely written, and no temporary file is left.
 
-#include "testsupport.h"
+#include "tests/zini/zinisupport.h"
 
 #include "zini/inifile.h"
 
