@@ -1024,4 +1024,4 @@ void tst_QTCalc::newContentKeepsTheFunctionObject() {
 }
 
 QTEST_GUILESS_MAIN(tst_QTCalc)
-#include "tst_qtcalc.moc"
+#include "qtcalc_test.moc"

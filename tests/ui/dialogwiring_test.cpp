@@ -437,4 +437,4 @@ void tst_DialogWiring::storedLanguageIsRestoredAtStart() {
 }
 
 QTEST_MAIN(tst_DialogWiring)
-#include "tst_dialogwiring.moc"
+#include "dialogwiring_test.moc"

@@ -386,4 +386,4 @@ void tst_EditorWidgets::functionRowShowsItsNameUncleanedUntilEdited() {
 }
 
 QTEST_MAIN(tst_EditorWidgets)
-#include "tst_editorwidgets.moc"
+#include "editorwidgets_test.moc"

@@ -719,4 +719,4 @@ void tst_MainWindow::damagedHistoryEndsRestoring() {
 }
 
 QTEST_MAIN(tst_MainWindow)
-#include "tst_mainwindow.moc"
+#include "mainwindow_test.moc"

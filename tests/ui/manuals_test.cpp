@@ -142,4 +142,4 @@ void tst_Manuals::runDirectoryHoldsThePagesAsInTheSources() {
 }
 
 QTEST_MAIN(tst_Manuals)
-#include "tst_manuals.moc"
+#include "manuals_test.moc"

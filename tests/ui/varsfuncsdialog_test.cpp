@@ -332,4 +332,4 @@ void tst_VarsFuncsDialog::languageChangeRetextsTheDialog() {
 }
 
 QTEST_MAIN(tst_VarsFuncsDialog)
-#include "tst_varsfuncsdialog.moc"
+#include "varsfuncsdialog_test.moc"
