@@ -33,13 +33,9 @@ protected:
     std::string path(const std::string &name) const { return directory + "/" + name; }
 
     static void writeBytes(const std::string &file, const std::string &bytes) {
-        std::ofstream out(file, std::ios::binary);
-        out << bytes;
+        testsupport::writeFile(file, bytes);
     }
-    static std::string readBytes(const std::string &file) {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    static std::string readBytes(const std::string &file) { return testsupport::readFile(file); }
 
     std::string directory;
 };

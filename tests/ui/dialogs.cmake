@@ -7,7 +7,8 @@ set(tarnivox_dialog_tests
     manuals
     dialogwiring)
 foreach(suite IN LISTS tarnivox_dialog_tests)
-  add_executable(${suite}_test ${CMAKE_CURRENT_LIST_DIR}/${suite}_test.cpp)
+  add_executable(${suite}_test ${CMAKE_CURRENT_LIST_DIR}/${suite}_test.cpp
+                 ${PROJECT_SOURCE_DIR}/tests/support/qtsupport.h)
   tarnivox_defaults(${suite}_test)
   target_link_libraries(${suite}_test PRIVATE tarnivox_ui Qt6::Test)
   set_target_properties(${suite}_test PROPERTIES AUTOMOC ON AUTOUIC OFF)
