@@ -25,11 +25,9 @@ protected:
     // The error that calculating text raises; fails the test when there is none.
     static calc::calcError errorOf(const std::string &text) {
         calc::calculator calculator;
-        try {
-            calculator.calculate(text);
-        } catch (const calc::calcError &failure) {
-            return failure;
-        }
+        if (auto failure =
+                testsupport::thrown<calc::calcError>([&] { calculator.calculate(text); }))
+            return *failure;
         ADD_FAILURE() << "no error raised by " << text;
         return calc::calcError("", -1);
     }
