@@ -1,4 +1,4 @@
-#include "tests/engine/enginetest.h"
+#include "tests/engine/enginesupport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -264,12 +264,10 @@ TEST_F(evaluator, wrapsForeignFailures) {
 
 TEST_F(evaluator, operandValueRejectsOtherKinds) {
     calculator calculator;
-    try {
-        calculator.operandValue(calc::token(calc::tokenOpen, "("));
-        ADD_FAILURE() << "no error";
-    } catch (const calc::calcError &failure) {
-        expectError(failure, {"Unexpected token id", 2, {"("}, {6}});
-    }
+    const auto failure = testsupport::thrown<calc::calcError>(
+        [&] { calculator.operandValue(calc::token(calc::tokenOpen, "(")); });
+    ASSERT_TRUE(failure) << "no error";
+    expectError(*failure, {"Unexpected token id", 2, {"("}, {6}});
     EXPECT_EQ(calculator.operandValue(calc::token(calc::tokenValue, "", 2.5)), 2.5);
     EXPECT_EQ(calculator.operandValue(calc::token(calc::tokenLiteral, "1:30")), 5400);
 }

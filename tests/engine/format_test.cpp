@@ -1,5 +1,6 @@
 #include "engine/format.h"
 #include "engine/literals.h"
+#include "tests/support/gtestsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -114,12 +115,10 @@ TEST(format, integerBasesOverflowBeyond32Bits) {
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.value);
-        try {
-            calc::realToString(row.value, row.format, -1);
-            ADD_FAILURE() << "no overflowError";
-        } catch (const calc::overflowError &failure) {
-            EXPECT_EQ(failure.base, row.base);
-        }
+        const auto failure = testsupport::thrown<calc::overflowError>(
+            [&] { calc::realToString(row.value, row.format, -1); });
+        ASSERT_TRUE(failure) << "no overflowError";
+        EXPECT_EQ(failure->base, row.base);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "tests/engine/enginetest.h"
+#include "tests/engine/enginesupport.h"
 
 #include <cmath>
 

@@ -1,4 +1,5 @@
 #include "engine/calculator.h"
+#include "tests/support/gtestsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -9,42 +10,7 @@
 
 namespace {
 
-// A C++ locale that writes numbers the Dutch way: "1.234,5".
-class commaNumbers : public std::numpunct<char> {
-protected:
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
-// Installs comma-decimal locales for the C and C++ libraries while it lives.
-class commaLocale {
-public:
-    commaLocale()
-        : previousGlobal(
-              std::locale::global(std::locale(std::locale::classic(), new commaNumbers))),
-          previousC(std::setlocale(LC_ALL, nullptr)) {
-        for (const char *name : {"nl_NL.UTF-8", "de_DE.UTF-8", "nl_NL.utf8", "de_DE.utf8",
-                                 "fr_FR.UTF-8", "nl_NL", "de_DE"}) {
-            if (std::setlocale(LC_ALL, name) && std::localeconv()->decimal_point[0] == ',') {
-                cName = name;
-                break;
-            }
-        }
-        if (cName.empty())
-            std::setlocale(LC_ALL, previousC.c_str());
-    }
-    ~commaLocale() {
-        std::setlocale(LC_ALL, previousC.c_str());
-        std::locale::global(previousGlobal);
-    }
-
-    std::string cName; // empty when no comma-decimal C locale is installed
-
-private:
-    std::locale previousGlobal;
-    std::string previousC;
-};
+using testsupport::commaLocale;
 
 // The window program runs under the user's locale; number texts must not follow it.
 TEST(locale, numberTextsIgnoreTheProcessLocale) {

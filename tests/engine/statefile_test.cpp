@@ -1,4 +1,4 @@
-#include "tests/engine/enginetest.h"
+#include "tests/engine/enginesupport.h"
 
 #include <cmath>
 #include <csignal>
@@ -33,13 +33,9 @@ protected:
     std::string path(const std::string &name) const { return directory + "/" + name; }
 
     static void writeBytes(const std::string &file, const std::string &bytes) {
-        std::ofstream out(file, std::ios::binary);
-        out << bytes;
+        testsupport::writeFile(file, bytes);
     }
-    static std::string readBytes(const std::string &file) {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    static std::string readBytes(const std::string &file) { return testsupport::readFile(file); }
 
     std::string directory;
 };
@@ -288,12 +284,10 @@ TEST_F(stateFileTest, endlessInputWithoutTheVersionByteIsRefusedAtOnce) {
         GTEST_SKIP() << "no /dev/zero";
     stateFile buffer;
     buffer.entries["vx"] = "1";
-    try {
-        buffer.readFile("/dev/zero");
-        ADD_FAILURE() << "read /dev/zero as a state file";
-    } catch (const calc::parseError &failure) {
-        EXPECT_EQ(failure.message, "Unknown version");
-    }
+    const auto failure =
+        testsupport::thrown<calc::parseError>([&] { buffer.readFile("/dev/zero"); });
+    ASSERT_TRUE(failure) << "read /dev/zero as a state file";
+    EXPECT_EQ(failure->message, "Unknown version");
     EXPECT_TRUE(buffer.entries.empty());
 }
 
@@ -302,27 +296,19 @@ TEST_F(stateFileTest, fileErrorsCarryPathAndCode) {
     buffer.entries["vx"] = "1";
 
     const std::string missing = path("missing/calcsettings");
-    try {
-        buffer.readFile(missing);
-        ADD_FAILURE() << "read a missing file";
-    } catch (const calc::fileError &failure) {
-        EXPECT_EQ(failure.code, 1);
-        EXPECT_EQ(failure.fileName, missing);
-    }
-    try {
-        buffer.writeFile(missing);
-        ADD_FAILURE() << "wrote into a missing directory";
-    } catch (const calc::fileError &failure) {
-        EXPECT_EQ(failure.code, 1);
-        EXPECT_EQ(failure.fileName, missing);
-    }
+    const auto unread = testsupport::thrown<calc::fileError>([&] { buffer.readFile(missing); });
+    ASSERT_TRUE(unread) << "read a missing file";
+    EXPECT_EQ(unread->code, 1);
+    EXPECT_EQ(unread->fileName, missing);
+    const auto unwritten = testsupport::thrown<calc::fileError>([&] { buffer.writeFile(missing); });
+    ASSERT_TRUE(unwritten) << "wrote into a missing directory";
+    EXPECT_EQ(unwritten->code, 1);
+    EXPECT_EQ(unwritten->fileName, missing);
     // A directory opens but cannot be read.
-    try {
-        buffer.readFile(directory);
-        ADD_FAILURE() << "read a directory";
-    } catch (const calc::fileError &failure) {
-        EXPECT_EQ(failure.code, 2);
-    }
+    const auto unreadable =
+        testsupport::thrown<calc::fileError>([&] { buffer.readFile(directory); });
+    ASSERT_TRUE(unreadable) << "read a directory";
+    EXPECT_EQ(unreadable->code, 2);
 }
 
 // A write that fails after the file was opened is code 3, and the previous file survives.
@@ -356,12 +342,10 @@ TEST_F(stateFileTest, failedWriteKeepsThePreviousFile) {
 
     // Replacing a directory fails after the temporary file was written.
     ::mkdir(path("taken").c_str(), 0700);
-    try {
-        buffer.writeFile(path("taken"));
-        ADD_FAILURE() << "replaced a directory";
-    } catch (const calc::fileError &failure) {
-        EXPECT_EQ(failure.code, 3);
-    }
+    const auto failure =
+        testsupport::thrown<calc::fileError>([&] { buffer.writeFile(path("taken")); });
+    ASSERT_TRUE(failure) << "replaced a directory";
+    EXPECT_EQ(failure->code, 3);
 }
 
 // Saving through a symbolic link replaces the file it points to and keeps the link.
@@ -393,12 +377,9 @@ TEST_F(stateFileTest, readOnlyFileIsRefusedAndKept) {
     ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
     if (::access(file.c_str(), W_OK) == 0)
         GTEST_SKIP() << "this process writes into read-only files (running as root)";
-    try {
-        buffer.writeFile(file);
-        ADD_FAILURE() << "replaced a read-only file";
-    } catch (const calc::fileError &failure) {
-        EXPECT_EQ(failure.code, 1);
-    }
+    const auto failure = testsupport::thrown<calc::fileError>([&] { buffer.writeFile(file); });
+    ASSERT_TRUE(failure) << "replaced a read-only file";
+    EXPECT_EQ(failure->code, 1);
     EXPECT_EQ(readBytes(file), previous);
 }
 

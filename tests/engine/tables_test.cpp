@@ -1,4 +1,4 @@
-#include "tests/engine/enginetest.h"
+#include "tests/engine/enginesupport.h"
 
 using calc::calculator;
 using calc::real;

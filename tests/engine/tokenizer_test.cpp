@@ -1,4 +1,4 @@
-#include "tests/engine/enginetest.h"
+#include "tests/engine/enginesupport.h"
 
 using calc::calculator;
 using calc::token;
@@ -132,12 +132,10 @@ TEST(tokenizer, collectsSyntaxErrorsWithPositions) {
         expectError(calculator.errors.front(), row.first);
         // calculate() throws the first one, every time.
         for (int attempt = 0; attempt < 2; ++attempt) {
-            try {
-                calculator.calculate();
-                ADD_FAILURE() << "no error";
-            } catch (const calc::calcError &failure) {
-                expectError(failure, row.first);
-            }
+            const auto failure =
+                testsupport::thrown<calc::calcError>([&] { calculator.calculate(); });
+            ASSERT_TRUE(failure) << "no error";
+            expectError(*failure, row.first);
         }
     }
 }

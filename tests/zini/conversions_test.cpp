@@ -1,5 +1,6 @@
 // Text forms of the typed setters and the acceptance rules of the typed getters.
 
+#include "tests/support/gtestsupport.h"
 #include "zini/section.h"
 #include "zini/value.h"
 
@@ -128,12 +129,9 @@ void expectGetter(const zini::value &v, const std::optional<T> &expected, Getter
         EXPECT_EQ(getter(v), *expected);
         return;
     }
-    try {
-        getter(v);
-        ADD_FAILURE() << "no exception";
-    } catch (zini::valueType thrown) {
-        EXPECT_EQ(thrown, type);
-    }
+    const auto error = testsupport::thrown<zini::valueType>([&] { getter(v); });
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_EQ(*error, type);
 }
 
 TEST(valueGetters, acceptOrRejectEachText) {
@@ -161,12 +159,9 @@ TEST(valueGetters, enumeratorsHaveTheirFixedValues) {
 
 TEST(valueGetters, notOfANonBoolTextThrowsBoolType) {
     const zini::value v("key", "yes");
-    try {
-        (void)!v;
-        ADD_FAILURE() << "no exception";
-    } catch (zini::valueType thrown) {
-        EXPECT_EQ(thrown, zini::boolType);
-    }
+    const auto error = testsupport::thrown<zini::valueType>([&] { (void)!v; });
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_EQ(*error, zini::boolType);
 }
 
 struct compoundCase {
@@ -207,12 +202,9 @@ TEST(valueCompoundAssignment, appendsOrCalculates) {
             row.operation(v);
             EXPECT_EQ(v.toString(), *row.after);
         } else {
-            try {
-                row.operation(v);
-                ADD_FAILURE() << "no exception";
-            } catch (zini::valueType thrown) {
-                EXPECT_EQ(thrown, zini::doubleType);
-            }
+            const auto error = testsupport::thrown<zini::valueType>([&] { row.operation(v); });
+            ASSERT_TRUE(error) << "no exception";
+            EXPECT_EQ(*error, zini::doubleType);
             EXPECT_EQ(v.toString(), row.before);
         }
         EXPECT_EQ(v.getName(), "key");

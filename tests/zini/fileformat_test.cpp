@@ -1,7 +1,7 @@
 // The text format: exact bytes written, byte-transparent round trips, the corrupted-file
 // kinds with their line and line number, and files edited by hand.
 
-#include "testsupport.h"
+#include "tests/zini/zinisupport.h"
 
 #include "zini/inifile.h"
 
@@ -156,14 +156,12 @@ TEST_F(fileFormat, corruptedFilesReportLineNumberAndKind) {
         writeFile(fileName, row.bytes);
         zini::iniFile document;
         document["stale"];
-        try {
-            document.load(fileName);
-            ADD_FAILURE() << "no exception";
-        } catch (const zini::errorCorrupted &error) {
-            EXPECT_EQ(error.line, row.line);
-            EXPECT_EQ(error.lineNumber, row.lineNumber);
-            EXPECT_EQ(error.kind, row.kind);
-        }
+        const auto error =
+            testsupport::thrown<zini::errorCorrupted>([&] { document.load(fileName); });
+        ASSERT_TRUE(error) << "no exception";
+        EXPECT_EQ(error->line, row.line);
+        EXPECT_EQ(error->lineNumber, row.lineNumber);
+        EXPECT_EQ(error->kind, row.kind);
         EXPECT_EQ(dump(document), row.readBefore);
     }
 }
@@ -209,13 +207,10 @@ TEST_F(fileFormat, handEditedFilesLoad) {
 TEST_F(fileFormat, lastLineWithoutLineFeedIsCodeOne) {
     writeFile(fileName, "[s]\na=1\nb=2");
     zini::iniFile document;
-    try {
-        document.load(fileName);
-        ADD_FAILURE() << "no exception";
-    } catch (const zini::fileError &error) {
-        EXPECT_EQ(error.code, 1);
-        EXPECT_EQ(error.fileName, fileName);
-    }
+    const auto error = testsupport::thrown<zini::fileError>([&] { document.load(fileName); });
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_EQ(error->code, 1);
+    EXPECT_EQ(error->fileName, fileName);
     EXPECT_EQ(dump(document), (documentDump{{"s", {{"a", "1"}}}}));
 }
 
@@ -223,13 +218,10 @@ TEST_F(fileFormat, missingFileIsCodeThreeAndKeepsTheDocument) {
     zini::iniFile document;
     document["main"]["language"] = "nl";
     const std::string missing = directory.file("missing.ini");
-    try {
-        document.load(missing);
-        ADD_FAILURE() << "no exception";
-    } catch (const zini::fileError &error) {
-        EXPECT_EQ(error.code, 3);
-        EXPECT_EQ(error.fileName, missing);
-    }
+    const auto error = testsupport::thrown<zini::fileError>([&] { document.load(missing); });
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_EQ(error->code, 3);
+    EXPECT_EQ(error->fileName, missing);
     EXPECT_EQ(dump(document), (documentDump{{"main", {{"language", "nl"}}}}));
 }
 

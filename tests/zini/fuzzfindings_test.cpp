@@ -1,6 +1,6 @@
 // Faults found by the fault tests (tests/faults/kill_settings.py), kept as rows.
 
-#include "tests/zini/testsupport.h"
+#include "tests/zini/zinisupport.h"
 
 #include <fstream>
 #include <string>

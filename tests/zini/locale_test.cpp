@@ -1,7 +1,7 @@
 // Number texts stay in the "C" form ("." as decimal point, no grouping) whatever locale the
 // process runs under.
 
-#include "testsupport.h"
+#include "tests/zini/zinisupport.h"
 
 #include "zini/inifile.h"
 
@@ -15,35 +15,11 @@
 
 namespace {
 
-// A numeric punctuation like many European locales: decimal comma, "." groups thousands.
-class commaPunctuation : public std::numpunct<char> {
-protected:
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
+// Every case runs under comma-decimal locales (the C library's too when one is installed).
 class commaLocale : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // The C library's locale too, when a comma locale is installed on this machine.
-        for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "nl_NL.UTF-8", "nl_NL.utf8",
-                                 "fr_FR.UTF-8", "fr_FR.utf8", "de_DE", "nl_NL"}) {
-            if (std::setlocale(LC_ALL, name) != nullptr) {
-                break;
-            }
-        }
-        char printed[16];
-        std::snprintf(printed, sizeof printed, "%.1f", 1.5);
-        cLibraryUsesComma = std::string(printed) == "1,5";
-        std::locale::global(std::locale(std::locale::classic(), new commaPunctuation));
-    }
-    void TearDown() override {
-        std::locale::global(std::locale::classic());
-        std::setlocale(LC_ALL, "C");
-    }
-
-    bool cLibraryUsesComma = false;
+    testsupport::commaLocale comma;
+    const bool cLibraryUsesComma = !comma.cName.empty();
     zinitest::temporaryDirectory directory;
 };
 

@@ -1,7 +1,7 @@
 // The document model: default names, assignment that keeps names, first-match lookups and
 // the operations that add, rename and remove entries.
 
-#include "testsupport.h"
+#include "tests/zini/zinisupport.h"
 
 #include "zini/inifile.h"
 
@@ -141,12 +141,9 @@ TEST(sectionLookup, getReturnsACopyOrThrowsTheMissingName) {
     zini::value copy = s.get("a");
     copy = "changed";
     EXPECT_EQ(s.get("a").toString(), "1");
-    try {
-        s.get("missing");
-        ADD_FAILURE() << "no exception";
-    } catch (const zini::unknownName &error) {
-        EXPECT_EQ(error.name, "missing");
-    }
+    const auto error = testsupport::thrown<zini::unknownName>([&] { s.get("missing"); });
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_EQ(error->name, "missing");
     EXPECT_EQ(dump(s), (std::vector<valueDump>{{"a", "1"}})) << "get never adds";
 }
 
@@ -263,12 +260,9 @@ TEST(documentLookup, firstMatchAndAppendRules) {
     EXPECT_TRUE(document.remove("section"));
     EXPECT_EQ(dump(document)[1], (zinitest::sectionDump{"section", {{"k", "2"}}}));
 
-    try {
-        document.get("history");
-        ADD_FAILURE() << "no exception";
-    } catch (const zini::unknownName &error) {
-        EXPECT_EQ(error.name, "history");
-    }
+    const auto error = testsupport::thrown<zini::unknownName>([&] { document.get("history"); });
+    ASSERT_TRUE(error) << "no exception";
+    EXPECT_EQ(error->name, "history");
 }
 
 TEST(documentSet, assignsValuesOrAppendsACopyUnderTheGivenName) {

@@ -1,7 +1,7 @@
 // Saving replaces the file atomically: the previous file stays exactly as it was whenever
 // the new one cannot be created or completely written, and no temporary file is left.
 
-#include "testsupport.h"
+#include "tests/zini/zinisupport.h"
 
 #include "zini/inifile.h"
 
@@ -32,13 +32,10 @@ protected:
 
     // Saves and expects a fileError with the given code.
     void expectSaveFails(const zini::iniFile &document, const std::string &target, int code) {
-        try {
-            document.save(target);
-            ADD_FAILURE() << "no exception";
-        } catch (const zini::fileError &error) {
-            EXPECT_EQ(error.code, code);
-            EXPECT_EQ(error.fileName, target);
-        }
+        const auto error = testsupport::thrown<zini::fileError>([&] { document.save(target); });
+        ASSERT_TRUE(error) << "no exception";
+        EXPECT_EQ(error->code, code);
+        EXPECT_EQ(error->fileName, target);
     }
 };
 

@@ -3,6 +3,8 @@
 // stand in the manual of that language, with an example in place of each placeholder, so that a
 // new message cannot be left out of either manual. The pages name their language, every picture
 // they show exists, and the run directory holds the pages and pictures as they are in the sources.
+#include "tests/support/qtsupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -15,10 +17,7 @@ namespace {
 const QString helpSourceDir = QString(TARNIVOX_SOURCE_DIR) + "/help/";
 const QString helpRunDir = QString(TARNIVOX_RUN_DIR) + "/help/";
 
-QByteArray readFile(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testsupport::readFile;
 
 // The service's sentences of a catalogue: the source texts, or their translations.
 QStringList serviceSentences(const QString &catalogue, bool translations) {
@@ -142,4 +141,4 @@ void tst_Manuals::runDirectoryHoldsThePagesAsInTheSources() {
 }
 
 QTEST_MAIN(tst_Manuals)
-#include "tst_manuals.moc"
+#include "manuals_test.moc"

@@ -2,6 +2,7 @@
 // switch, offscreen, each case in a fresh temporary start-up directory holding the compiled
 // catalogues and a settings file without the start-up update check; the window reads its
 // catalogues from that directory as its data folder.
+#include "tests/support/qtsupport.h"
 #include "ui/datapaths.h"
 #include "ui/dialogabout.h"
 #include "ui/historydialog.h"
@@ -33,33 +34,15 @@
 
 namespace {
 
-QByteArray readFile(const QString &name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &name, const QByteArray &content) {
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(content), content.size());
-}
+using testsupport::readFile;
+using testsupport::urlRecorder;
+using testsupport::writeFile;
 
 // Places the compiled catalogue source under the name target in the current directory.
 void placeCatalogue(const QString &source, const QString &target) {
     QFile::remove(target + ".qm");
     QVERIFY(QFile::copy(QString(TARNIVOX_RUN_DIR) + "/" + source + ".qm", target + ".qm"));
 }
-
-// Records the addresses the window asks the desktop to open.
-class urlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 } // namespace
 
@@ -439,4 +422,4 @@ void tst_DialogWiring::storedLanguageIsRestoredAtStart() {
 }
 
 QTEST_MAIN(tst_DialogWiring)
-#include "tst_dialogwiring.moc"
+#include "dialogwiring_test.moc"

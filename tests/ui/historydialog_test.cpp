@@ -333,4 +333,4 @@ void tst_HistoryDialog::languageChangeEmptiesSlot() {
 }
 
 QTEST_MAIN(tst_HistoryDialog)
-#include "tst_historydialog.moc"
+#include "historydialog_test.moc"

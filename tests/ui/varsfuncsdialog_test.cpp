@@ -517,4 +517,4 @@ void tst_VarsFuncsDialog::tabTitlesFitInBothLanguages() {
 }
 
 QTEST_MAIN(tst_VarsFuncsDialog)
-#include "tst_varsfuncsdialog.moc"
+#include "varsfuncsdialog_test.moc"

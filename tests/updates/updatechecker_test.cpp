@@ -470,4 +470,4 @@ void updateCheckerTest::destroyedWhileChecking() {
 }
 
 QTEST_GUILESS_MAIN(updateCheckerTest)
-#include "updatecheckertest.moc"
+#include "updatechecker_test.moc"

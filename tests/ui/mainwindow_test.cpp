@@ -1,3 +1,4 @@
+#include "tests/support/qtsupport.h"
 #include "ui/mainwindow.h"
 #include "versionserver.h"
 
@@ -35,31 +36,11 @@ QStringList fadeSteps(int from, int to) {
     return steps;
 }
 
-QByteArray readFile(const QString &name) {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-void writeFile(const QString &name, const QByteArray &content) {
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(content), content.size());
-}
+using testsupport::readFile;
+using testsupport::urlRecorder;
+using testsupport::writeFile;
 
 const QByteArray noAutoCheck = "[main]\nautoCheckForUpdates=false\n\n";
-
-// Records the pages the window asks the desktop to open.
-class urlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 } // namespace
 
@@ -724,4 +705,4 @@ void tst_MainWindow::damagedHistoryEndsRestoring() {
 }
 
 QTEST_MAIN(tst_MainWindow)
-#include "tst_mainwindow.moc"
+#include "mainwindow_test.moc"

@@ -195,4 +195,4 @@ void tst_Translations::compiledCataloguesTranslateEveryEntry() {
 }
 
 QTEST_GUILESS_MAIN(tst_Translations)
-#include "tst_translations.moc"
+#include "translations_test.moc"

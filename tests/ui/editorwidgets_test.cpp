@@ -629,4 +629,4 @@ void tst_EditorWidgets::longListBuildsItsRowsWhileShown() {
 }
 
 QTEST_MAIN(tst_EditorWidgets)
-#include "tst_editorwidgets.moc"
+#include "editorwidgets_test.moc"

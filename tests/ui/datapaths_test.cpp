@@ -64,4 +64,4 @@ void tst_DataPaths::dataFolderOfALayout() {
 }
 
 QTEST_GUILESS_MAIN(tst_DataPaths)
-#include "tst_datapaths.moc"
+#include "datapaths_test.moc"

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "tests/support/gtestsupport.h"
 #include "zini/inifile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,15 +71,7 @@ public:
     std::filesystem::path path;
 };
 
-inline void writeFile(const std::string &fileName, const std::string &bytes) {
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << fileName;
-}
-
-inline std::string readFile(const std::string &fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testsupport::readFile;
+using testsupport::writeFile;
 
 } // namespace zinitest

@@ -1,4 +1,6 @@
 #include "service/qtcalc.h"
+#include "tests/support/enginetables.h"
+#include "tests/support/qtsupport.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -31,31 +33,9 @@ public:
     }
 };
 
-QByteArray readAll(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// The engine's tables outlive every service; each case starts from empty ones.
-void clearEngineTables() {
-    std::vector<std::string> names;
-    for (const auto &variable : calc::calculator::getVariables())
-        names.push_back(variable.first);
-    for (const std::string &name : names)
-        calc::calculator::deleteVariable(name);
-    names.clear();
-    for (const auto &function : calc::calculator::getFunctions())
-        names.push_back(function.first);
-    for (const std::string &name : names)
-        calc::calculator::deleteFunction(name);
-}
+using testsupport::clearEngineTables;
+using testsupport::readFile;
+using testsupport::writeFile;
 
 // Bytes of a literal that may hold zero bytes.
 template <std::size_t size> QByteArray bytes(const char (&text)[size]) {
@@ -816,7 +796,7 @@ void tst_QTCalc::autoSave() {
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists("calcsettings"), 1000);
     QVERIFY(clock.elapsed() < 6000);
     if (changes.size() > 1)
-        QVERIFY(readAll("calcsettings")
+        QVERIFY(readFile("calcsettings")
                     .contains(bytes("vy\0"
                                     "7\0")));
     // Changes within the 5 s do not start a second save.
@@ -886,7 +866,7 @@ void tst_QTCalc::loadSettings() {
     if (content == "<dir>")
         QVERIFY(QDir().mkdir("calcsettings"));
     else if (content != "<none>")
-        QVERIFY(writeAll("calcsettings", content));
+        writeFile("calcsettings", content);
     QSignalSpy errors(service.get(), &QTCalc::error);
     QSignalSpy results(service.get(), &QTCalc::result);
     service->loadSettings();
@@ -908,14 +888,14 @@ void tst_QTCalc::saveSettings() {
     QSignalSpy errors(service.get(), &QTCalc::error);
     service->saveSettings();
     QCOMPARE(errors.count(), 0);
-    QCOMPARE(readAll("calcsettings"), bytes("\x01"
-                                            "ftwice\0ARG0*2\0ve\0"
-                                            "2.718281828459045\0"
-                                            "vphi\0"
-                                            "1.618033988749895\0"
-                                            "vpi\0"
-                                            "3.141592653589793\0vx\0"
-                                            "0.5\0"));
+    QCOMPARE(readFile("calcsettings"), bytes("\x01"
+                                             "ftwice\0ARG0*2\0ve\0"
+                                             "2.718281828459045\0"
+                                             "vphi\0"
+                                             "1.618033988749895\0"
+                                             "vpi\0"
+                                             "3.141592653589793\0vx\0"
+                                             "0.5\0"));
     QVERIFY(!QFile::exists("calcsettings.bak"));
 
     // An explicit save stops the timer that the changes above started.
@@ -971,20 +951,20 @@ void tst_QTCalc::backupOfUnloadableFile() {
     QFETCH(QByteArray, content);
     QFETCH(bool, backedUp);
     if (!content.isEmpty())
-        QVERIFY(writeAll("calcsettings", content));
+        writeFile("calcsettings", content);
     // An older copy is replaced by the file that failed now.
-    QVERIFY(writeAll("calcsettings.bak", "old"));
+    writeFile("calcsettings.bak", "old");
     service->loadSettings();
     service->setVar("z", 9);
     QSignalSpy errors(service.get(), &QTCalc::error);
     service->saveSettings();
     QCOMPARE(errors.count(), 0);
-    QCOMPARE(readAll("calcsettings.bak"), backedUp ? content : QByteArray("old"));
+    QCOMPARE(readFile("calcsettings.bak"), backedUp ? content : QByteArray("old"));
 
     // Copied once: the next save leaves the copy alone.
-    QVERIFY(writeAll("calcsettings.bak", "kept"));
+    writeFile("calcsettings.bak", "kept");
     service->saveSettings();
-    QCOMPARE(readAll("calcsettings.bak"), QByteArray("kept"));
+    QCOMPARE(readFile("calcsettings.bak"), QByteArray("kept"));
 
     // The new file loads.
     recreateService();
@@ -995,7 +975,7 @@ void tst_QTCalc::backupOfUnloadableFile() {
 // When the unloadable file cannot be copied aside, it is not replaced either.
 void tst_QTCalc::noBackupNoReplace() {
     const QByteArray corrupted = bytes("\x01vx\0");
-    QVERIFY(writeAll("calcsettings", corrupted));
+    writeFile("calcsettings", corrupted);
     QVERIFY(QDir().mkpath("calcsettings.bak/occupied"));
     service->loadSettings();
     service->setVar("z", 9);
@@ -1004,14 +984,14 @@ void tst_QTCalc::noBackupNoReplace() {
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.at(0).at(0).toString(),
              QString("An unexpected error occurred while trying to save the settings!"));
-    QCOMPARE(readAll("calcsettings"), corrupted);
+    QCOMPARE(readFile("calcsettings"), corrupted);
 
     // Once the way is free, the next save copies the file and replaces it.
     QVERIFY(QDir("calcsettings.bak").removeRecursively());
     service->saveSettings();
     QCOMPARE(errors.count(), 1);
-    QCOMPARE(readAll("calcsettings.bak"), corrupted);
-    QVERIFY(readAll("calcsettings")
+    QCOMPARE(readFile("calcsettings.bak"), corrupted);
+    QVERIFY(readFile("calcsettings")
                 .contains(bytes("vz\0"
                                 "9\0")));
 }
@@ -1045,4 +1025,4 @@ void tst_QTCalc::newContentKeepsTheFunctionObject() {
 }
 
 QTEST_GUILESS_MAIN(tst_QTCalc)
-#include "tst_qtcalc.moc"
+#include "qtcalc_test.moc"

@@ -146,4 +146,4 @@ void versionTest::textRoundTrip() {
 }
 
 QTEST_GUILESS_MAIN(versionTest)
-#include "versiontest.moc"
+#include "version_test.moc"

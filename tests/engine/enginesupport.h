@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/calculator.h"
+#include "tests/support/enginetables.h"
+#include "tests/support/gtestsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +15,7 @@ protected:
     void SetUp() override { clearTables(); }
     void TearDown() override { clearTables(); }
 
-    static void clearTables() {
-        while (!calc::calculator::getVariables().empty())
-            calc::calculator::deleteVariable(calc::calculator::getVariables().begin()->first);
-        while (!calc::calculator::getFunctions().empty())
-            calc::calculator::deleteFunction(calc::calculator::getFunctions().begin()->first);
-        calc::userDefinedMathFunction::callStack.clear();
-    }
+    static void clearTables() { testsupport::clearEngineTables(); }
 
     // Registers an engine-owned user-defined function.
     static void define(const std::string &name, const std::string &body) {
@@ -29,11 +25,9 @@ protected:
     // The error that calculating text raises; fails the test when there is none.
     static calc::calcError errorOf(const std::string &text) {
         calc::calculator calculator;
-        try {
-            calculator.calculate(text);
-        } catch (const calc::calcError &failure) {
-            return failure;
-        }
+        if (auto failure =
+                testsupport::thrown<calc::calcError>([&] { calculator.calculate(text); }))
+            return *failure;
         ADD_FAILURE() << "no error raised by " << text;
         return calc::calcError("", -1);
     }

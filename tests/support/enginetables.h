@@ -1,0 +1,18 @@
+#pragma once
+
+// Empties the engine's shared tables of variables and functions and its call stack, which
+// outlive every calculator and service; tests start from empty ones.
+
+#include "engine/calculator.h"
+
+namespace testsupport {
+
+inline void clearEngineTables() {
+    while (!calc::calculator::getVariables().empty())
+        calc::calculator::deleteVariable(calc::calculator::getVariables().begin()->first);
+    while (!calc::calculator::getFunctions().empty())
+        calc::calculator::deleteFunction(calc::calculator::getFunctions().begin()->first);
+    calc::userDefinedMathFunction::callStack.clear();
+}
+
+} // namespace testsupport
