@@ -3,6 +3,7 @@
 // the names assistive tools read, the error line after a language switch and the error red
 // on dark palettes. The real window runs offscreen in a temporary current directory, with the
 // compiled catalogues of the run directory as its data folder.
+#include "tests/support/qtsupport.h"
 #include "ui/mainwindow.h"
 
 #include <QAccessible>
@@ -29,18 +30,8 @@
 
 namespace {
 
-QByteArray readFile(const QString &name) {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-void writeFile(const QString &name, const QByteArray &content) {
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(content), content.size());
-}
+using testsupport::readFile;
+using testsupport::writeFile;
 
 // The settings of every case: no update check goes out.
 const QByteArray noAutoCheck = "[main]\nautoCheckForUpdates=false\n\n";
@@ -531,4 +522,4 @@ void tst_WindowFit::errorRedSuitsThePalette() {
 }
 
 QTEST_MAIN(tst_WindowFit)
-#include "tst_windowfit.moc"
+#include "windowfit_test.moc"
