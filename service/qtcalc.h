@@ -40,10 +40,15 @@ public:
     // Loads the state file at path into the engine, adding to what it holds. A missing file is
     // silent; a failure emits error() and leaves the engine as it was. Returns false on failure.
     bool loadSettingsFrom(const QString &path);
-    // Writes the engine state atomically to path and stops the auto-save timer. A file that
-    // failed to load there is first copied once to path + ".bak". On failure emits error()
-    // and returns false.
+    // Writes the engine state atomically to path and stops the auto-save timer, making the
+    // file's folder first when it is missing. A file that failed to load there is first
+    // copied once to path + ".bak". On failure emits error() and returns false.
     bool saveSettingsTo(const QString &path);
+
+    // The state file that loadSettings() and saveSettings() use from now on. Until one is
+    // given, it is "calcsettings" in the current working directory of each call.
+    void setStateFile(const QString &path);
+    QString stateFile() const;
 
 signals:
     // After every evaluation: the formatted result, or the error sentence with errorOccurred.
@@ -61,7 +66,7 @@ public slots:
     void setFunc(const QString &name, const QString &content);
     void renameFunc(const QString &oldName, const QString &newName);
     void deleteFunc(const QString &name);
-    // "calcsettings" in the current working directory.
+    // The state file (stateFile()).
     void loadSettings();
     void saveSettings();
     // Only store the new value; the next evaluation shows it.
@@ -83,10 +88,9 @@ private:
     void registerBuiltins();
     void evaluated(calc::real value, const QString &expr);
     void startSaveTimer();
-    QString settingsPath() const;
-
     calc::calculator engine;
-    QString settingsFile;
+    // The state file given by setStateFile; empty for "calcsettings" in the current folder.
+    QString statePath;
     calc::stateFile state;
     outputType currentOutputType;
     angleType currentAngleType;

@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QKeySequence>
 #include <QMessageBox>
+#include <QShowEvent>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
@@ -44,11 +45,12 @@ QString errorMessageStyle(int alpha) {
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent, const QString &dataDir)
+MainWindow::MainWindow(QWidget *parent, const QString &dataDir, const fileLocations &files)
     : QMainWindow(parent), ui(new Ui::MainWindow), calcService(outputAuto, angleRadians),
       errorMessageTimer(nullptr), errorMessageAlpha(0), varsFuncs(nullptr), updater(programVersion),
-      updateMessageBox(nullptr), about(nullptr), translatorEn(nullptr), translatorNl(nullptr),
-      history(100, this), workingDir(dataDir) {
+      updateMessageBox(nullptr), about(nullptr), settings(files.settingsFile()),
+      translatorEn(nullptr), translatorNl(nullptr), history(100, this), workingDir(dataDir),
+      userFiles(files), updateCheckAsked(false), automaticCheckPending(false) {
     ui->setupUi(this);
 
     // Shortcuts that follow the platform or never change with the language.
@@ -83,6 +85,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataDir)
     connect(&calcService, &QTCalc::error, this, &MainWindow::settingLoadError);
     connect(this, &MainWindow::recalculate, &calcService, &QTCalc::recalculate);
 
+    calcService.setStateFile(files.stateFile());
     restoreSettings();
 }
 
@@ -227,6 +230,16 @@ void MainWindow::changeEvent(QEvent *event) {
         ui->retranslateUi(this);
 }
 
+void MainWindow::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    // The check waits until the window is on screen: its network request and host lookup
+    // never delay the first showing.
+    if (automaticCheckPending && !event->spontaneous()) {
+        automaticCheckPending = false;
+        QTimer::singleShot(0, this, &MainWindow::startAutomaticUpdateCheck);
+    }
+}
+
 void MainWindow::on_actionShow_history_triggered() {
     history.show();
 }
@@ -283,8 +296,20 @@ void MainWindow::on_actionAutocheck_for_updates_triggered(bool checked) {
 }
 
 void MainWindow::on_actionCheck_for_updates_triggered() {
+    startUpdateCheck(true);
+}
+
+void MainWindow::startAutomaticUpdateCheck() {
+    // The user may have turned the automatic check off, or started one, in the meantime.
+    if (!ui->actionAutocheck_for_updates->isChecked() || updater.isChecking())
+        return;
+    startUpdateCheck(false);
+}
+
+void MainWindow::startUpdateCheck(bool asked) {
     ui->actionCheck_for_updates->setEnabled(false);
-    updater.checkForUpdates();
+    if (updater.checkForUpdates())
+        updateCheckAsked = asked;
 }
 
 void MainWindow::showUpdateMessageBox(int icon, const QString &title, const QString &text) {
@@ -309,6 +334,12 @@ void MainWindow::updatesChecked(bool newVersionAvailable) {
 void MainWindow::updateErrorOccurred(bool httpError) {
     if (updateMessageBox != nullptr)
         return;
+    if (!updateCheckAsked) {
+        // A failed check at start-up (no network, no such host, an error page) is no news
+        // the user asked for.
+        ui->actionCheck_for_updates->setEnabled(true);
+        return;
+    }
     if (httpError)
         showUpdateMessageBox(
             QMessageBox::Warning, tr("Update HTTP Error"),
@@ -336,15 +367,21 @@ void MainWindow::updateWindowButtonClicked(QAbstractButton *button) {
 }
 
 void MainWindow::on_actionAbout_triggered() {
-    if (about == nullptr)
+    if (about == nullptr) {
         about = new dialogAbout(this);
+        about->setFileLocations(userFiles.settingsFile(), userFiles.stateFile());
+    }
     about->show();
 }
 
 void MainWindow::on_actionHelp_triggered() {
     // A local path made into an address, so that a path beginning with "/" and blanks in it
     // give a proper file URL.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(workingDir + QStringLiteral("/help/index.html")));
+    const QString page = workingDir + QStringLiteral("/help/index.html");
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+        QMessageBox::warning(
+            this, tr("Help"),
+            tr("The help page %1 could not be opened.").arg(QDir::toNativeSeparators(page)));
 }
 
 void MainWindow::on_actionEnglish_triggered() {
@@ -369,8 +406,8 @@ void MainWindow::restoreSettings() {
         ui->actionAutocheck_for_updates->setChecked(settings.autoCheckForUpdates());
         if (settings.language() == dutch.word)
             on_actionDutch_triggered();
-        if (settings.autoCheckForUpdates())
-            ui->actionCheck_for_updates->trigger();
+        // Started once the window is shown (showEvent).
+        automaticCheckPending = settings.autoCheckForUpdates();
         history.loadSection(settings.history());
         if (history.count() >= 1) {
             ui->actionPrevious_calculation->setEnabled(true);
