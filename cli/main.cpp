@@ -10,9 +10,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <iostream>
+#include <cstring>
+#include <new>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -36,15 +40,84 @@ QString outputTypeChoices() {
     return choices.join(QStringLiteral(", "));
 }
 
-// One line, flushed at once so that both streams keep their order when joined. A line break
-// inside the text (a function body read from a state file may hold one, and the sentence
-// quotes it) is written as a blank, so that every expression still gives exactly one line.
-void writeLine(std::FILE *stream, QString text) {
-    text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-    const QByteArray bytes = text.toLocal8Bit() + '\n';
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
-    std::fflush(stream);
+// The longest expression taken, in characters: the window's input line holds no more.
+const qsizetype inputLimit = 32767;
+// A line is refused unread beyond this many bytes: no character takes more than four.
+const std::size_t inputByteLimit = 4 * std::size_t(inputLimit);
+
+// The stream written to last; the other one is flushed before a line goes to this one, so the
+// two keep their order when joined, while each is written in large blocks.
+std::FILE *lastStream = nullptr;
+
+void flushOutput() {
+    std::fflush(stdout);
+    std::fflush(stderr);
 }
+
+// One line. A line break inside the text (a function body read from a state file may hold
+// one, and the sentence quotes it) is written as a blank, so that every expression still
+// gives exactly one line; so is a NUL character, which a terminal would not show.
+void writeLine(std::FILE *stream, QString text) {
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '))
+        .replace(QLatin1Char('\r'), QLatin1Char(' '))
+        .replace(QChar(0), QLatin1Char(' '));
+    const QByteArray bytes = text.toLocal8Bit() + '\n';
+    if (lastStream != nullptr && lastStream != stream)
+        std::fflush(lastStream);
+    lastStream = stream;
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+}
+
+// Reads standard input line by line through a buffer of its own. The output written so far
+// is flushed before every wait for more input, so a program that feeds one line and waits
+// for its answer gets it. A line is kept up to inputByteLimit bytes; the rest of a longer
+// line is passed over unstored, so memory stays bounded whatever the input.
+class lineReader {
+public:
+    // The next line without its line break, and whether bytes beyond the limit were dropped.
+    // False at the end of the input.
+    bool next(std::string &line, bool &cut) {
+        line.clear();
+        cut = false;
+        bool any = false;
+        while (true) {
+            if (begin == end && !refill())
+                return any;
+            any = true;
+            const char *start = buffer + begin;
+            const void *found = std::memchr(start, '\n', end - begin);
+            const std::size_t length =
+                found ? std::size_t(static_cast<const char *>(found) - start) : end - begin;
+            const std::size_t room = inputByteLimit + 1 - std::min(line.size(), inputByteLimit + 1);
+            if (length > room)
+                cut = true;
+            line.append(start, std::min(length, room));
+            begin += length;
+            if (found) {
+                ++begin;
+                return true;
+            }
+        }
+    }
+
+private:
+    bool refill() {
+        flushOutput();
+        ssize_t count;
+        do
+            count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        while (count < 0 && errno == EINTR);
+        if (count <= 0)
+            return false;
+        begin = 0;
+        end = std::size_t(count);
+        return true;
+    }
+
+    char buffer[1 << 16];
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
 
 int usage(const QString &message) {
     writeLine(stderr, QStringLiteral("tarnivox-cli: %1 (see --help)").arg(message));
@@ -95,7 +168,7 @@ int main(int argc, char *argv[]) {
     if (parser.isSet(degreesOption) && parser.isSet(radiansOption))
         return usage(QStringLiteral("--degrees and --radians exclude each other"));
     const angleType angle = parser.isSet(degreesOption) ? angleDegrees : angleRadians;
-    const bool keepState = parser.isSet(stateOption);
+    bool keepState = parser.isSet(stateOption);
     const QString statePath = parser.value(stateOption);
     if (keepState && statePath.isEmpty())
         return usage(QStringLiteral("--state needs a file name"));
@@ -115,25 +188,68 @@ int main(int argc, char *argv[]) {
         writeLine(stderr, QStringLiteral("error: ") + msg);
     });
 
-    if (keepState)
-        service.loadSettingsFrom(statePath);
+    // Running out of memory is reported like any failure and ends nothing but the step that
+    // needed the memory.
+    auto outOfMemory = [&failed](const char *what) {
+        failed = true;
+        writeLine(stderr, QStringLiteral("error: not enough memory %1").arg(QLatin1String(what)));
+    };
+    auto tooLong = [&failed] {
+        failed = true;
+        writeLine(stderr, QStringLiteral("error: Expression too long: more than %1 characters, "
+                                         "the most the input line takes")
+                              .arg(inputLimit));
+    };
+    auto calculate = [&](const QString &expression) {
+        if (expression.size() > inputLimit) {
+            tooLong();
+            return;
+        }
+        try {
+            service.calculate(expression);
+        } catch (const std::bad_alloc &) {
+            outOfMemory("to calculate the expression");
+        }
+    };
+
+    if (keepState) {
+        try {
+            service.loadSettingsFrom(statePath);
+        } catch (const std::bad_alloc &) {
+            outOfMemory("to load the state file");
+            // What could not be read in full is never replaced by less.
+            keepState = false;
+        }
+    }
 
     const QStringList expressions = parser.positionalArguments();
     if (!expressions.isEmpty()) {
         for (const QString &expression : expressions)
-            service.calculate(expression);
+            calculate(expression);
     } else {
+        lineReader input;
         std::string line;
-        while (std::getline(std::cin, line)) {
+        bool cut;
+        while (input.next(line, cut)) {
+            if (cut) {
+                tooLong();
+                continue;
+            }
             const QString expression = QString::fromLocal8Bit(line.data(), qsizetype(line.size()));
             if (!expression.trimmed().isEmpty())
-                service.calculate(expression);
+                calculate(expression);
         }
     }
 
     // The event loop never runs, so the service's auto-save never fires: without --state no
     // file is read or written.
-    if (keepState)
-        service.saveSettingsTo(statePath);
+    if (keepState) {
+        try {
+            service.saveSettingsTo(statePath);
+        } catch (const std::bad_alloc &) {
+            outOfMemory("to save the state file");
+        }
+    }
+    flushOutput();
     return failed ? someFailed : allSucceeded;
 }

@@ -66,7 +66,7 @@ public:
     real calculate(const std::string &text);
 
     // Evaluates the current expression against the shared tables.
-    // Throws calcError; the token list is the same afterwards as before.
+    // Throws calcError; the token list is only read.
     real calculate();
 
     // Splits expression into tokens, then validate(). Never throws for a bad expression.
@@ -117,14 +117,11 @@ public:
     static bool renameFunction(const std::string &oldName, const std::string &newName);
 
 private:
-    // Runs the reduction steps on tokens, using them up, and reads the result from the token
-    // left; counts as one evaluation in progress. Throws calcError only: a standard library
-    // failure becomes "STL error occurred", any other "Unknown error occurred".
-    real evaluate();
-    // Evaluates a slice of already checked tokens in a calculator of its own, without the
-    // copy that calculate() keeps to restore its list.
-    static real evaluateTokens(std::vector<token>::const_iterator first,
-                               std::vector<token>::const_iterator last);
+    // The reduction steps over a working list that stands beside tokens (evaluator.cpp):
+    // bracket groups and arguments are evaluated where they stand in that one list, so an
+    // evaluation takes time and memory in proportion to the expression, however deep it nests,
+    // and tokens itself is only read.
+    class evaluation;
 
     static variableTable variables;
     static functionTable functions;

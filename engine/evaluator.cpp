@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace calc {
 
@@ -37,71 +40,6 @@ std::int32_t toInt32(real value) {
 
 } // namespace
 
-real calculator::calculate() {
-    if (!tokenized)
-        tokenize();
-    if (!errors.empty())
-        throw errors.front();
-
-    std::vector<token> backup = tokens;
-    try {
-        const real result = evaluate();
-        tokens.swap(backup);
-        return result;
-    } catch (...) {
-        tokens.swap(backup);
-        throw;
-    }
-}
-
-real calculator::evaluate() {
-    depthGuard guard(evaluationDepth);
-    try {
-        tokens.erase(std::remove_if(tokens.begin(), tokens.end(),
-                                    [](const token &t) { return t.type == tokenSpace; }),
-                     tokens.end());
-
-        // Highest precedence first; each step runs until it finds nothing more.
-        while (reduceBrackets()) {
-        }
-        while (reduceFunctions()) {
-        }
-        while (reducePowers()) {
-        }
-        while (reduceProducts()) {
-        }
-        while (reduceSums()) {
-        }
-        while (reduceComparisons()) {
-        }
-        while (reduceBitwise()) {
-        }
-        while (reduceAssignments()) {
-        }
-
-        if (tokens.empty())
-            throw unknownErrorOccurred();
-        const token &first = tokens.front();
-        if (first.type != tokenValue && first.type != tokenName && first.type != tokenLiteral)
-            throw unknownErrorOccurred();
-        return operandValue(first);
-    } catch (const calcError &) {
-        throw;
-    } catch (const std::exception &failure) {
-        throw calcError("STL error occurred", errorUnknown, std::string(failure.what()));
-    } catch (...) {
-        throw unknownErrorOccurred();
-    }
-}
-
-real calculator::evaluateTokens(std::vector<token>::const_iterator first,
-                                std::vector<token>::const_iterator last) {
-    calculator inner;
-    inner.tokens.assign(first, last);
-    inner.tokenized = true;
-    return inner.evaluate();
-}
-
 real calculator::operandValue(const token &operand) const {
     try {
         switch (operand.type) {
@@ -129,275 +67,435 @@ real calculator::operandValue(const token &operand) const {
     }
 }
 
-namespace {
-
-// Rewrites a token list in place in one left-to-right pass. The tokens before `write` are the
-// reduced list so far, the tokens from `read` on are not visited yet, and the ones between
-// are spent. Leaving the scope closes that gap, so the list always reads as the reduced part
-// followed by the untouched rest; after a failure it is exactly the list the step left behind
-// when it reduced the constructs before the failing one one at a time.
-class compaction {
+// The working list of an evaluation. Entry k stands for tokens[k] until a step reduces it to a
+// value; each entry links to the next one still in the list, so a reduced construct leaves
+// the list by being linked past, and no entry ever moves. A bracket group or an argument is a
+// stretch of that list (from its first entry up to, not including, the entry that ends it)
+// and is evaluated there, so nesting costs no copies: an evaluation takes time and memory in
+// proportion to the number of tokens.
+class calculator::evaluation {
 public:
-    std::vector<token> &tokens;
-    std::size_t read = 0;
-    std::size_t write = 0;
+    using index = std::uint32_t;
+    static constexpr index none = ~index(0);
 
-    explicit compaction(std::vector<token> &tokens) : tokens(tokens) {}
-    ~compaction() {
-        tokens.erase(tokens.begin() + std::ptrdiff_t(write), tokens.begin() + std::ptrdiff_t(read));
-    }
-    compaction(const compaction &) = delete;
-    compaction &operator=(const compaction &) = delete;
-
-    bool done() const { return read == tokens.size(); }
-    token &next() { return tokens[read]; }
-    // The token before next() in the reduced list, if any.
-    bool hasPrevious() const { return write > 0; }
-    token &previous() { return tokens[write - 1]; }
-    // Whether next() has a token after it.
-    bool hasFollowing() const { return read + 1 < tokens.size(); }
-    token &following() { return tokens[read + 1]; }
-
-    // next() goes to the reduced list unchanged.
-    void keep() {
-        if (write != read)
-            tokens[write] = std::move(tokens[read]);
-        ++write;
-        ++read;
-    }
-    // The unvisited tokens up to but not including end become one value.
-    void replaceUpTo(std::size_t end, real value) {
-        tokens[write++] = token(tokenValue, "", value);
-        read = end;
-    }
-    // previous(), next() and following() become one value.
-    void replaceBinary(real value) {
-        previous() = token(tokenValue, "", value);
-        read += 2;
-    }
-};
-
-// Position of the bracket that closes the one at open, or the list's size when none does.
-std::size_t matchingClose(const std::vector<token> &tokens, std::size_t open) {
-    int level = 1;
-    for (std::size_t i = open + 1; i < tokens.size(); ++i) {
-        if (tokens[i].type == tokenOpen)
-            ++level;
-        else if (tokens[i].type == tokenClose && --level == 0)
-            return i;
-    }
-    return tokens.size();
-}
-
-bool isOperator(const token &t, const char *operators) {
-    return t.type == tokenOperator && t.text.size() == 1 && t.text[0] != '\0' &&
-           std::strchr(operators, t.text[0]) != nullptr;
-}
-
-} // namespace
-
-// "(" tokens ")"  ->  value; "-(" negates. Brackets of function calls are left alone, so a
-// group inside an argument list is reduced before its call. All groups of the list are
-// reduced in one pass, from left to right.
-bool calculator::reduceBrackets() {
-    compaction list(tokens);
-    bool found = false;
-    while (!list.done()) {
-        const token &open = list.next();
-        if (open.type != tokenOpen ||
-            (list.hasPrevious() && list.previous().type == tokenFunction)) {
-            list.keep();
-            continue;
-        }
-        const std::size_t close = matchingClose(tokens, list.read);
-        if (close == tokens.size())
-            break; // never closed: nothing more to reduce; the rest stays as it is
-        real value = evaluateTokens(tokens.begin() + std::ptrdiff_t(list.read) + 1,
-                                    tokens.begin() + std::ptrdiff_t(close));
-        if (open.text == "-(")
-            value = -value;
-        list.replaceUpTo(close + 1, value);
-        found = true;
-    }
-    return found;
-}
-
-// name "(" arguments ")"  ->  value, for every call of the list from left to right.
-bool calculator::reduceFunctions() {
-    compaction list(tokens);
-    bool found = false;
-    while (!list.done()) {
-        if (list.next().type != tokenFunction) {
-            list.keep();
-            continue;
-        }
-        const std::size_t at = list.read;
-        const std::size_t open = at + 1;
-        if (open >= tokens.size() || tokens[open].type != tokenOpen)
-            throw unknownErrorOccurred();
-        const std::size_t close = matchingClose(tokens, open);
-        if (close >= tokens.size())
-            throw unknownErrorOccurred();
-
-        const std::string &text = tokens[at].text;
-        const bool negative = !text.empty() && text[0] == '-';
-        const std::string name = negative ? text.substr(1) : text;
-
-        // The function is looked up before any argument is evaluated.
-        mathFunction *function = getFunction(name);
-        if (!function)
-            throw calcError("Unknown function", errorUnknownName, name);
-
-        std::vector<real> arguments;
-        if (close > open + 1) {
-            std::size_t pieceStart = open + 1;
-            int level = 0;
-            for (std::size_t i = open + 1; i <= close; ++i) {
-                const int type = tokens[i].type;
-                if (i == close || (type == tokenComma && level == 0)) {
-                    arguments.push_back(evaluateTokens(tokens.begin() + std::ptrdiff_t(pieceStart),
-                                                       tokens.begin() + std::ptrdiff_t(i)));
-                    pieceStart = i + 1;
-                } else if (type == tokenOpen) {
-                    ++level;
-                } else if (type == tokenClose) {
-                    --level;
-                }
+    // With skipBlanks, blank tokens are left out of the list, as calculate() wants them gone.
+    evaluation(calculator &owner, bool skipBlanks)
+        : owner(owner), tokens(owner.tokens), items(checkedSize(owner.tokens.size())),
+          blanksListed(!skipBlanks) {
+        const index size = index(tokens.size());
+        index following = size;
+        std::vector<index> closes;
+        for (index k = size; k-- > 0;) {
+            const token &t = tokens[k];
+            item &entry = items[k];
+            entry.type = t.type;
+            entry.value = t.value;
+            entry.symbol = t.text.size() == 1 ? t.text[0] : '\0';
+            entry.next = following;
+            if (!(skipBlanks && t.type == tokenSpace))
+                following = k;
+            // Brackets pair from the right here: a ")" waits for the "(" that matches it.
+            if (t.type == tokenClose) {
+                closes.push_back(k);
+            } else if (t.type == tokenOpen && !closes.empty()) {
+                entry.match = closes.back();
+                closes.pop_back();
             }
         }
-
-        const real value = function->call(arguments, name) * (negative ? -1 : 1);
-        list.replaceUpTo(close + 1, value);
-        found = true;
+        first = following;
     }
-    return found;
-}
 
-// The operator steps below combine every operator of their kind with the operand token just
-// before it (L, already reduced when an operator of the same step stood there) and the one
-// just after it (R), in one pass from left to right: operators of one step group from the left.
+    index begin() const { return first; }
+    index end() const { return index(items.size()); }
 
-namespace {
+    // Evaluates the stretch [from, to): the steps in order, then the value of its first entry.
+    // Counts as one evaluation in progress. bracketsDone says that no bracket group is left in
+    // the stretch, as after the bracket step of a stretch that encloses it.
+    real evaluate(index from, index to, bool bracketsDone) {
+        depthGuard guard(evaluationDepth);
+        return guarded([&] {
+            // Only the public steps list blanks; what they evaluate within is read without.
+            if (blanksListed)
+                from = unlinkBlanks(from, to);
+            if (!bracketsDone)
+                brackets(from, to, nullptr);
+            functions(from, to, true, nullptr);
+            powers(from, to, nullptr);
+            products(from, to, nullptr);
+            sums(from, to, nullptr);
+            comparisons(from, to, nullptr);
+            bitwise(from, to, nullptr);
+            assignments(from, to, nullptr);
 
-// One pass of an operator step whose operators read L, then R: combine(symbol, L, R) gives
-// the value that replaces the three tokens, or throws. True when any operator was found.
-template <typename Combine>
-bool reduceOperators(const calculator &calc, std::vector<token> &tokens, const char *operators,
-                     Combine combine) {
-    compaction list(tokens);
-    bool found = false;
-    while (!list.done()) {
-        const token &op = list.next();
-        if (!isOperator(op, operators)) {
-            list.keep();
-            continue;
-        }
-        if (!list.hasPrevious() || !list.hasFollowing())
+            if (from == to)
+                throw unknownErrorOccurred();
+            const int type = items[from].type;
+            if (type != tokenValue && type != tokenName && type != tokenLiteral)
+                throw unknownErrorOccurred();
+            return operand(from);
+        });
+    }
+
+    // Runs work, which raises only calcError, on behalf of calculate(): a standard library
+    // failure becomes "STL error occurred", any other "Unknown error occurred".
+    template <typename Work> static real guarded(Work work) {
+        try {
+            return work();
+        } catch (const calcError &) {
+            throw;
+        } catch (const std::exception &failure) {
+            throw calcError("STL error occurred", errorUnknown, std::string(failure.what()));
+        } catch (...) {
             throw unknownErrorOccurred();
-        const real left = calc.operandValue(list.previous());
-        const real right = calc.operandValue(list.following());
-        const real value = combine(op.text[0], left, right);
-        list.replaceBinary(value);
-        found = true;
+        }
     }
-    return found;
+
+    // One public reduction step over the whole list: step(cursor) reduces and keeps *cursor at
+    // the construct it is working on. tokens is then rewritten to the list that is left; after
+    // a failure that is the list reduced up to the failing construct and untouched from there.
+    template <typename Step> bool runStep(Step step) {
+        index cursor = first;
+        bool found;
+        try {
+            found = step(&cursor);
+        } catch (...) {
+            writeBack(cursor);
+            throw;
+        }
+        writeBack(end());
+        return found;
+    }
+
+    // "(" tokens ")"  ->  value; "-(" negates. Brackets of function calls are left alone, so a
+    // group inside an argument list is reduced before its call. Every group of the stretch,
+    // from left to right; a group that is never closed ends the step.
+    bool brackets(index from, index to, index *cursor) {
+        bool found = false;
+        index previous = none;
+        for (index k = from; k != to; previous = k, k = items[k].next) {
+            item &open = items[k];
+            if (open.type != tokenOpen ||
+                (previous != none && items[previous].type == tokenFunction))
+                continue;
+            if (open.match == none)
+                break;
+            if (cursor)
+                *cursor = k;
+            const bool negated = tokens[k].text == "-(";
+            const real value = evaluate(open.next, open.match, false);
+            reduce(k, negated ? -value : value, items[open.match].next);
+            found = true;
+        }
+        return found;
+    }
+
+    // name "(" arguments ")"  ->  value, for every call of the stretch from left to right.
+    bool functions(index from, index to, bool bracketsDone, index *cursor) {
+        bool found = false;
+        for (index k = from; k != to; k = items[k].next) {
+            if (items[k].type != tokenFunction)
+                continue;
+            if (cursor)
+                *cursor = k;
+            const index open = items[k].next;
+            if (open == to || items[open].type != tokenOpen || items[open].match == none)
+                throw unknownErrorOccurred();
+            const index close = items[open].match;
+
+            const std::string &text = tokens[k].text;
+            const bool negative = !text.empty() && text[0] == '-';
+            const std::string name = negative ? text.substr(1) : text;
+
+            // The function is looked up before any argument is evaluated.
+            mathFunction *function = getFunction(name);
+            if (!function)
+                throw calcError("Unknown function", errorUnknownName, name);
+
+            // Arguments end at the commas of this call; a call inside one is passed over whole.
+            std::vector<real> arguments;
+            if (items[open].next != close) {
+                index pieceStart = items[open].next;
+                for (index a = pieceStart;; a = items[a].next) {
+                    if (a == close || items[a].type == tokenComma) {
+                        arguments.push_back(evaluate(pieceStart, a, bracketsDone));
+                        if (a == close)
+                            break;
+                        pieceStart = items[a].next;
+                    } else if (items[a].type == tokenOpen && items[a].match != none) {
+                        a = items[a].match;
+                    }
+                }
+            }
+
+            const real value = function->call(arguments, name) * (negative ? -1 : 1);
+            reduce(k, value, items[close].next);
+            found = true;
+        }
+        return found;
+    }
+
+    // The operator steps combine every operator of their kind with the entry just before it
+    // (L, already reduced when an operator of the same step stood there) and the one just
+    // after it (R), from left to right: operators of one step group from the left.
+
+    // L "^" R  ->  L to the power R;  L "~" R  ->  the R-th root of L.
+    bool powers(index from, index to, index *cursor) {
+        return operators(from, to, cursor, "^~", [](char symbol, real left, real right) {
+            if (right != std::floor(right))
+                throw calcError("Non integer root", errorMath, right);
+            const bool root = symbol == '~';
+            const bool evenRoot = std::fmod(std::trunc(right), 2.0) == 0.0;
+            if (root && left < 0 && evenRoot)
+                throw calcError("Root of a negative value", errorMath, left);
+            if (!root)
+                return std::pow(left, right);
+            if (left < 0)
+                return -std::pow(-left, 1 / right);
+            return std::pow(left, 1 / right);
+        });
+    }
+
+    // L "*" R, L "/" R, L "%" R  ->  value. The operand after every operator met on the way
+    // is read first, so an unknown variable there is reported before anything to its left.
+    bool products(index from, index to, index *cursor) {
+        bool found = false;
+        index previous = none;
+        for (index k = from; k != to;) {
+            const item &op = items[k];
+            if (op.type != tokenOperator) {
+                previous = k;
+                k = op.next;
+                continue;
+            }
+            if (cursor)
+                *cursor = k;
+            const index following = op.next;
+            if (previous == none || following == to)
+                throw unknownErrorOccurred();
+            const real right = operand(following);
+            const char symbol = op.symbol;
+            real value;
+            if (symbol == '*') {
+                value = operand(previous) * right;
+            } else if (symbol == '/' || symbol == '%') {
+                if (right == 0)
+                    throw calcError(symbol == '%' ? "Modulo by 0" : "Division by 0", errorMath,
+                                    right);
+                const real left = operand(previous);
+                value = symbol == '/' ? left / right : std::fmod(left, right);
+            } else {
+                previous = k;
+                k = op.next;
+                continue;
+            }
+            k = reduce(previous, value, items[following].next);
+            found = true;
+        }
+        return found;
+    }
+
+    // L "+" R, L "-" R  ->  value
+    bool sums(index from, index to, index *cursor) {
+        return operators(from, to, cursor, "+-", [](char symbol, real left, real right) {
+            return symbol == '+' ? left + right : left - right;
+        });
+    }
+
+    // L ">" R, L "<" R  ->  1 or 0
+    bool comparisons(index from, index to, index *cursor) {
+        return operators(from, to, cursor, "<>", [](char symbol, real left, real right) {
+            const bool holds = symbol == '>' ? left > right : left < right;
+            return holds ? real(1) : real(0);
+        });
+    }
+
+    // L "|" R, L "&" R  ->  bitwise or / and of the operands as signed 32-bit integers
+    bool bitwise(index from, index to, index *cursor) {
+        return operators(from, to, cursor, "|&", [](char symbol, real left, real right) {
+            const std::int32_t a = toInt32(left);
+            const std::int32_t b = toInt32(right);
+            return real(symbol == '|' ? (a | b) : (a & b));
+        });
+    }
+
+    // name "=" R  ->  name, with the variable set to R. An "=" with no entry before it is left
+    // alone. The name stays in the list, so the next "=" to its right assigns to the same
+    // name: in a=b=3, a is set to b and then to 3, and b is only read.
+    bool assignments(index from, index to, index *cursor) {
+        bool found = false;
+        index previous = none;
+        for (index k = from; k != to;) {
+            if (items[k].type != tokenAssign || previous == none) {
+                previous = k;
+                k = items[k].next;
+                continue;
+            }
+            if (cursor)
+                *cursor = k;
+            const index following = items[k].next;
+            if (following == to)
+                throw unknownErrorOccurred();
+            const real value = operand(following);
+            setVariable(items[previous].reduced ? std::string() : tokens[previous].text, value);
+            k = items[previous].next = items[following].next;
+            found = true;
+        }
+        return found;
+    }
+
+private:
+    struct item {
+        real value = 0;       // meaningful for tokenValue
+        index next = 0;       // the next entry in the list, or the end of the list
+        index match = none;   // for an opening bracket: the closing one, when there is one
+        int type = 0;         // a tokenType
+        char symbol = '\0';   // the token's text when it is one character
+        bool reduced = false; // a value computed by a step, no longer its token
+    };
+
+    static std::size_t checkedSize(std::size_t size) {
+        if (size >= std::size_t(none))
+            throw std::length_error("too many tokens");
+        return size;
+    }
+
+    // The value of the entry at k, read as calculator::operandValue reads its token.
+    real operand(index k) const {
+        const item &entry = items[k];
+        return entry.reduced ? entry.value : owner.operandValue(tokens[k]);
+    }
+
+    // Links the entries of the stretch [from, to) past its blanks; returns its new start.
+    index unlinkBlanks(index from, index to) {
+        index start = to;
+        index *link = &start;
+        for (index k = from; k != to; k = items[k].next) {
+            if (items[k].type == tokenSpace)
+                continue;
+            *link = k;
+            link = &items[k].next;
+        }
+        *link = to;
+        return start;
+    }
+
+    // The entry at k becomes value, and the list goes on at next; returns next.
+    index reduce(index k, real value, index next) {
+        item &entry = items[k];
+        entry.type = tokenValue;
+        entry.value = value;
+        entry.reduced = true;
+        entry.next = next;
+        return next;
+    }
+
+    // One pass of an operator step whose operators read L, then R: combine(symbol, L, R)
+    // gives the value that replaces the three entries, or throws.
+    template <typename Combine>
+    bool operators(index from, index to, index *cursor, const char *symbols, Combine combine) {
+        bool found = false;
+        index previous = none;
+        for (index k = from; k != to;) {
+            const item &op = items[k];
+            if (op.type != tokenOperator || op.symbol == '\0' ||
+                std::strchr(symbols, op.symbol) == nullptr) {
+                previous = k;
+                k = op.next;
+                continue;
+            }
+            if (cursor)
+                *cursor = k;
+            const index following = op.next;
+            if (previous == none || following == to)
+                throw unknownErrorOccurred();
+            const real left = operand(previous);
+            const real right = operand(following);
+            k = reduce(previous, combine(op.symbol, left, right), items[following].next);
+            found = true;
+        }
+        return found;
+    }
+
+    // Replaces tokens by the list from its start up to stop, followed by the tokens from stop
+    // on as they were.
+    void writeBack(index stop) {
+        std::vector<token> left;
+        for (index k = first; k != end() && k < stop; k = items[k].next)
+            left.push_back(items[k].reduced ? token(tokenValue, "", items[k].value)
+                                            : std::move(owner.tokens[k]));
+        for (index k = stop; k < end(); ++k)
+            left.push_back(std::move(owner.tokens[k]));
+        owner.tokens.swap(left);
+    }
+
+    calculator &owner;
+    const std::vector<token> &tokens;
+    std::vector<item> items;
+    // Whether blank tokens are entries of the list.
+    bool blanksListed;
+    index first = 0;
+};
+
+bool calculator::reduceBrackets() {
+    evaluation list(*this, false);
+    return list.runStep(
+        [&](evaluation::index *cursor) { return list.brackets(list.begin(), list.end(), cursor); });
 }
 
-} // namespace
+bool calculator::reduceFunctions() {
+    evaluation list(*this, false);
+    return list.runStep([&](evaluation::index *cursor) {
+        return list.functions(list.begin(), list.end(), false, cursor);
+    });
+}
 
-// L "^" R  ->  L to the power R;  L "~" R  ->  the R-th root of L.
 bool calculator::reducePowers() {
-    return reduceOperators(*this, tokens, "^~", [](char symbol, real left, real right) {
-        if (right != std::floor(right))
-            throw calcError("Non integer root", errorMath, right);
-        const bool root = symbol == '~';
-        const bool evenRoot = std::fmod(std::trunc(right), 2.0) == 0.0;
-        if (root && left < 0 && evenRoot)
-            throw calcError("Root of a negative value", errorMath, left);
-        if (!root)
-            return std::pow(left, right);
-        if (left < 0)
-            return -std::pow(-left, 1 / right);
-        return std::pow(left, 1 / right);
-    });
+    evaluation list(*this, false);
+    return list.runStep(
+        [&](evaluation::index *cursor) { return list.powers(list.begin(), list.end(), cursor); });
 }
 
-// L "*" R, L "/" R, L "%" R  ->  value. The operand after every operator met on the way is
-// read first, so an unknown variable there is reported before anything to its left.
 bool calculator::reduceProducts() {
-    compaction list(tokens);
-    bool found = false;
-    while (!list.done()) {
-        const token &op = list.next();
-        if (op.type != tokenOperator) {
-            list.keep();
-            continue;
-        }
-        if (!list.hasPrevious() || !list.hasFollowing())
-            throw unknownErrorOccurred();
-        const real right = operandValue(list.following());
-        const std::string &symbol = op.text;
-        real value;
-        if (symbol == "*") {
-            value = operandValue(list.previous()) * right;
-        } else if (symbol == "/" || symbol == "%") {
-            if (right == 0)
-                throw calcError(symbol == "%" ? "Modulo by 0" : "Division by 0", errorMath, right);
-            const real left = operandValue(list.previous());
-            value = symbol == "/" ? left / right : std::fmod(left, right);
-        } else {
-            list.keep();
-            continue;
-        }
-        list.replaceBinary(value);
-        found = true;
-    }
-    return found;
+    evaluation list(*this, false);
+    return list.runStep(
+        [&](evaluation::index *cursor) { return list.products(list.begin(), list.end(), cursor); });
 }
 
-// L "+" R, L "-" R  ->  value
 bool calculator::reduceSums() {
-    return reduceOperators(*this, tokens, "+-", [](char symbol, real left, real right) {
-        return symbol == '+' ? left + right : left - right;
-    });
+    evaluation list(*this, false);
+    return list.runStep(
+        [&](evaluation::index *cursor) { return list.sums(list.begin(), list.end(), cursor); });
 }
 
-// L ">" R, L "<" R  ->  1 or 0
 bool calculator::reduceComparisons() {
-    return reduceOperators(*this, tokens, "<>", [](char symbol, real left, real right) {
-        const bool holds = symbol == '>' ? left > right : left < right;
-        return holds ? real(1) : real(0);
+    evaluation list(*this, false);
+    return list.runStep([&](evaluation::index *cursor) {
+        return list.comparisons(list.begin(), list.end(), cursor);
     });
 }
 
-// L "|" R, L "&" R  ->  bitwise or / and of the operands as signed 32-bit integers
 bool calculator::reduceBitwise() {
-    return reduceOperators(*this, tokens, "|&", [](char symbol, real left, real right) {
-        const std::int32_t a = toInt32(left);
-        const std::int32_t b = toInt32(right);
-        return real(symbol == '|' ? (a | b) : (a & b));
+    evaluation list(*this, false);
+    return list.runStep(
+        [&](evaluation::index *cursor) { return list.bitwise(list.begin(), list.end(), cursor); });
+}
+
+bool calculator::reduceAssignments() {
+    evaluation list(*this, false);
+    return list.runStep([&](evaluation::index *cursor) {
+        return list.assignments(list.begin(), list.end(), cursor);
     });
 }
 
-// name "=" R  ->  name, with the variable set to R. An "=" with no token before it is left
-// alone. The name stays in the list, so the next "=" to its right assigns to the same name:
-// in a=b=3, a is set to b and then to 3, and b is only read.
-bool calculator::reduceAssignments() {
-    compaction list(tokens);
-    bool found = false;
-    while (!list.done()) {
-        if (list.next().type != tokenAssign || !list.hasPrevious()) {
-            list.keep();
-            continue;
-        }
-        if (!list.hasFollowing())
-            throw unknownErrorOccurred();
-        const real value = operandValue(list.following());
-        setVariable(list.previous().text, value);
-        list.read += 2;
-        found = true;
-    }
-    return found;
+real calculator::calculate() {
+    if (!tokenized)
+        tokenize();
+    if (!errors.empty())
+        throw errors.front();
+    return evaluation::guarded([&] {
+        evaluation list(*this, true);
+        return list.evaluate(list.begin(), list.end(), false);
+    });
 }
 
 } // namespace calc

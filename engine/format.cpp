@@ -105,7 +105,9 @@ std::string integerBase(real value, int format) {
 
 std::string timeNotation(real value) {
     std::string text;
-    real v = value;
+    // A zero of either sign is 00:00:00: a negative zero would otherwise reach the hours
+    // field as "-0".
+    real v = value == 0 ? 0 : value;
     if (v < 0) {
         text = "-";
         v = -v;
@@ -150,6 +152,15 @@ std::string realToString(real value, int format, int digits) {
     default:
         return decimalNotation(value, std::chars_format::fixed, digits);
     }
+}
+
+std::string realToStoredText(real value) {
+    if (!std::isfinite(value))
+        return realToString(value, formatAuto, -1);
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
+    return std::string(buffer, result.ptr);
 }
 
 } // namespace calc

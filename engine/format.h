@@ -22,4 +22,10 @@ enum resultFormat {
 // Throws overflowError for binary, octal and hexadecimal when |value| > 4294967295.
 std::string realToString(real value, int format, int digits = -1);
 
+// The text a stored number is kept as (the state file): the fewest significant digits, at
+// most 17, that read back through parseNumber to exactly the same double, in general
+// notation ("0.1", "1e+20", "9.007199254740994e+15", "-0"). Infinities and NaN are written
+// as realToString writes them ("inf", "-inf", "nan", "-nan"). Independent of the locale.
+std::string realToStoredText(real value);
+
 } // namespace calc

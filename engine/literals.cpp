@@ -1,5 +1,6 @@
 #include "engine/literals.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -38,6 +39,49 @@ real parseIntegerBase(const std::string &text, int base) {
     return startsWithMinus(text) ? -sum : sum;
 }
 
+bool isDigitChar(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Plain decimal or scientific form: an optional "-", digits with at most one "." and at least
+// one digit, then optionally "e" or "E", an optional sign and at least one digit. Such a text
+// is read correctly rounded (the nearest double), without the process locale; true then.
+// Values beyond the range of a double are left to the lenient scan, which gives an infinity
+// or zero for them.
+bool readPlainDecimal(const std::string &text, real &value) {
+    const char *const begin = text.data();
+    const char *const end = begin + text.size();
+    const char *p = begin;
+    if (p != end && *p == '-')
+        ++p;
+    std::size_t digits = 0;
+    for (; p != end && isDigitChar(*p); ++p)
+        ++digits;
+    if (p != end && *p == '.')
+        for (++p; p != end && isDigitChar(*p); ++p)
+            ++digits;
+    if (digits == 0)
+        return false;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p != end && (*p == '+' || *p == '-'))
+            ++p;
+        const char *const exponent = p;
+        while (p != end && isDigitChar(*p))
+            ++p;
+        if (p == exponent)
+            return false;
+    }
+    if (p != end)
+        return false;
+    real read = 0;
+    const auto result = std::from_chars(begin, end, read, std::chars_format::general);
+    if (result.ec != std::errc() || result.ptr != end)
+        return false;
+    value = read;
+    return true;
+}
+
 std::string lowerCase(std::string text) {
     for (char &c : text)
         if (c >= 'A' && c <= 'Z')
@@ -68,6 +112,10 @@ real parseNumber(const std::string &text) {
 }
 
 real parseDecimal(const std::string &text) {
+    real exact;
+    if (readPlainDecimal(text, exact))
+        return exact;
+
     real sum = 0;
     int k = 0;
     bool point = false;

@@ -14,7 +14,10 @@ namespace calc {
 // realToString, so every automatic-format text survives a round trip.
 real parseNumber(const std::string &text);
 
-// Decimal digits with optional point and exponent, scanned from the right.
+// Decimal digits with optional point and exponent. A text in plain decimal or scientific form
+// ("-1.5", ".5", "2E+3", "1e-005") is read correctly rounded, so every text that
+// realToStoredText writes reads back to the same double; any other text is scanned leniently
+// from the right.
 real parseDecimal(const std::string &text);
 
 // Octal digits; every other character is skipped.

@@ -27,6 +27,47 @@ bool isAsciiDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Whether text is a number as the program writes numbers: realToStoredText's texts, and the
+// 15-digit automatic-format texts of earlier versions. That is an optional "-", then "inf",
+// "nan", or a decimal number: "0", or "0." and digits, or digits without a leading zero with
+// an optional fraction, each of the last two with an optional exponent "e", sign and digits.
+// A bare "0" takes no exponent ("0e5" would read as octal).
+bool isStoredNumberText(const std::string &text) {
+    std::size_t i = (!text.empty() && text[0] == '-') ? 1 : 0;
+    const std::string rest = text.substr(i);
+    if (rest == "inf" || rest == "nan" || rest == "0")
+        return true;
+    auto digitsFrom = [&](std::size_t at) {
+        std::size_t end = at;
+        while (end < text.size() && isAsciiDigit(text[end]))
+            ++end;
+        return end - at;
+    };
+    const std::size_t whole = digitsFrom(i);
+    if (whole == 0 || (text[i] == '0' && whole > 1))
+        return false;
+    const bool zero = text[i] == '0';
+    i += whole;
+    if (i < text.size() && text[i] == '.') {
+        const std::size_t fraction = digitsFrom(i + 1);
+        if (fraction == 0)
+            return false;
+        i += 1 + fraction;
+    } else if (zero) {
+        return false; // "0" alone was taken above
+    }
+    if (i < text.size() && text[i] == 'e') {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        const std::size_t exponent = digitsFrom(i);
+        if (exponent == 0)
+            return false;
+        i += exponent;
+    }
+    return i == text.size();
+}
+
 // Writes all of data to file and forces it onto the disk; false on any failure, the
 // closing included. The file is closed in every case.
 bool writeAndClose(std::FILE *file, const std::string &data) {
@@ -73,7 +114,7 @@ void stateFile::capture(const calculator &calc) {
     entries.clear();
     for (const auto &variable : calc.getVariables()) {
         if (isValidName(variable.first))
-            entries.emplace("v" + variable.first, realToString(variable.second, formatAuto, -1));
+            entries.emplace("v" + variable.first, realToStoredText(variable.second));
     }
     for (const auto &function : calc.getFunctions()) {
         const auto *userFunction = dynamic_cast<const userDefinedMathFunction *>(function.second);
@@ -157,26 +198,28 @@ void stateFile::readFile(const std::string &path) {
     }
 
     std::size_t position = 1;
-    // Reads up to the next 0x00 (consumed) or the end of the data.
+    // Reads up to the next 0x00 (consumed); false when the data ends before one.
     auto readText = [&](std::string &text) {
         const std::size_t end = data.find('\0', position);
-        if (end == std::string::npos) {
-            text = data.substr(position);
-            position = data.size();
-        } else {
-            text = data.substr(position, end - position);
-            position = end + 1;
-        }
+        if (end == std::string::npos)
+            return false;
+        text = data.substr(position, end - position);
+        position = end + 1;
+        return true;
     };
 
     while (position < data.size()) {
         std::string key;
         std::string value;
-        readText(key);
-        if (position >= data.size())
-            throw parseError("Corrupted file", path); // a key without a value
-        readText(value);
+        // Every record ends with the zero byte after its value: a file cut anywhere inside
+        // its last record is damaged, and is never read as a shorter value or name.
+        if (!readText(key) || !readText(value))
+            throw parseError("Corrupted file", path);
         if (key.size() < 2 || (key[0] != 'v' && key[0] != 'f') || !isValidName(key.substr(1)))
+            throw parseError("Corrupted file", path);
+        // A value that is not a number as the program writes it would load as some other
+        // number and be lost at the next save.
+        if (key[0] == 'v' && !isStoredNumberText(value))
             throw parseError("Corrupted file", path);
         entries.emplace(key, value);
     }

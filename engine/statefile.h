@@ -7,8 +7,9 @@ namespace calc {
 
 class calculator;
 
-// Buffer for the engine state file: one entry per variable ("v" + name -> value text in the
-// automatic format) and per user-defined function ("f" + name -> expression text).
+// Buffer for the engine state file: one entry per variable ("v" + name -> value text as
+// realToStoredText writes it, so it reads back exactly) and per user-defined function
+// ("f" + name -> expression text).
 // File: the version byte 0x01, then per entry in key order: key, 0x00, value, 0x00.
 class stateFile {
 public:
@@ -33,8 +34,9 @@ public:
     void writeFile(const std::string &path) const;
 
     // Empties the buffer, then reads the file. Throws fileError code 1 (cannot open) or 2
-    // (read failure), parseError "Unknown version" or "Corrupted file". After a failure the
-    // buffer holds the entries read before it.
+    // (read failure), parseError "Unknown version" or "Corrupted file" (also when the last
+    // record lacks its closing zero byte, or a variable's value is not a number as the
+    // program writes numbers). After a failure the buffer holds the entries read before it.
     void readFile(const std::string &path);
 
     // At least one byte; "_" or an ASCII letter first, then "_", letters or digits.

@@ -1,6 +1,7 @@
 #include "engine/calculator.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace calc {
@@ -49,23 +50,39 @@ bool isLiteralStart(char c) {
     return isDigit(c) || c == '.' || c == ':';
 }
 
-// Whether c extends the literal collected so far (which may begin with "-").
+// Whether c extends the literal collected so far (which may begin with "-"). Looks at no more
+// than the first three characters and the last one, so a literal is read in linear time.
 bool extendsLiteral(const std::string &pending, char c) {
-    const std::string t = (!pending.empty() && pending[0] == '-') ? pending.substr(1) : pending;
-    bool extends;
+    const std::string_view t =
+        std::string_view(pending).substr(!pending.empty() && pending[0] == '-' ? 1 : 0);
     if (t.empty())
-        extends = isLiteralStart(c);
-    else if (t == "0")
-        extends =
-            c == 'x' || c == 'X' || isDigit(c) || c == '.' || c == ':' || c == 'E' || c == 'e';
-    else if (t.size() >= 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X'))
-        extends = isHexDigit(c);
-    else
-        extends = isDigit(c) || c == '.' || c == ':' || c == 'E' || c == 'e';
-    if (extends)
+        return isLiteralStart(c);
+    if (t == "0")
+        return c == 'x' || c == 'X' || isDigit(c) || c == '.' || c == ':' || c == 'E' || c == 'e';
+    // In a hexadecimal literal "e" and "E" are digits, never exponent letters, so a sign
+    // after them is an operator: 0xFE-1 is 253.
+    if (t.size() >= 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X'))
+        return isHexDigit(c);
+    if (isDigit(c) || c == '.' || c == ':' || c == 'E' || c == 'e')
         return true;
-    const char last = pending.empty() ? '\0' : pending.back();
+    // The sign of a decimal exponent: 2e+1, 1.5E-1.
+    const char last = t.back();
     return (c == '+' || c == '-') && (last == 'e' || last == 'E');
+}
+
+// The number of tokens text gives, or a little more: one for every character outside a run
+// of letters, digits, "_", "." and ":", and one for every such run. A run gives more only when
+// a number runs into a name ("0x1g"); the list then grows as usual.
+std::size_t tokenCountEstimate(const std::string &text) {
+    std::size_t count = 0;
+    bool inRun = false;
+    for (const char c : text) {
+        const bool runChar = isNameChar(c) || c == '.' || c == ':';
+        if (!runChar || !inRun)
+            ++count;
+        inRun = runChar;
+    }
+    return count;
 }
 
 bool isOneOf(int type, std::initializer_list<int> kinds) {
@@ -85,16 +102,25 @@ void calculator::tokenize() {
     std::string pending;
     const std::string &text = expression;
     const std::size_t length = text.size();
+    tokens.reserve(tokenCountEstimate(text));
 
-    auto push = [this](int type, const std::string &tokenText) {
-        tokens.emplace_back(type, tokenText, 0);
+    // The kind of the last token that is not a blank, or -1.
+    int lastNonBlank = -1;
+    auto push = [&](int type, std::string &&tokenText) {
+        tokens.emplace_back();
+        token &added = tokens.back();
+        added.type = type;
+        added.text.swap(tokenText);
+        if (type != tokenSpace)
+            lastNonBlank = type;
     };
-    // The last token that is not a blank, or null.
-    auto lastNonBlank = [this]() -> const token * {
-        for (auto it = tokens.rbegin(); it != tokens.rend(); ++it)
-            if (it->type != tokenSpace)
-                return &*it;
-        return nullptr;
+    auto pushChar = [&](int type, char c) {
+        tokens.emplace_back();
+        token &added = tokens.back();
+        added.type = type;
+        added.text.assign(1, c);
+        if (type != tokenSpace)
+            lastNonBlank = type;
     };
 
     for (std::size_t i = 0; i < length; ++i) {
@@ -105,14 +131,14 @@ void calculator::tokenize() {
                 pending += c;
                 continue;
             }
-            push(tokenName, pending);
+            push(tokenName, std::move(pending));
             pending.clear();
             state = stateNone;
         }
 
         if (isBlank(c)) {
             // A literal being collected goes on after the blank ("1 000" is 1000).
-            push(tokenSpace, std::string(1, c));
+            pushChar(tokenSpace, c);
             continue;
         }
 
@@ -121,15 +147,15 @@ void calculator::tokenize() {
                 pending += c;
                 continue;
             }
-            push(tokenLiteral, pending);
+            push(tokenLiteral, std::move(pending));
             pending.clear();
             state = stateNone;
         }
 
         if (c == '-') {
-            const token *last = lastNonBlank();
-            if (last && !isOneOf(last->type, {tokenOperator, tokenOpen, tokenComma, tokenAssign})) {
-                push(tokenOperator, "-");
+            if (lastNonBlank != -1 &&
+                !isOneOf(lastNonBlank, {tokenOperator, tokenOpen, tokenComma, tokenAssign})) {
+                pushChar(tokenOperator, '-');
                 continue;
             }
             // A unary minus belongs to the literal, name or bracket that follows it.
@@ -137,7 +163,7 @@ void calculator::tokenize() {
             while (next < length && isBlank(text[next]))
                 ++next;
             if (next >= length) {
-                push(tokenOperator, "-");
+                pushChar(tokenOperator, '-');
             } else if (isLiteralStart(text[next])) {
                 pending = "-";
                 state = stateLiteral;
@@ -145,15 +171,15 @@ void calculator::tokenize() {
                 pending = "-";
                 state = stateName;
             } else if (text[next] == '(') {
-                push(tokenOpen, "-(");
+                push(tokenOpen, std::string("-("));
                 i = next; // the blanks in between produce no tokens
             } else {
-                push(tokenOperator, "-");
+                pushChar(tokenOperator, '-');
             }
         } else if (c == '=') {
-            push(tokenAssign, "=");
+            pushChar(tokenAssign, c);
         } else if (isOperatorChar(c)) {
-            push(tokenOperator, std::string(1, c));
+            pushChar(tokenOperator, c);
         } else if (isLiteralStart(c)) {
             pending = std::string(1, c);
             state = stateLiteral;
@@ -161,19 +187,19 @@ void calculator::tokenize() {
             pending = std::string(1, c);
             state = stateName;
         } else if (c == '(') {
-            push(tokenOpen, "(");
+            pushChar(tokenOpen, c);
         } else if (c == ')') {
-            push(tokenClose, ")");
+            pushChar(tokenClose, c);
         } else if (c == ',') {
-            push(tokenComma, ",");
+            pushChar(tokenComma, c);
         } else {
-            push(tokenUnknown, std::string(1, c));
+            pushChar(tokenUnknown, c);
         }
     }
     if (state == stateLiteral)
-        push(tokenLiteral, pending);
+        push(tokenLiteral, std::move(pending));
     else if (state == stateName)
-        push(tokenName, pending);
+        push(tokenName, std::move(pending));
 
     validate();
     tokenized = true;
@@ -185,27 +211,27 @@ void calculator::validate() {
         return;
     }
 
-    const std::vector<int> operandStart = {tokenLiteral, tokenValue, tokenName, tokenOpen};
-    std::vector<int> allowed = operandStart;
+    // Sets of token kinds, one bit per kind.
+    using kinds = unsigned;
+    auto kind = [](int type) { return kinds(1) << type; };
+    const kinds operandStart =
+        kind(tokenLiteral) | kind(tokenValue) | kind(tokenName) | kind(tokenOpen);
+    kinds allowed = operandStart;
     int depth = 0;
     std::vector<int> callDepths; // depths of the brackets that belong to function calls
     std::size_t position = 0;
     token *last = nullptr;   // the last accepted token
+    std::size_t lastAt = 0;  // its position
     int kindBeforeLast = -1; // the kind of the accepted token before it, -1 for none
 
-    auto afterOperand = [&](std::vector<int> kinds) {
+    auto afterOperand = [&](kinds next) {
         if (!callDepths.empty())
-            kinds.push_back(tokenComma);
+            next |= kind(tokenComma);
         if (depth >= 1)
-            kinds.push_back(tokenClose);
-        return kinds;
+            next |= kind(tokenClose);
+        return next;
     };
-    auto isAllowed = [&](int type) {
-        for (int kind : allowed)
-            if (kind == type)
-                return true;
-        return false;
-    };
+    auto isAllowed = [&](int type) { return type >= 0 && type < 32 && (allowed & kind(type)); };
     auto unexpected = [&](const token &t, std::size_t at) {
         errors.emplace_back("Unexpected token", errorUnexpectedToken, t.text, real(at));
     };
@@ -226,10 +252,10 @@ void calculator::validate() {
         switch (t.type) {
         case tokenLiteral:
         case tokenValue:
-            allowed = afterOperand({tokenOperator});
+            allowed = afterOperand(kind(tokenOperator));
             break;
         case tokenName:
-            allowed = afterOperand({tokenOperator, tokenOpen, tokenAssign});
+            allowed = afterOperand(kind(tokenOperator) | kind(tokenOpen) | kind(tokenAssign));
             break;
         case tokenOpen:
             // Deeper nesting would exhaust the stack during evaluation.
@@ -242,13 +268,13 @@ void calculator::validate() {
                 last->type = tokenFunction;
                 callDepths.push_back(depth);
             }
-            allowed = {tokenLiteral, tokenValue, tokenName, tokenClose, tokenOpen};
+            allowed = operandStart | kind(tokenClose);
             break;
         case tokenClose:
             if (!callDepths.empty() && callDepths.back() == depth)
                 callDepths.pop_back();
             --depth;
-            allowed = afterOperand({tokenOperator});
+            allowed = afterOperand(kind(tokenOperator));
             break;
         case tokenAssign:
             // Only a plain name that begins its expression, a bracket group, an argument or
@@ -267,11 +293,13 @@ void calculator::validate() {
         }
         kindBeforeLast = last ? last->type : -1;
         last = &t;
+        lastAt = at;
     }
 
+    // A dangling operator is reported where it stands, not where the blanks after it end.
     if (last &&
         (last->type == tokenOperator || last->type == tokenComma || last->type == tokenAssign))
-        unexpected(*last, position - last->text.size());
+        unexpected(*last, lastAt);
     if (depth > 0)
         errors.emplace_back("Unclosed bracket(s)", errorUnclosedBrackets, real(depth));
 }

@@ -1,14 +1,19 @@
 // Reads arbitrary bytes as the engine state file and applies what was read. Checks that
-// reading throws nothing but parseError or fileError code 2, that a buffer read without error
-// applies, is captured again and written, and that the written file reads back to the same
-// captured entries; and calls every applied function once.
+// reading throws nothing but parseError or fileError code 2; that an input read without error
+// ends with the zero byte of its last record (or is the version byte alone) and is refused
+// once its last byte is cut off; that every variable read is a number that the stored text
+// keeps exactly; that a buffer read without error applies, is captured again and written, and
+// that the written file reads back to the same captured entries; and calls every applied
+// function once.
 
 #include "engine/calculator.h"
 #include "fuzz/scratchpath.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 
@@ -39,6 +44,25 @@ void resetEngine() {
         calc::calculator::deleteFunction(entry.first);
 }
 
+// The same double, bit for bit (NaNs by their sign only: the texts keep no payload).
+bool sameNumber(calc::real a, calc::real b) {
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b) && std::signbit(a) == std::signbit(b);
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Reading must fail with "Corrupted file".
+void expectCorrupted(const std::string &path) {
+    calc::stateFile state;
+    try {
+        state.readFile(path);
+    } catch (const calc::parseError &failure) {
+        if (failure.message == "Corrupted file")
+            return;
+    }
+    std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -63,6 +87,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
     // A fileError here would be a finding: the file exists and is readable.
 
+    // Only whole records load: the last byte is the zero after the last value, and without
+    // it the file is damaged.
+    if (size > 1) {
+        if (data[size - 1] != 0)
+            std::abort();
+        writeBytes(files.input, data, size - 1);
+        expectCorrupted(files.input);
+    }
+
     for (const auto &entry : state.entries) {
         if (entry.first.size() < 2 || (entry.first[0] != 'v' && entry.first[0] != 'f') ||
             !calc::stateFile::isValidName(entry.first.substr(1)))
@@ -72,6 +105,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         std::abort();
 
     calc::stateFile captured(engine);
+    // Every variable read is stored again as a text that gives back exactly the same number.
+    for (const auto &entry : state.entries) {
+        if (entry.first[0] != 'v')
+            continue;
+        const calc::real value = calc::parseNumber(entry.second);
+        const calc::real applied = calc::calculator::getVariables().at(entry.first.substr(1));
+        if (!sameNumber(applied, value))
+            std::abort();
+        const auto stored = captured.entries.find(entry.first);
+        if (stored == captured.entries.end() || stored->second != calc::realToStoredText(value) ||
+            !sameNumber(calc::parseNumber(stored->second), value))
+            std::abort();
+    }
     captured.writeFile(files.output);
     calc::stateFile reread;
     reread.readFile(files.output);

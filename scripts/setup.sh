@@ -10,6 +10,8 @@ tarnivox_packages=(
     qt6-translations-l10n
     # Packaging and the checks of the installed tree (tests/install/).
     dpkg-dev desktop-file-utils appstream man-db file
+    # The benchmarks and their baselines (bench/).
+    libbenchmark-dev libmuparser-dev bc
     # The installed window program on a private X display (tests/install/), and the cold-start
     # benchmark (bench/coldstart).
     xvfb xdotool

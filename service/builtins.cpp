@@ -18,7 +18,7 @@ const calc::real largestModulus = 4294967295.0;
 
 calc::calcError countError(std::size_t given, std::size_t expected) {
     const char *message = given < expected ? "Too less arguments" : "Too many arguments";
-    return calc::calcError(message, 6, std::vector<std::string>(),
+    return calc::calcError(message, calc::errorArguments, std::vector<std::string>(),
                            std::vector<calc::real>{calc::real(given), calc::real(expected)});
 }
 
@@ -60,7 +60,7 @@ calc::real faculty(calc::real x) {
     if (std::isnan(x))
         return x;
     if (x < 0)
-        throw calc::calcError("Invalid argument!", 6, x);
+        throw calc::calcError("Invalid argument!", calc::errorArguments, x);
     if (x >= 171)
         return std::numeric_limits<calc::real>::infinity();
     // x, x - 1, x - 2, ... in that order, as long as the term stays above 1.
@@ -72,7 +72,8 @@ calc::real faculty(calc::real x) {
 
 // A rejected argument list of "rand"; the arguments travel along so the user sees them.
 calc::calcError invalidRandArguments(const std::vector<calc::real> &arguments) {
-    return calc::calcError("Invalid argument!", 6, std::vector<std::string>(), arguments);
+    return calc::calcError("Invalid argument!", calc::errorArguments, std::vector<std::string>(),
+                           arguments);
 }
 
 // rand(): 0 to 1; rand(n): 0 to n; rand(a, b): a to b. A modulus that is NaN, infinite or
@@ -168,8 +169,9 @@ void QTCalc::registerBuiltins() {
     for (const auto &entry : builtinFuncs)
         calc::calculator::setFunction(entry.first, entry.second);
 
+    // Each constant is the double nearest to its exact value.
     calc::calculator::setVariable("pi", 3.141592653589793);
-    calc::calculator::setVariable("e", 2.718281828459);
+    calc::calculator::setVariable("e", 2.718281828459045);
     calc::calculator::setVariable("phi", 1.618033988749895);
 }
 
@@ -180,7 +182,7 @@ QTCalcMemberMathFunction::QTCalcMemberMathFunction(QTCalc::memberRoutine member,
 calc::real QTCalcMemberMathFunction::call(const std::vector<calc::real> &arguments,
                                           const std::string &name) {
     if (target == nullptr)
-        throw calc::calcError("The function couldn't be executed", 0, name);
+        throw calc::calcError("The function couldn't be executed", calc::errorUnknown, name);
     try {
         return (target->*member)(arguments);
     } catch (const calc::calcError &err) {
@@ -188,7 +190,7 @@ calc::real QTCalcMemberMathFunction::call(const std::vector<calc::real> &argumen
         named.texts.push_back(name);
         throw named;
     } catch (...) {
-        throw calc::calcError("Unknown error", 0, std::vector<std::string>(),
+        throw calc::calcError("Unknown error", calc::errorUnknown, std::vector<std::string>(),
                               std::vector<calc::real>());
     }
 }

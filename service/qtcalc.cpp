@@ -1,12 +1,14 @@
 #include "service/qtcalc.h"
 
-#include <QCoreApplication>
+#include "service/sentences.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 
-#include <cstddef>
+#include <new>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -16,175 +18,6 @@ std::string toEngine(const QString &text) {
 }
 QString fromEngine(const std::string &text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-// Where a placeholder takes its value from in an engine error.
-enum argumentSource {
-    noArgument,
-    textArgument,     // texts[index]
-    numberArgument,   // numbers[index]
-    positionArgument, // numbers[index] + 1: the engine counts positions from 0
-    numberList        // every number, for an argument the user gave
-};
-
-struct placeholder {
-    argumentSource source;
-    std::size_t index;
-};
-
-// One sentence of the error table. A null message matches any message of that code; a null
-// pattern means the engine's message followed by ": %1". bothTextsAtOnce fills %1 and %2 in
-// one step.
-struct errorSentence {
-    int code;
-    const char *message;
-    const char *pattern;
-    placeholder arguments[3];
-    bool bothTextsAtOnce;
-};
-
-const errorSentence errorSentences[] = {
-    {1,
-     nullptr,
-     QT_TRANSLATE_NOOP("QTCalc", "Unknown token: '%1', at position %2"),
-     {{textArgument, 0}, {positionArgument, 0}, {noArgument, 0}},
-     false},
-    {2,
-     "Unexpected token",
-     QT_TRANSLATE_NOOP("QTCalc", "Unexpected token: '%1', at position %2"),
-     {{textArgument, 0}, {positionArgument, 0}, {noArgument, 0}},
-     false},
-    {2,
-     nullptr,
-     QT_TRANSLATE_NOOP("QTCalc", "Unexpected token: '%1'"),
-     {{textArgument, 0}, {noArgument, 0}, {noArgument, 0}},
-     false},
-    {3,
-     nullptr,
-     QT_TRANSLATE_NOOP("QTCalc",
-                       "You didn't close all brackets, %1 brackets still need to be closed!"),
-     {{numberArgument, 0}, {noArgument, 0}, {noArgument, 0}},
-     false},
-    {4,
-     nullptr,
-     QT_TRANSLATE_NOOP("QTCalc", "Invalid expression: '%1', in function %2"),
-     {{textArgument, 0}, {textArgument, 1}, {noArgument, 0}},
-     true},
-    {5,
-     "Non integer root",
-     QT_TRANSLATE_NOOP("QTCalc", "The second operand of a root must be an integer"),
-     {{noArgument, 0}, {noArgument, 0}, {noArgument, 0}},
-     false},
-    {5,
-     "Root of a negative value",
-     QT_TRANSLATE_NOOP("QTCalc", "Can't take root of %1"),
-     {{numberArgument, 0}, {noArgument, 0}, {noArgument, 0}},
-     false},
-    {5,
-     "Division by 0",
-     QT_TRANSLATE_NOOP("QTCalc", "Can't divide by 0!"),
-     {{noArgument, 0}, {noArgument, 0}, {noArgument, 0}},
-     false},
-    {5,
-     "Modulo by 0",
-     QT_TRANSLATE_NOOP("QTCalc", "Can't modulo by 0!"),
-     {{noArgument, 0}, {noArgument, 0}, {noArgument, 0}},
-     false},
-    {6,
-     "Too less arguments",
-     QT_TRANSLATE_NOOP("QTCalc", "To less arguments: %1 given, %2 expected in function %3"),
-     {{numberArgument, 0}, {numberArgument, 1}, {textArgument, 0}},
-     false},
-    {6,
-     "Too many arguments",
-     QT_TRANSLATE_NOOP("QTCalc", "To many arguments: %1 given, %2 expected in function %3"),
-     {{numberArgument, 0}, {numberArgument, 1}, {textArgument, 0}},
-     false},
-    {6,
-     nullptr,
-     QT_TRANSLATE_NOOP("QTCalc", "Invalid argument: %1, given to function %2"),
-     {{numberList, 0}, {textArgument, 0}, {noArgument, 0}},
-     false},
-    {7, nullptr, nullptr, {{textArgument, 0}, {noArgument, 0}, {noArgument, 0}}, false},
-    {8,
-     nullptr,
-     QT_TRANSLATE_NOOP("QTCalc", "Can't calculate an empty expression!"),
-     {{noArgument, 0}, {noArgument, 0}, {noArgument, 0}},
-     false},
-    {9,
-     nullptr,
-     QT_TRANSLATE_NOOP("QTCalc",
-                       "A function may function may not (indirectly) call itself, %1 does"),
-     {{textArgument, 0}, {noArgument, 0}, {noArgument, 0}},
-     false},
-};
-
-// The composed patterns of code 7 for the messages the engine raises, so that the catalogue
-// extraction sees them; any other message is looked up the same way at run time.
-[[maybe_unused]] const char *const unknownNamePatterns[] = {
-    QT_TRANSLATE_NOOP("QTCalc", "Unknown variable: %1"),
-    QT_TRANSLATE_NOOP("QTCalc", "Unknown function: %1"),
-};
-
-const char *const unknownErrorSentence =
-    QT_TRANSLATE_NOOP("QTCalc", "An unknown error has occurred!");
-
-// Indexed by calc::overflowError::base.
-const char *const overflowSentences[] = {
-    QT_TRANSLATE_NOOP("QTCalc", "Value too big to convert to binary"),
-    QT_TRANSLATE_NOOP("QTCalc", "Value too big to convert to octal"),
-    QT_TRANSLATE_NOOP("QTCalc", "Value too big to convert to hexadecimal"),
-};
-
-const char *const saveFailedSentence =
-    QT_TRANSLATE_NOOP("QTCalc", "An unexpected error occurred while trying to save the settings!");
-const char *const corruptedSentence =
-    QT_TRANSLATE_NOOP("QTCalc", "Couldn't load the settings, the file seems to be corrupted!");
-const char *const unknownVersionSentence =
-    QT_TRANSLATE_NOOP("QTCalc", "An unexpected occurred error while loading the settings!");
-const char *const loadFailedSentence =
-    QT_TRANSLATE_NOOP("QTCalc", "An unexpected error occurred while trying to load the settings!");
-
-// Shown where the engine supplied no value for a placeholder.
-const char absentArgument[] = "?";
-
-QString translated(const char *pattern) {
-    return QCoreApplication::translate("QTCalc", pattern);
-}
-
-// General format, six significant digits, C locale.
-QString numberText(calc::real number) {
-    return QString::number(number, 'g', 6);
-}
-
-QString argumentText(const calc::calcError &err, const placeholder &where) {
-    switch (where.source) {
-    case textArgument:
-        if (where.index < err.texts.size())
-            return fromEngine(err.texts[where.index]);
-        break;
-    case numberArgument:
-        if (where.index < err.numbers.size())
-            return numberText(err.numbers[where.index]);
-        break;
-    case positionArgument:
-        if (where.index < err.numbers.size())
-            return numberText(err.numbers[where.index] + 1);
-        break;
-    case numberList:
-        if (err.numbers.size() == 1)
-            return numberText(err.numbers.front());
-        if (!err.numbers.empty()) {
-            QStringList numbers;
-            for (calc::real number : err.numbers)
-                numbers << numberText(number);
-            return QLatin1Char('(') + numbers.join(QLatin1String(", ")) + QLatin1Char(')');
-        }
-        break;
-    case noArgument:
-        return QString();
-    }
-    return QString::fromLatin1(absentArgument);
 }
 
 // The engine format for an output type; automatic shows a time when the expression has ":".
@@ -268,6 +101,8 @@ void QTCalc::calculate(const QString &expr) {
         calcErrorOccurred(err);
     } catch (const calc::overflowError &err) {
         calcErrorOccurred(err);
+    } catch (const std::bad_alloc &) {
+        outOfMemory();
     }
 }
 
@@ -278,6 +113,8 @@ void QTCalc::recalculate() {
         calcErrorOccurred(err);
     } catch (const calc::overflowError &err) {
         calcErrorOccurred(err);
+    } catch (const std::bad_alloc &) {
+        outOfMemory();
     }
 }
 
@@ -298,31 +135,23 @@ void QTCalc::setAngleType(const angleType &newType) {
 }
 
 void QTCalc::calcErrorOccurred(const calc::calcError &err) {
-    for (const errorSentence &row : errorSentences) {
-        if (row.code != err.code || (row.message != nullptr && err.message != row.message))
-            continue;
-        QString sentence = row.pattern != nullptr ? translated(row.pattern)
-                                                  : translated((err.message + ": %1").c_str());
-        if (row.bothTextsAtOnce) {
-            sentence = sentence.arg(argumentText(err, row.arguments[0]),
-                                    argumentText(err, row.arguments[1]));
-        } else {
-            for (const placeholder &where : row.arguments)
-                if (where.source != noArgument)
-                    sentence = sentence.arg(argumentText(err, where));
-        }
-        emit result(sentence, true);
+    // The engine hands on a standard library failure under evaluation with its description.
+    if (err.code == calc::errorUnknown && err.message == "STL error occurred" &&
+        err.texts == std::vector<std::string>{std::bad_alloc().what()}) {
+        outOfMemory();
         return;
     }
-    emit result(translated(unknownErrorSentence), true);
+    emit result(errorSentence(err), true);
+}
+
+// The expression is dropped, which gives its memory back; variables and functions stay.
+void QTCalc::outOfMemory() {
+    engine.setExpression(std::string());
+    emit result(outOfMemorySentenceText(), true);
 }
 
 void QTCalc::calcErrorOccurred(const calc::overflowError &err) {
-    const int bases = int(sizeof overflowSentences / sizeof overflowSentences[0]);
-    if (err.base >= 0 && err.base < bases)
-        emit result(translated(overflowSentences[err.base]), true);
-    else
-        emit result(translated(unknownErrorSentence), true);
+    emit result(overflowSentence(err), true);
 }
 
 void QTCalc::startSaveTimer() {
@@ -356,10 +185,13 @@ void QTCalc::deleteVar(const QString &name) {
 
 void QTCalc::renameVar(const QString &oldName, const QString &newName) {
     const std::string oldKey = toEngine(oldName);
-    calc::calculator::renameVariable(oldKey, toEngine(newName));
-    const auto constant = defaultVars.find(oldKey);
-    if (constant != defaultVars.end())
-        calc::calculator::setVariable(oldKey, constant->second);
+    // A refused rename (no such variable, or the new name taken, by a constant too) changes
+    // nothing. A renamed constant comes back under its own name with its original value.
+    if (calc::calculator::renameVariable(oldKey, toEngine(newName))) {
+        const auto constant = defaultVars.find(oldKey);
+        if (constant != defaultVars.end())
+            calc::calculator::setVariable(oldKey, constant->second);
+    }
     startSaveTimer();
 }
 
@@ -427,12 +259,12 @@ bool QTCalc::loadSettingsFrom(const QString &path) {
     } catch (const calc::parseError &err) {
         // The file is kept aside before a save replaces it, so its content can be recovered.
         unloadableFile = path;
-        emit error(translated(err.message == "Corrupted file" ? corruptedSentence
-                                                              : unknownVersionSentence));
+        emit error(
+            stateFileSentence(err.message == "Corrupted file" ? fileCorrupted : unknownVersion));
     } catch (const calc::fileError &) {
         // A file that exists but cannot be read is never replaced unseen either.
         unloadableFile = path;
-        emit error(translated(loadFailedSentence));
+        emit error(stateFileSentence(loadFailed));
     }
     return false;
 }
@@ -443,7 +275,7 @@ bool QTCalc::saveSettingsTo(const QString &path) {
         QFile::remove(backup);
         if (!QFile::copy(path, backup)) {
             // Replacing the file now would destroy the only copy of the user's data.
-            emit error(translated(saveFailedSentence));
+            emit error(stateFileSentence(saveFailed));
             return false;
         }
         unloadableFile.clear();
@@ -455,7 +287,7 @@ bool QTCalc::saveSettingsTo(const QString &path) {
         state.capture(engine);
         state.writeFile(QFile::encodeName(path).toStdString());
     } catch (const calc::fileError &) {
-        emit error(translated(saveFailedSentence));
+        emit error(stateFileSentence(saveFailed));
         return false;
     }
     saveTimer.stop();

@@ -88,6 +88,9 @@ private:
     void registerBuiltins();
     void evaluated(calc::real value, const QString &expr);
     void startSaveTimer();
+    // An evaluation ran out of memory: says so as its result.
+    void outOfMemory();
+
     calc::calculator engine;
     // The state file given by setStateFile; empty for "calcsettings" in the current folder.
     QString statePath;

@@ -317,6 +317,10 @@ You can find your current version by clicking Help &gt; About...</translation>
             <translation>An unknown error has occurred!</translation>
         </message>
         <message>
+            <source>Not enough memory to calculate this expression!</source>
+            <translation>Not enough memory to calculate this expression!</translation>
+        </message>
+        <message>
             <source>Value too big to convert to binary</source>
             <translation>Value too big to convert to binary</translation>
         </message>

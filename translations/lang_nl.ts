@@ -17,7 +17,7 @@ p, li { white-space: pre-wrap; }
 &lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:20pt; font-weight:400; font-style:normal;"&gt;
-&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Uit te rekenen expressie&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Te berekenen expressie&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
         </message>
         <message>
             <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
@@ -29,7 +29,7 @@ p, li { white-space: pre-wrap; }
 &lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:20pt; font-weight:400; font-style:normal;"&gt;
-&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Expressie uitrekenen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Expressie berekenen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
         </message>
         <message>
             <source>Ok</source>
@@ -103,11 +103,11 @@ p, li { white-space: pre-wrap; }
         </message>
         <message>
             <source>&amp;Autocheck for updates</source>
-            <translation>&amp;Automatisch op updates controleren</translation>
+            <translation>&amp;Automatisch controleren op updates</translation>
         </message>
         <message>
             <source>Check for searching automatically for new updates at the startup</source>
-            <translation>Bij het opstarten automatisch naar nieuwe updates zoeken</translation>
+            <translation>Bij het opstarten automatisch controleren op updates</translation>
         </message>
         <message>
             <source>&amp;English</source>
@@ -127,7 +127,7 @@ p, li { white-space: pre-wrap; }
         </message>
         <message>
             <source>&amp;Auto detect</source>
-            <translation>&amp;Automatisch</translation>
+            <translation>&amp;Automatisch herkennen</translation>
         </message>
         <message>
             <source>Ctrl+Shift+A</source>
@@ -143,7 +143,7 @@ p, li { white-space: pre-wrap; }
         </message>
         <message>
             <source>&amp;Scientific</source>
-            <translation>&amp;Wetenschappelijk</translation>
+            <translation>&amp;Wetenschappelijke notatie</translation>
         </message>
         <message>
             <source>Ctrl+Shift+S</source>
@@ -199,7 +199,7 @@ p, li { white-space: pre-wrap; }
         </message>
         <message>
             <source>Check for updates</source>
-            <translation>Op updates controleren</translation>
+            <translation>Controleren op updates</translation>
         </message>
         <message>
             <source>Error</source>
@@ -217,7 +217,7 @@ Wilt u naar de downloadpagina gaan om de nieuwe versie te downloaden en te insta
         </message>
         <message>
             <source>Update HTTP Error</source>
-            <translation>HTTP-fout bij het zoeken naar updates</translation>
+            <translation>HTTP-fout bij het controleren op updates</translation>
         </message>
         <message>
             <source>Tarnivox couldn't retrieve the latest version number from the internet.
@@ -226,19 +226,19 @@ Do you want to check for a new version manually?
 You can find your current version by clicking Help &gt; About...</source>
             <translation>Tarnivox kon het nieuwste versienummer niet van internet ophalen.
 Controleer of u een internetverbinding hebt en of uw firewall Tarnivox niet blokkeert.
-Wilt u zelf op de website naar een nieuwe versie kijken?
+Wilt u zelf op de website controleren of er een nieuwe versie is?
 Uw huidige versie vindt u via Help &gt; Over...</translation>
         </message>
         <message>
             <source>Update unknown error</source>
-            <translation>Onbekende fout bij het zoeken naar updates</translation>
+            <translation>Onbekende fout bij het controleren op updates</translation>
         </message>
         <message>
             <source>An unknown error occurred while checking for updates.
 Would you like to check for a new version manually?
 You can find your current version by clicking Help &gt; About...</source>
-            <translation>Er is een onbekende fout opgetreden bij het zoeken naar updates.
-Wilt u zelf op de website naar een nieuwe versie kijken?
+            <translation>Er is een onbekende fout opgetreden bij het controleren op updates.
+Wilt u zelf op de website controleren of er een nieuwe versie is?
 Uw huidige versie vindt u via Help &gt; Over...</translation>
         </message>
         <message>
@@ -254,15 +254,15 @@ Uw huidige versie vindt u via Help &gt; Over...</translation>
         </message>
         <message>
             <source>Unexpected token: '%1', at position %2</source>
-            <translation>Onverwacht teken: '%1', op positie %2</translation>
+            <translation>Onverwacht element: '%1', op positie %2</translation>
         </message>
         <message>
             <source>Unexpected token: '%1'</source>
-            <translation>Onverwacht teken: '%1'</translation>
+            <translation>Onverwacht element: '%1'</translation>
         </message>
         <message>
             <source>You didn't close all brackets, %1 brackets still need to be closed!</source>
-            <translation>Niet alle haakjes zijn gesloten, er moeten nog %1 haakjes gesloten worden!</translation>
+            <translation>Niet alle haakjes zijn gesloten; aantal nog te sluiten haakjes: %1!</translation>
         </message>
         <message>
             <source>Invalid expression: '%1', in function %2</source>
@@ -317,6 +317,10 @@ Uw huidige versie vindt u via Help &gt; Over...</translation>
             <translation>Er is een onbekende fout opgetreden!</translation>
         </message>
         <message>
+            <source>Not enough memory to calculate this expression!</source>
+            <translation>Niet genoeg geheugen om deze expressie te berekenen!</translation>
+        </message>
+        <message>
             <source>Value too big to convert to binary</source>
             <translation>Waarde te groot om binair weer te geven</translation>
         </message>
@@ -330,7 +334,7 @@ Uw huidige versie vindt u via Help &gt; Over...</translation>
         </message>
         <message>
             <source>An unexpected error occurred while trying to save the settings!</source>
-            <translation>Er is een onverwachte fout opgetreden bij het opslaan van de instellingen!</translation>
+            <translation>Er is een onverwachte fout opgetreden bij een poging de instellingen op te slaan!</translation>
         </message>
         <message>
             <source>Couldn't load the settings, the file seems to be corrupted!</source>
@@ -342,7 +346,7 @@ Uw huidige versie vindt u via Help &gt; Over...</translation>
         </message>
         <message>
             <source>An unexpected error occurred while trying to load the settings!</source>
-            <translation>Er is een onverwachte fout opgetreden bij het openen van de instellingen!</translation>
+            <translation>Er is een onverwachte fout opgetreden bij een poging de instellingen te laden!</translation>
         </message>
     </context>
     <context>
@@ -456,7 +460,7 @@ p, li { white-space: pre-wrap; }
         <name>varsFuncsDialog</name>
         <message>
             <source>Variables &amp; Functions</source>
-            <translation>Variabelen &amp; functies</translation>
+            <translation>Variabelen en functies</translation>
         </message>
         <message>
             <source>&amp;Variables</source>

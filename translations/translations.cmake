@@ -1,5 +1,6 @@
-# The English and Dutch catalogues and the manual, laid into the run directory beside the
-# window program, where it looks for them at run time (they are not compiled in).
+# The English and Dutch catalogues and the two manuals with their pictures, laid into the run
+# directory beside the window program, where it looks for them at run time (they are not
+# compiled in).
 set(tarnivox_ts_files
     ${CMAKE_CURRENT_LIST_DIR}/lang_en.ts
     ${CMAKE_CURRENT_LIST_DIR}/lang_nl.ts)
@@ -7,7 +8,7 @@ set_source_files_properties(${tarnivox_ts_files} PROPERTIES OUTPUT_LOCATION ${TA
 add_custom_target(tarnivox_translations ALL)
 qt_add_lrelease(tarnivox_translations TS_FILES ${tarnivox_ts_files})
 
-set(tarnivox_help_pages index.html)
+set(tarnivox_help_pages index.html index_nl.html window.png window_nl.png)
 set(tarnivox_help_outputs)
 foreach(page IN LISTS tarnivox_help_pages)
   add_custom_command(

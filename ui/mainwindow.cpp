@@ -375,9 +375,15 @@ void MainWindow::on_actionAbout_triggered() {
 }
 
 void MainWindow::on_actionHelp_triggered() {
+    // The manual in the chosen language; the English one when that page is missing.
+    QString page = workingDir + QStringLiteral("/help/index.html");
+    if (settings.language() == "nl") {
+        const QString dutch = workingDir + QStringLiteral("/help/index_nl.html");
+        if (QFileInfo::exists(dutch))
+            page = dutch;
+    }
     // A local path made into an address, so that a path beginning with "/" and blanks in it
     // give a proper file URL.
-    const QString page = workingDir + QStringLiteral("/help/index.html");
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
         QMessageBox::warning(
             this, tr("Help"),

@@ -28,7 +28,9 @@ updateChecker::updateChecker(const version &current)
     connect(this, &updateChecker::readSucces, this, &updateChecker::newVersionAvailableTranslator);
     // One deadline for the whole check: a time-out that restarted with every byte would let a
     // server that drips its answer hold the check for hours.
+    // A coarse timer may fire up to 5 % late; the deadline is kept to the millisecond.
     deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
     connect(&deadline, &QTimer::timeout, this, [this] {
         if (reply != nullptr)
             reply->abort(); // finishes the reply; requestFinished reports a network error

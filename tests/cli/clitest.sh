@@ -30,6 +30,10 @@ results)
     check "binary, long form" "101" "$("$cli" --output binary 5)"
     check "scientific" "1.5e3" "$("$cli" -o sci 1500)"
     check "degrees" "1" "$("$cli" -d "sin(90)")"
+    check "zero of either sign as a time" "00:00:00${nl}00:00:00" "$("$cli" -o time "0*-1" -- -0)"
+    check "e is the double nearest to e" "2.71828182845905${nl}0" "$("$cli" e "e-exp(1)")"
+    check "e and E are hexadecimal digits, the sign after them an operator" \
+        "253${nl}255${nl}31${nl}173${nl}20" "$("$cli" 0xFE-1 "0xfe + 1" 0x1E+1 0XAE-0x1 2e+1)"
     check "no file without --state" "" "$(ls -A)"
     ;;
 errors)
@@ -38,6 +42,9 @@ errors)
         "1${nl}error: Can't divide by 0!${nl}2${nl}error: Unknown variable: y" "$both"
     check "exit status after an error" 1 "$status"
     check "standard output alone" "1${nl}2" "$("$cli" 1 "1/0" "x=2" "x*y" 2>/dev/null)"
+    check "a dangling operator is reported where it stands" \
+        "error: Unexpected token: '+', at position 2${nl}error: Unexpected token: '-', at position 5" \
+        "$("$cli" "1+   " "(2*3-  " 2>&1)"
     check "overflow" "error: Value too big to convert to binary" "$("$cli" -o bin 2^40 2>&1)"
     check "rand with a NaN bound" "error: Invalid argument: nan, given to function rand" \
         "$("$cli" "rand(log(-1))" 2>&1)"
@@ -56,6 +63,10 @@ state)
     "$cli" --state st "x=5" >/dev/null; status=$?
     check "first run" 0 "$status"
     check "second run reads the variable" "10" "$("$cli" --state st "x*2")"
+    "$cli" --state exact "x=1/3" "b=2^53+2" >/dev/null
+    check "stored values come back exactly" "1${nl}2${nl}0${nl}0${nl}0" \
+        "$("$cli" --state exact "x*3" "b-2^53" "pi-4*atan(1)" "e-exp(1)" "phi-(1+5~2)/2")"
+    check "and again after a second restart" "1${nl}0" "$("$cli" --state exact "x*3" "pi-4*atan(1)")"
     printf '\001ftwice\000ARG0*2\000vx\000%s\000' 3 >fn
     check "a function from the file" "7" "$("$cli" --state fn "twice(x)+1")"
     check "the function is written back" "6" "$("$cli" --state fn "twice(x)")"
@@ -69,7 +80,20 @@ state)
     check "the unloadable file is kept aside" 0 "$?"
     rm expected
     check "the new file loads" "1" "$("$cli" --state bad "y" 2>&1)"
-    check "no temporary files left" "bad${nl}bad.bak${nl}fn${nl}st" "$(ls -A)"
+    printf '\001vy\0002\000vzz\00098765' >cut
+    cp cut cut.orig
+    check "a file cut inside its last record is damaged and changes nothing" \
+        "error: Couldn't load the settings, the file seems to be corrupted!${nl}error: Unknown variable: zz${nl}error: Unknown variable: y" \
+        "$("$cli" --state cut zz y 2>&1)"
+    cmp -s cut.orig cut.bak
+    check "the damaged file is kept aside" 0 "$?"
+    rm cut.orig
+    printf '\001vx\000hello\000' >word
+    check "a value that is no number is damaged" \
+        "error: Couldn't load the settings, the file seems to be corrupted!${nl}error: Unknown variable: x" \
+        "$("$cli" --state word x 2>&1)"
+    check "and kept aside" "$(printf '\001vx\000hello\000' | od -c)" "$(od -c <word.bak)"
+    check "no temporary files left" "bad${nl}bad.bak${nl}cut${nl}cut.bak${nl}exact${nl}fn${nl}st${nl}word${nl}word.bak" "$(ls -A)"
     ;;
 usage)
     "$cli" -o nonsense 1 >out.txt 2>err.txt; status=$?
@@ -83,6 +107,32 @@ usage)
     check "version" "tarnivox-cli 2.1.1.4" "$("$cli" --version)"
     "$cli" --help >/dev/null 2>&1
     check "help" 0 "$?"
+    ;;
+limits)
+    # The input line of the window takes 32,767 characters; a longer line is refused whole,
+    # whatever its length, and the lines after it are calculated.
+    too_long="error: Expression too long: more than 32767 characters, the most the input line takes"
+    at_limit=$(awk 'BEGIN { s = "1"; for (i = 0; i < 16383; i++) s = s "+1"; print s }')
+    check "an expression of 32767 characters" 32767 "$(printf '%s' "$at_limit" | wc -c | tr -d ' ')"
+    awk -v line="$at_limit" 'BEGIN {
+        print line
+        print line "+1"
+        digits = "1111111111"
+        while (length(digits) < 4 * 1024 * 1024) digits = digits digits
+        print digits
+        print "2+2"
+        printf "%s", digits
+    }' >lines
+    both=$("$cli" <lines 2>&1); status=$?
+    check "long lines refused, the others calculated" \
+        "16384${nl}${too_long}${nl}${too_long}${nl}4${nl}${too_long}" "$both"
+    check "exit status after a refused line" 1 "$status"
+    check "a long argument is refused too" "$too_long" "$("$cli" "$at_limit+1" 2>&1)"
+    # A NUL byte is written as a blank, never raw.
+    printf '1\0002\n3\n' >nul
+    check "NUL in an error line" "error: Unknown token: ' ', at position 2${nl}3" \
+        "$("$cli" <nul 2>&1)"
+    check "the last line needs no line break" "5" "$(printf '2+3' | "$cli")"
     ;;
 *)
     echo "unknown case $case_name" >&2

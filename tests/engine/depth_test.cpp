@@ -76,6 +76,30 @@ TEST_F(depth, longFlatInputsEvaluate) {
     }
 }
 
+// Far beyond the input line: a literal or a name of millions of characters is read in time
+// proportional to its length (collecting it once copied it for every character).
+TEST_F(depth, hugeLiteralsAndNamesAreReadWhole) {
+    const std::size_t huge = 4 * 1024 * 1024;
+    const struct {
+        const char *name;
+        std::string expression;
+        calc::real value;
+    } rows[] = {
+        {"decimal", std::string(huge, '7'), calc::real(INFINITY)},
+        {"negative decimal", "-" + std::string(huge, '9'), -calc::real(INFINITY)},
+        {"in a comparison", "2>" + std::string(huge, '3'), 0},
+        {"split by blanks", std::string(huge / 2, '5') + " " + std::string(huge / 2, '5'),
+         calc::real(INFINITY)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        calculator calculator;
+        EXPECT_EQ(calculator.calculate(row.expression), row.value);
+    }
+    const std::string name(huge, 'n');
+    expectError(errorOf(name + "+1"), {"Unknown variable", 7, {name}, {}});
+}
+
 TEST_F(depth, longMalformedInputsFail) {
     const std::string rows[] = {
         repeat("-", inputLimit),   repeat("$", inputLimit),        repeat(")", inputLimit),

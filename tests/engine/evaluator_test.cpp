@@ -1,5 +1,6 @@
 #include "tests/engine/enginetest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -59,6 +60,15 @@ const valueCase valueCases[] = {
     {"1 000", 1000},
     {"1e3", 1000},
     {"2E+3", 2000},
+    {"2e+1", 20},
+    {"1.5E-1", 0.15},
+    {"0xFE-1", 253},
+    {"0xfe + 1", 255},
+    {"0x1E+1", 31},
+    {"0XAE-0x1", 173},
+    {"0xe-0xE", 0},
+    {"-0xE+1", -13},
+    {"0xfe*2", 508},
     {".5+5.", 5.5},
     {"5 * -3", -15},
     {"2 -3", -1},
@@ -375,6 +385,53 @@ TEST_F(evaluator, reductionStepsReportWhetherTheyFoundSomething) {
     EXPECT_TRUE(calculator.reduceSums());
     EXPECT_EQ(calculator.tokens.size(), 1u);
     EXPECT_EQ(calculator.tokens[0].value, 10);
+}
+
+TEST_F(evaluator, aFailingStepLeavesTheConstructsBeforeItReducedAndTheRestAsItWas) {
+    calculator calculator("(1+1)*(2/0)+(3)");
+    calculator.tokenize();
+    const std::vector<calc::token> before = calculator.tokens;
+    EXPECT_THROW(calculator.reduceBrackets(), calc::calcError);
+    std::vector<calc::token> expected = {calc::token(calc::tokenValue, "", 2)};
+    expected.insert(expected.end(), before.begin() + 5, before.end());
+    EXPECT_EQ(calculator.tokens, expected);
+}
+
+// calculate() runs each step once: one pass leaves nothing for a second one, however the
+// constructs nest or follow each other.
+TEST_F(evaluator, oneCallOfEachStepReducesEverything) {
+    define("f", "ARG0+ARG1");
+    define("g", "ARG0*10");
+    using step = bool (calculator::*)();
+    const step steps[] = {&calculator::reduceBrackets, &calculator::reduceFunctions,
+                          &calculator::reducePowers,   &calculator::reduceProducts,
+                          &calculator::reduceSums,     &calculator::reduceComparisons,
+                          &calculator::reduceBitwise,  &calculator::reduceAssignments};
+    const char *const expressions[] = {
+        "((1)+(2))*(3)-((4))",
+        "f(g(1),(2))+f((3),g(g(4)))*-(5)",
+        "2^2^3~2*3/4%5",
+        "1+2-3+4<5>0|6&7|8",
+        "a=b=(c=3)",
+        "-(f(1,2))^(2)",
+        "f(x=f(1,(2)),y=g((3)))",
+    };
+    for (const char *expression : expressions) {
+        SCOPED_TRACE(expression);
+        calculator calculator(expression);
+        calculator.tokenize();
+        ASSERT_TRUE(calculator.isValid());
+        calc::calculator::setVariable("b", 1);
+        calculator.tokens.erase(
+            std::remove_if(calculator.tokens.begin(), calculator.tokens.end(),
+                           [](const calc::token &t) { return t.type == calc::tokenSpace; }),
+            calculator.tokens.end());
+        for (step reduce : steps) {
+            (calculator.*reduce)();
+            EXPECT_FALSE((calculator.*reduce)());
+        }
+        EXPECT_EQ(calculator.tokens.size(), 1u);
+    }
 }
 
 } // namespace

@@ -70,6 +70,17 @@ const formatCase formatCases[] = {
     {59.9996, calc::formatTime, "00:01:00"},
     {9.9996, calc::formatTime, "00:00:10"},
     {3723.1, calc::formatTime, "01:02:03.1"},
+    // zero of either sign: the decimal notations write the sign as printf does (it shows why
+    // (0*-1)^-1 is -inf); the whole-number bases and the time have no negative zero
+    {0, calc::formatTime, "00:00:00"},
+    {-0.0, calc::formatTime, "00:00:00"},
+    {-0.0001, calc::formatTime, "-00:00:00"},
+    {-0.0, calc::formatAuto, "-0"},
+    {-0.0, calc::formatScientific, "-0"},
+    {-0.0, calc::formatDecimal, "-0"},
+    {-0.0, calc::formatBinary, "0"},
+    {-0.0, calc::formatOctal, "00"},
+    {-0.0, calc::formatHexadecimal, "0x0"},
 };
 
 TEST(format, writesEveryFormat) {
@@ -118,6 +129,57 @@ TEST(format, nonFiniteValuesGiveText) {
     EXPECT_EQ(calc::realToString(-infinity, calc::formatScientific, -1), "-inf");
     EXPECT_EQ(calc::realToString(std::nan(""), calc::formatDecimal, -1), "nan");
     EXPECT_FALSE(calc::realToString(infinity, calc::formatTime, -1).empty());
+}
+
+// Stored numbers: the fewest digits that read back exactly; the display keeps 15 digits.
+TEST(format, storedTextsAreShortestAndExact) {
+    const calc::real infinity = std::numeric_limits<calc::real>::infinity();
+    const calc::real nan = std::numeric_limits<calc::real>::quiet_NaN();
+    const struct {
+        calc::real value;
+        const char *text;
+    } rows[] = {
+        {1.0 / 3, "0.3333333333333333"},
+        {0.1, "0.1"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {2.5, "2.5"},
+        {100, "100"},
+        {9007199254740994.0, "9.007199254740994e+15"},
+        {3.141592653589793, "3.141592653589793"},
+        {2.718281828459045, "2.718281828459045"},
+        {1.618033988749895, "1.618033988749895"},
+        {1e20, "1e+20"},
+        {1e-5, "1e-05"},
+        {std::numeric_limits<calc::real>::max(), "1.7976931348623157e+308"},
+        {std::numeric_limits<calc::real>::denorm_min(), "5e-324"},
+        {0, "0"},
+        {-0.0, "-0"},
+        {infinity, "inf"},
+        {-infinity, "-inf"},
+        {nan, "nan"},
+        {-nan, "-nan"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text);
+        const std::string text = calc::realToStoredText(row.value);
+        EXPECT_EQ(text, row.text);
+        // as many characters as needed, never more than 17 significant digits
+        EXPECT_LE(text.size(), 24u);
+        // nonfinite values as the display writes them
+        if (!std::isfinite(row.value))
+            EXPECT_EQ(text, calc::realToString(row.value, calc::formatAuto, -1));
+        const calc::real back = calc::parseNumber(text);
+        if (std::isnan(row.value)) {
+            EXPECT_TRUE(std::isnan(back));
+            EXPECT_EQ(std::signbit(back), std::signbit(row.value));
+        } else {
+            EXPECT_EQ(back, row.value);
+            EXPECT_EQ(std::signbit(back), std::signbit(row.value));
+        }
+    }
+    // The display is unchanged.
+    EXPECT_EQ(calc::realToString(1.0 / 3, calc::formatAuto, -1), "0.333333333333333");
+    EXPECT_EQ(calc::realToString(3.141592653589793, calc::formatAuto, -1), "3.14159265358979");
 }
 
 // Every automatic text reads back to the same value.

@@ -15,27 +15,64 @@ struct literalCase {
 
 // parseNumber picks the kind by the text's start.
 const literalCase numberCases[] = {
-    {"017", 15},     {"08", 0},       {"0", 0},
-    {"-05", -5},     {"0123.5", 669}, {"0x1f", 31},
-    {"0x1F", 31},    {"-0x10", -16},  {"0X1F", 31},
-    {"-0X1f", -31},  {"1.5", 1.5},    {".5", 0.5},
-    {"5.", 5},       {"10", 10},      {"0.25", 0.25},
-    {"1.2.3", 12.3}, {"2E+3", 2000},  {"1e-5", 0.00001},
-    {"1e", 1},       {"1e2e3", 100},  {"-1.5e-005", -0.000015},
-    {"-0.5", -0.5},  {"1000", 1000},  {"-7", -7},
-    {"0e5", 5},      {"00", 0},       {"0x", 0},
+    {"017", 15},
+    {"08", 0},
+    {"0", 0},
+    {"-05", -5},
+    {"0123.5", 669},
+    {"0x1f", 31},
+    {"0x1F", 31},
+    {"-0x10", -16},
+    {"0X1F", 31},
+    {"-0X1f", -31},
+    {"1.5", 1.5},
+    {".5", 0.5},
+    {"5.", 5},
+    {"10", 10},
+    {"0.25", 0.25},
+    {"1.2.3", 12.3},
+    {"2E+3", 2000},
+    {"1e-5", 0.00001},
+    {"1e", 1},
+    {"1e2e3", 100},
+    {"-1.5e-005", -0.000015},
+    {"-0.5", -0.5},
+    {"1000", 1000},
+    {"-7", -7},
+    {"0e5", 5},
+    {"00", 0},
+    {"0x", 0},
+    // plain decimal and scientific texts are read correctly rounded: the nearest double
+    {"0.1", 0.1},
+    {"3.141592653589793", 3.141592653589793},
+    {"2.718281828459045", 2.718281828459045},
+    {"0.3333333333333333", 1.0 / 3},
+    {"9007199254740994", 9007199254740994.0},
+    {"9.007199254740994e+15", 9007199254740994.0},
+    {"123456789012345678", 123456789012345678.0},
+    {"1.7976931348623157e308", std::numeric_limits<calc::real>::max()},
+    {"5e-324", std::numeric_limits<calc::real>::denorm_min()},
+    {"-2.2250738585072014E-308", -std::numeric_limits<calc::real>::min()},
+    {"1e+020", 1e20}, // as the automatic format writes it
+    {"1.23456789012346e17", 1.23456789012346e17},
+    {"0.30000000000000004", 0.1 + 0.2},
+    // beyond the range of a double: infinity or zero, as the lenient scan gives them
+    {"1e400", std::numeric_limits<calc::real>::infinity()},
+    {"-1e400", -std::numeric_limits<calc::real>::infinity()},
+    {"1e-400", 0},
 };
 
 TEST(literals, parseNumberChoosesKind) {
     for (const literalCase &row : numberCases) {
         SCOPED_TRACE(row.text);
-        EXPECT_DOUBLE_EQ(calc::parseNumber(row.text), row.value);
+        EXPECT_EQ(calc::parseNumber(row.text), row.value);
     }
 }
 
 const literalCase timeCases[] = {
-    {"1:30", 5400},  {"1:30:15", 5415}, {"0:0:45", 45}, {"1:2:3:4", 3723}, {"-1:30", -5400},
-    {"1.5:0", 5400}, {":30", 1800},     {"5:", 18000},  {"::5", 5},        {"0:1.5", 90},
+    {"1:30", 5400},   {"1:30:15", 5415}, {"0:0:45", 45},   {"1:2:3:4", 3723},
+    {"-1:30", -5400}, {"1.5:0", 5400},   {":30", 1800},    {"5:", 18000},
+    {"::5", 5},       {"0:1.5", 90},     {"0:0:0.1", 0.1}, // each part read correctly rounded
 };
 
 TEST(literals, parseTimeGivesSeconds) {

@@ -82,6 +82,18 @@ TEST_F(stateFileTest, roundTripRestoresTheEngine) {
     calculator::setVariable("up", std::numeric_limits<calc::real>::infinity());
     calculator::setVariable("down", -std::numeric_limits<calc::real>::infinity());
     calculator::setVariable("nan", std::nan(""));
+    calculator::setVariable("minusnan", -std::numeric_limits<calc::real>::quiet_NaN());
+    // values that 15 digits do not hold: each comes back as exactly the same double
+    const calc::real exact[] = {9007199254740994.0,
+                                3.141592653589793,
+                                2.718281828459045,
+                                1.618033988749895,
+                                0.1 + 0.2,
+                                std::numeric_limits<calc::real>::max(),
+                                std::numeric_limits<calc::real>::denorm_min(),
+                                -0.0};
+    for (std::size_t i = 0; i < std::size(exact); ++i)
+        calculator::setVariable("exact" + std::to_string(i), exact[i]);
     calculator engine;
     const stateFile saved(engine);
     saved.writeFile(path("calcsettings"));
@@ -95,7 +107,14 @@ TEST_F(stateFileTest, roundTripRestoresTheEngine) {
     EXPECT_EQ(engine.calculate("f(1,2)"), 3);
     const auto &variables = calculator::getVariables();
     EXPECT_EQ(variables.at("big"), 1e300);
-    EXPECT_NEAR(variables.at("third"), 1.0 / 3, 1e-15);
+    EXPECT_EQ(variables.at("third"), 1.0 / 3);
+    EXPECT_EQ(calculator().calculate("third*3"), 1);
+    for (std::size_t i = 0; i < std::size(exact); ++i) {
+        const calc::real back = variables.at("exact" + std::to_string(i));
+        EXPECT_EQ(back, exact[i]) << i;
+        EXPECT_EQ(std::signbit(back), std::signbit(exact[i])) << i;
+    }
+    EXPECT_TRUE(std::signbit(variables.at("minusnan")));
     EXPECT_EQ(variables.at("up"), std::numeric_limits<calc::real>::infinity());
     EXPECT_EQ(variables.at("down"), -std::numeric_limits<calc::real>::infinity());
     EXPECT_TRUE(std::isnan(variables.at("nan")));
@@ -148,14 +167,89 @@ std::string bytes(std::initializer_list<const char *> parts) {
     return all;
 }
 
+// Files written with 15 significant digits (and exponents of three digits) still load.
+TEST_F(stateFileTest, fifteenDigitFilesStillLoad) {
+    const std::string file = path("calcsettings");
+    writeBytes(file, bytes({"ve", "2.718281828459", "vpi", "3.14159265358979", "vx",
+                            "0.333333333333333", "vy", "1e+020", "vz", "1.5e-5"}));
+    stateFile buffer;
+    buffer.readFile(file);
+    calculator engine;
+    EXPECT_TRUE(buffer.applyTo(engine));
+    const auto &variables = calculator::getVariables();
+    EXPECT_EQ(variables.at("e"), 2.718281828459);
+    EXPECT_EQ(variables.at("pi"), 3.14159265358979);
+    EXPECT_EQ(variables.at("x"), 0.333333333333333);
+    EXPECT_EQ(variables.at("y"), 1e20);
+    EXPECT_EQ(variables.at("z"), 1.5e-5);
+}
+
 TEST_F(stateFileTest, readerAcceptsAndRejects) {
     const readCase rows[] = {
         {"zero bytes", "", "Unknown version", {}},
         {"version 2", std::string("\x02", 1) + "vx" + '\0' + "1" + '\0', "Unknown version", {}},
         {"key without value", bytes({"vx"}), "Corrupted file", {}},
         {"key without terminator", std::string("\x01", 1) + "vx", "Corrupted file", {}},
-        {"last value without terminator", bytes({"vx"}) + "5", nullptr, {{"vx", "5"}}},
-        {"empty value", bytes({"vx", ""}), nullptr, {{"vx", ""}}},
+        // A record is complete only with the zero byte after its value: a file cut inside
+        // its last record is damaged.
+        {"last value without terminator", bytes({"vx"}) + "5", "Corrupted file", {}},
+        {"cut inside the last value",
+         bytes({"vy", "2", "vzz"}) + "98765",
+         "Corrupted file",
+         {{"vy", "2"}}},
+        {"cut inside the last function body", bytes({"ff"}) + "ARG0*", "Corrupted file", {}},
+        {"cut inside the last name", bytes({"vy", "2"}) + "vz", "Corrupted file", {{"vy", "2"}}},
+        {"empty function body", bytes({"ff", ""}), nullptr, {{"ff", ""}}},
+        // A variable's value must be a number as the program writes numbers; anything else
+        // would load as another number and be lost at the next save.
+        {"empty value", bytes({"vx", ""}), "Corrupted file", {}},
+        {"word as value", bytes({"vy", "2", "vx", "hello"}), "Corrupted file", {{"vy", "2"}}},
+        {"digits then letters", bytes({"vx", "12abc"}), "Corrupted file", {}},
+        {"binary bytes as value", bytes({"vx", "\x9a\x01\xff"}), "Corrupted file", {}},
+        {"hexadecimal value", bytes({"vx", "0x10"}), "Corrupted file", {}},
+        {"time value", bytes({"vx", "1:30"}), "Corrupted file", {}},
+        {"octal-looking value", bytes({"vx", "017"}), "Corrupted file", {}},
+        {"zero with an exponent", bytes({"vx", "0e5"}), "Corrupted file", {}},
+        {"point without digits after it", bytes({"vx", "5."}), "Corrupted file", {}},
+        {"point without digits before it", bytes({"vx", ".5"}), "Corrupted file", {}},
+        {"plus sign", bytes({"vx", "+5"}), "Corrupted file", {}},
+        {"leading blank", bytes({"vx", " 5"}), "Corrupted file", {}},
+        {"exponent without digits", bytes({"vx", "1e"}), "Corrupted file", {}},
+        {"capital exponent letter", bytes({"vx", "1E5"}), "Corrupted file", {}},
+        {"infinity spelt out", bytes({"vx", "infinity"}), "Corrupted file", {}},
+        // every text the program writes, now and in 15-digit files
+        {"numbers as the program writes them",
+         bytes({"va", "0",
+                "vb", "-0",
+                "vc", "-2.5",
+                "vd", "0.333333333333333",
+                "ve", "1e+020",
+                "vf", "1e-005",
+                "vg", "1.5e20",
+                "vh", "9.007199254740994e+15",
+                "vi", "5e-324",
+                "vj", "inf",
+                "vk", "-inf",
+                "vl", "nan",
+                "vm", "-nan",
+                "vn", "0.30000000000000004",
+                "vo", "123456789012345680"}),
+         nullptr,
+         {{"va", "0"},
+          {"vb", "-0"},
+          {"vc", "-2.5"},
+          {"vd", "0.333333333333333"},
+          {"ve", "1e+020"},
+          {"vf", "1e-005"},
+          {"vg", "1.5e20"},
+          {"vh", "9.007199254740994e+15"},
+          {"vi", "5e-324"},
+          {"vj", "inf"},
+          {"vk", "-inf"},
+          {"vl", "nan"},
+          {"vm", "-nan"},
+          {"vn", "0.30000000000000004"},
+          {"vo", "123456789012345680"}}},
         {"key of one byte", bytes({"v", "1"}), "Corrupted file", {}},
         {"unknown kind byte", bytes({"q1", "1"}), "Corrupted file", {}},
         {"name starting with a digit", bytes({"v1x", "1"}), "Corrupted file", {}},

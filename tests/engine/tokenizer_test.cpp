@@ -48,6 +48,13 @@ const splitCase splitCases[] = {
     {"exponent with minus", "1e-5", "2:1e-5"},
     {"exponent with plus", "2E+3", "2:2E+3"},
     {"exponent letter then name", "1ex", "2:1e 4:x"},
+    // In hexadecimal literals e and E are digits: a sign after them is an operator.
+    {"hexadecimal e then minus", "0xFE-1", "2:0xFE 1:- 2:1"},
+    {"hexadecimal E then plus", "0x1E+1", "2:0x1E 1:+ 2:1"},
+    {"hexadecimal e, blank, plus", "0xfe + 1", "5:  2:0xfe 1:+ 5:  2:1"},
+    {"two hexadecimal literals", "0XAE-0x1", "2:0XAE 1:- 2:0x1"},
+    {"negative hexadecimal e then minus", "-0xe-1", "2:-0xe 1:- 2:1"},
+    {"decimal exponent after zero keeps its sign", "0e+1", "2:0e+1"},
     {"malformed literals stay whole", "1.2.3+1:2:3:4", "2:1.2.3 1:+ 2:1:2:3:4"},
     {"plus is never unary", "+3", "1:+ 2:3"},
     {"every operator", "%&*/<>^|~", "1:% 1:& 1:* 1:/ 1:< 1:> 1:^ 1:| 1:~"},
@@ -83,8 +90,15 @@ const syntaxCase syntaxCases[] = {
     {"unclosed bracket", "(1+2", {"Unclosed bracket(s)", 3, {}, {1}}, 1},
     {"two unclosed brackets", "((1", {"Unclosed bracket(s)", 3, {}, {2}}, 1},
     {"trailing operator", "1+", {"Unexpected token", 2, {"+"}, {1}}, 1},
-    // The trailing position is the total text length minus the operator's own length.
-    {"trailing operator before blanks", "1+  ", {"Unexpected token", 2, {"+"}, {3}}, 1},
+    // A dangling operator, comma or "=" is reported at its own position, blanks after it
+    // aside.
+    {"trailing operator before blanks", "1+  ", {"Unexpected token", 2, {"+"}, {1}}, 1},
+    {"trailing operator in a bracket before blanks",
+     "(2*3-   ",
+     {"Unexpected token", 2, {"-"}, {4}},
+     2},
+    {"trailing comma before blanks", "f(1, ", {"Unexpected token", 2, {","}, {3}}, 2},
+    {"trailing assignment before blanks", " x= \t", {"Unexpected token", 2, {"="}, {2}}, 1},
     {"unknown then unexpected", "2$3", {"Unknown token", 1, {"$"}, {1}}, 2},
     {"name after lone minus", "- x", {"Unexpected token", 2, {"x"}, {2}}, 1},
     {"hexadecimal followed by name", "0x1G", {"Unexpected token", 2, {"G"}, {3}}, 1},

@@ -21,8 +21,14 @@ UNPRIVILEGED = 65534  # the user and group "nobody", for runs where permission b
 NAME = re.compile(rb"[A-Za-z_][A-Za-z0-9_]*\Z")
 
 
+# A variable's value as the program writes numbers (see isStoredNumberText in the engine).
+NUMBER = re.compile(rb"-?(inf|nan|0|(0\.[0-9]+|[1-9][0-9]*(\.[0-9]+)?)(e[+-]?[0-9]+)?)\Z")
+
+
 def read_state(data):
-    """The state file reader's verdict on data: ("ok", entries) or (message, entries read)."""
+    """The state file reader's verdict on data: ("ok", entries) or (message, entries read).
+    Every record ends with a zero byte after its value, and a variable's value is a number as
+    the program writes numbers; anything else is "Corrupted file"."""
     entries = {}
     if not data or data[0] != 1:
         return "Unknown version", entries
@@ -31,23 +37,23 @@ def read_state(data):
     def text():
         nonlocal position
         end = data.find(b"\0", position)
-        end = len(data) if end < 0 else end
+        if end < 0:
+            return None
         piece = data[position:end]
-        consumed = end + 1 if end < len(data) else end
-        read_something = consumed > position
-        position = consumed
-        return piece, read_something
+        position = end + 1
+        return piece
 
-    while True:
-        key, got = text()
-        if not got:
-            return "ok", entries
-        value, got = text()
-        if not got:
+    while position < len(data):
+        key = text()
+        value = None if key is None else text()
+        if value is None:
             return "Corrupted file", entries
         if len(key) < 2 or key[:1] not in (b"v", b"f") or not NAME.match(key[1:]):
             return "Corrupted file", entries
+        if key[:1] == b"v" and not NUMBER.match(value):
+            return "Corrupted file", entries
         entries.setdefault(key, value)
+    return "ok", entries
 
 
 def complete_state(data):
@@ -66,10 +72,14 @@ def complete_state(data):
     return all(len(k) >= 2 and k[:1] in (b"v", b"f") and NAME.match(k[1:]) for k in keys)
 
 
-def run(command, stdin=b"", timeout=60, limit_file_size=None, unprivileged=False):
+def run(command, stdin=b"", timeout=60, limit_file_size=None, unprivileged=False,
+        limit_memory=None):
     """Runs command; unprivileged drops root to the user "nobody" (as any other user the
-    command runs unchanged), so that file permissions bind."""
+    command runs unchanged), so that file permissions bind; limit_memory bounds its address
+    space in bytes, so that allocations beyond it fail."""
     def limit():
+        if limit_memory is not None:
+            resource.setrlimit(resource.RLIMIT_AS, (limit_memory, limit_memory))
         if limit_file_size is not None:
             signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
             resource.setrlimit(resource.RLIMIT_FSIZE, (limit_file_size, limit_file_size))

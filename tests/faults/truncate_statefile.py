@@ -1,7 +1,7 @@
 """Every prefix of a valid state file, loaded by tarnivox-cli --state: a prefix the reader
-accepts loads without a message and keeps every whole record; "Unknown version" and
-"Corrupted file" give their sentences. Never a crash, and the unreadable file is kept beside
-the new one as FILE.bak.
+accepts (one that ends after a whole record) loads without a message and keeps every record;
+"Unknown version" and "Corrupted file" (a prefix cut inside a record) give their sentences.
+Never a crash, and the unreadable file is kept beside the new one as FILE.bak.
 
 usage: truncate_statefile.py TARNIVOX_CLI"""
 
@@ -43,15 +43,12 @@ with scratch() as folder:
         if verdict == "ok":
             check.expect(done.returncode == 0 and done.stderr == b"", "%s: %r"
                          % (where, done.stderr))
+            check.expect(length <= 1 or prefix.endswith(b"\0"),
+                         "%s: accepted although cut inside a record" % where)
             saved = read_state(read(state))[1]
-            # Whole records survive; a last value cut short is accepted as it stands.
-            cut_key = None if prefix.endswith(b"\0") or length <= 1 else \
-                prefix[1:].split(b"\0")[-2]
+            # Every record survives, a variable with the same value.
             for key, value in entries.items():
-                if key != cut_key and key[:1] == b"f":
-                    check.expect(saved.get(key) == value, "%s: %r lost" % (where, key))
-                elif key != cut_key:
-                    check.expect(key in saved, "%s: %r lost" % (where, key))
+                check.expect(saved.get(key) == value, "%s: %r lost" % (where, key))
         else:
             sentence = CORRUPTED if verdict == "Corrupted file" else UNKNOWN_VERSION
             check.expect(done.returncode == 1 and

@@ -278,6 +278,8 @@ void tst_QTCalc::expressionErrors_data() {
                                                 << "Unknown token: '$', at position 2";
     QTest::newRow("trailing operator") << "1+"
                                        << "Unexpected token: '+', at position 2";
+    QTest::newRow("trailing operator before blanks") << "(2*3-   "
+                                                     << "Unexpected token: '-', at position 5";
     QTest::newRow("division by zero") << "1/0"
                                       << "Can't divide by 0!";
     QTest::newRow("modulo by zero") << "5%0"
@@ -528,7 +530,7 @@ void tst_QTCalc::builtins_data() {
     QTest::newRow("rad: if NaN counts as true") << rad << "if(log(-1),2,3)"
                                                 << "2";
     QTest::newRow("rad: constants") << rad << "e*1000000000000+phi"
-                                    << "2718281828460.62";
+                                    << "2718281828460.66";
     QTest::newRow("rad: rand(0.5, 1) keeps the fraction") << rad << "rand(0.5,1)"
                                                           << "0.5";
 
@@ -641,7 +643,7 @@ void tst_QTCalc::memberFunction() {
 
 void tst_QTCalc::tablesAfterConstruction() {
     const std::map<QString, calc::real> constants{
-        {"e", 2.718281828459}, {"phi", 1.618033988749895}, {"pi", 3.141592653589793}};
+        {"e", 2.718281828459045}, {"phi", 1.618033988749895}, {"pi", 3.141592653589793}};
     QCOMPARE(service->getVars(), constants);
     QVERIFY(service->getFuncs().empty());
     // Every built-in under both names, each pair one object.
@@ -671,8 +673,22 @@ void tst_QTCalc::management_data() {
                                           << QStringList{"x => 3", "pi => 3.14159265358979"};
     QTest::newRow("renaming onto an existing variable is refused")
         << QStringList{"var a=1", "var b=2", "renvar a b"} << QStringList{"a => 1", "b => 2"};
+    QTest::newRow("renaming a variable onto a constant is refused")
+        << QStringList{"var x=5", "renvar x pi"} << QStringList{"x => 5", "pi => 3.14159265358979"};
+    QTest::newRow("renaming a changed constant onto a constant is refused")
+        << QStringList{"var pi=3", "renvar pi e"}
+        << QStringList{"pi => 3", "e => 2.71828182845905"};
+    QTest::newRow("renaming an absent variable onto a constant changes nothing")
+        << QStringList{"renvar absent phi"}
+        << QStringList{"phi => 1.61803398874989", "absent => Unknown variable: absent"};
     QTest::newRow("deleting an unknown variable changes nothing")
-        << QStringList{"delvar nothing"} << QStringList{"e => 2.718281828459"};
+        << QStringList{"delvar nothing"} << QStringList{"e => 2.71828182845905"};
+    QTest::newRow("e is the double nearest to e")
+        << QStringList{} << QStringList{"e => 2.71828182845905", "e-exp(1) => 0", "log(e) => 1"};
+    QTest::newRow("deleting e restores it")
+        << QStringList{"var e=3", "delvar e"} << QStringList{"e-exp(1) => 0"};
+    QTest::newRow("renaming e restores it")
+        << QStringList{"renvar e x"} << QStringList{"e-exp(1) => 0", "x-exp(1) => 0"};
     QTest::newRow("deleting sin keeps it")
         << QStringList{"delfunc sin"} << QStringList{"sin(pi/2) => 1", "SIN(pi/2) => 1"};
     QTest::newRow("renaming sin copies it")
@@ -803,7 +819,7 @@ void tst_QTCalc::loadSettings_data() {
                                              << "twice(x)+pi => 13";
     QTest::newRow("empty file") << QByteArray("")
                                 << "An unexpected occurred error while loading the settings!"
-                                << "e => 2.718281828459";
+                                << "e => 2.71828182845905";
     QTest::newRow("unknown version") << bytes("\x02vx\0"
                                               "5\0")
                                      << "An unexpected occurred error while loading the settings!"
@@ -813,6 +829,26 @@ void tst_QTCalc::loadSettings_data() {
                  "2\0vx\0")
         << "Couldn't load the settings, the file seems to be corrupted!"
         << "y => Unknown variable: y";
+    QTest::newRow("cut inside the last record")
+        << bytes("\x01vy\0"
+                 "2\0vzz\0"
+                 "98765")
+        << "Couldn't load the settings, the file seems to be corrupted!"
+        << "zz => Unknown variable: zz";
+    QTest::newRow("a value that is no number")
+        << bytes("\x01vy\0"
+                 "2\0vx\0"
+                 "12abc\0")
+        << "Couldn't load the settings, the file seems to be corrupted!"
+        << "x => Unknown variable: x";
+    QTest::newRow("numbers as the program writes them")
+        << bytes("\x01va\0"
+                 "-nan\0vb\0"
+                 "-inf\0vc\0"
+                 "1e+020\0vd\0"
+                 "9.007199254740994e+15\0")
+        << ""
+        << "if(a>0|a<0|a>-1,0,1)+(b<0)+c/1e20+(d-2^53) => 5";
     QTest::newRow("invalid name") << bytes("\x01vy\0"
                                            "2\0v1x\0"
                                            "3\0")
@@ -854,11 +890,11 @@ void tst_QTCalc::saveSettings() {
     QCOMPARE(errors.count(), 0);
     QCOMPARE(readAll("calcsettings"), bytes("\x01"
                                             "ftwice\0ARG0*2\0ve\0"
-                                            "2.718281828459\0"
+                                            "2.718281828459045\0"
                                             "vphi\0"
-                                            "1.61803398874989\0"
+                                            "1.618033988749895\0"
                                             "vpi\0"
-                                            "3.14159265358979\0vx\0"
+                                            "3.141592653589793\0vx\0"
                                             "0.5\0"));
     QVERIFY(!QFile::exists("calcsettings.bak"));
 
@@ -921,6 +957,13 @@ void tst_QTCalc::backupOfUnloadableFile_data() {
     QTest::newRow("unknown version") << bytes("\x07"
                                               "future\0")
                                      << true;
+    QTest::newRow("a value that is no number") << bytes("\x01vx\0"
+                                                        "hello\0")
+                                               << true;
+    QTest::newRow("cut inside the last record") << bytes("\x01vx\0"
+                                                         "5\0vzz\0"
+                                                         "98765")
+                                                << true;
     QTest::newRow("file that loads") << bytes("\x01vx\0"
                                               "5\0")
                                      << false;

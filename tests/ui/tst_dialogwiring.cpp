@@ -19,10 +19,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -79,7 +81,9 @@ private slots:
     void helpThatCannotBeOpenedIsNamedInABox();
     void aboutBoxNamesTheUsersFiles();
     void dutchAlsoTranslatesQtsOwnTexts();
+    void helpOpensTheManualOfTheChosenLanguage();
     void switchingLanguageRetextsEveryOpenWindow();
+    void mnemonicsAreUniqueInEveryMenuInBothLanguages();
     void switchingBackAndForthLoadsEachCatalogueOnce();
     void missingCatalogueLeavesEnglishAndStoresDutch();
     void storedLanguageIsRestoredAtStart_data();
@@ -300,6 +304,32 @@ void tst_DialogWiring::dutchAlsoTranslatesQtsOwnTexts() {
     QCOMPARE(texts(), (QStringList{"&Ja", "&Nee", "&Ongedaan maken"}));
 }
 
+void tst_DialogWiring::helpOpensTheManualOfTheChosenLanguage() {
+    const QString startDir = QDir::currentPath();
+    QVERIFY(QDir().mkdir("help"));
+    writeFile("help/index.html", "<html lang=\"en\"></html>");
+    openWindow();
+    urlRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "open");
+
+    // Dutch without a Dutch page falls back to the English one.
+    trigger("actionDutch");
+    trigger("actionHelp");
+    writeFile("help/index_nl.html", "<html lang=\"nl\"></html>");
+    trigger("actionHelp");
+    trigger("actionEnglish");
+    trigger("actionHelp");
+    trigger("actionDutch");
+    trigger("actionHelp");
+    QDesktopServices::unsetUrlHandler("file");
+
+    QStringList opened;
+    for (const QUrl &url : recorder.urls)
+        opened << url.toLocalFile().mid(startDir.size());
+    QCOMPARE(opened, QStringList({"/help/index.html", "/help/index_nl.html", "/help/index.html",
+                                  "/help/index_nl.html"}));
+}
+
 void tst_DialogWiring::switchingLanguageRetextsEveryOpenWindow() {
     openWindow();
     QTest::mouseClick(find<QPushButton>("showVarsFuncs"), Qt::LeftButton);
@@ -320,7 +350,7 @@ void tst_DialogWiring::switchingLanguageRetextsEveryOpenWindow() {
     QCOMPARE(find<QPushButton>("buttonOk")->text(), QString("OK"));
     QVERIFY(input->text().isEmpty());
     QCOMPARE(history->windowTitle(), QString("Geschiedenis van berekeningen"));
-    QCOMPARE(varsDialog->windowTitle(), QString("Variabelen & functies"));
+    QCOMPARE(varsDialog->windowTitle(), QString("Variabelen en functies"));
     QCOMPARE(about->windowTitle(), QString("Over Tarnivox"));
     QVERIFY(about->findChild<QTextBrowser *>("textBrowser")->toPlainText().contains("Maker:"));
     QCOMPARE(about->findChild<QLabel *>("labelTitle")->text(), QString("Over Tarnivox"));
@@ -342,6 +372,64 @@ void tst_DialogWiring::switchingLanguageRetextsEveryOpenWindow() {
     QCOMPARE(about->windowTitle(), QString("About Tarnivox"));
     QVERIFY(find<QAction>("actionEnglish")->font().bold());
     QVERIFY(!find<QAction>("actionDutch")->font().bold());
+}
+
+namespace {
+
+// The mnemonic letter of a menu or tab text ("Volge&nde" gives 'd'), or nothing.
+QChar mnemonicOf(const QString &text) {
+    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+        if (text[at] != QLatin1Char('&'))
+            continue;
+        if (text[at + 1] != QLatin1Char('&'))
+            return text[at + 1].toLower();
+        ++at;
+    }
+    return QChar();
+}
+
+// Texts in one group that share a mnemonic letter, as "group: first / second".
+void collectClashes(const QString &group, const QStringList &texts, QStringList *clashes) {
+    QMap<QChar, QString> seen;
+    for (const QString &text : texts) {
+        const QChar letter = mnemonicOf(text);
+        if (letter.isNull())
+            continue;
+        if (seen.contains(letter))
+            clashes->append(group + ": " + seen[letter] + " / " + text);
+        seen[letter] = text;
+    }
+}
+
+} // namespace
+
+void tst_DialogWiring::mnemonicsAreUniqueInEveryMenuInBothLanguages() {
+    openWindow();
+    QTest::mouseClick(find<QPushButton>("showVarsFuncs"), Qt::LeftButton);
+    auto *varsDialog = window->findChild<varsFuncsDialog *>();
+    QVERIFY(varsDialog);
+    for (const char *language : {"actionDutch", "actionEnglish"}) {
+        trigger(language);
+        QStringList clashes;
+        QStringList titles;
+        for (QAction *entry : window->menuBar()->actions())
+            titles << entry->text();
+        collectClashes("menu bar", titles, &clashes);
+        for (QMenu *menu : window->findChildren<QMenu *>()) {
+            QStringList texts;
+            for (QAction *entry : menu->actions())
+                if (!entry->isSeparator())
+                    texts << entry->text();
+            collectClashes(menu->title(), texts, &clashes);
+        }
+        for (QTabWidget *tabs : varsDialog->findChildren<QTabWidget *>()) {
+            QStringList texts;
+            for (int index = 0; index < tabs->count(); ++index)
+                texts << tabs->tabText(index);
+            collectClashes(varsDialog->windowTitle(), texts, &clashes);
+        }
+        QVERIFY2(clashes.isEmpty(), qPrintable(language + QString(":\n") + clashes.join('\n')));
+    }
 }
 
 void tst_DialogWiring::switchingBackAndForthLoadsEachCatalogueOnce() {

@@ -74,6 +74,22 @@ QString catalogue(const QString &name) {
     return QString(TARNIVOX_SOURCE_DIR) + "/translations/" + name + ".ts";
 }
 
+// The mnemonic marks of a plain text: an ampersand before a letter or digit. A doubled one
+// is a literal ampersand, and so is one before a blank ("Variables & Functions"), which a
+// translation may well write out as a word.
+int mnemonics(const QString &text) {
+    int count = 0;
+    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+        if (text[at] != QLatin1Char('&'))
+            continue;
+        if (text[at + 1] == QLatin1Char('&'))
+            ++at;
+        else if (text[at + 1].isLetterOrNumber())
+            ++count;
+    }
+    return count;
+}
+
 QStringList placeholders(const QString &text) {
     QStringList found;
     QRegularExpressionMatchIterator it = QRegularExpression("%\\d").globalMatch(text);
@@ -151,7 +167,7 @@ void tst_Translations::dutchKeepsPlaceholdersAndMnemonics() {
         if (placeholders(entry.source) != placeholders(entry.translation))
             wrong.append("placeholders " + describe(key));
         const bool richText = entry.source.startsWith('<');
-        if (!richText && entry.source.count('&') != entry.translation.count('&'))
+        if (!richText && mnemonics(entry.source) != mnemonics(entry.translation))
             wrong.append("mnemonic " + describe(key));
         if (richText && entry.translation == entry.source)
             wrong.append("rich text left in English " + describe(key));

@@ -308,7 +308,7 @@ void tst_VarsFuncsDialog::languageChangeRetextsTheDialog() {
     QVERIFY(QCoreApplication::installTranslator(&dutch));
     QCoreApplication::processEvents(); // the language change reaches the windows as an event
     auto *tabs = dialog->findChild<QTabWidget *>("varsFuncsTab");
-    QCOMPARE(dialog->windowTitle(), QString("Variabelen & functies"));
+    QCOMPARE(dialog->windowTitle(), QString("Variabelen en functies"));
     QCOMPARE(tabs->tabText(0), QString("&Variabelen"));
     QCOMPARE(tabs->tabToolTip(1), QString("Alle functies tonen"));
     QCOMPARE(dialog->findChild<QLabel *>("labelFuncsList")->text(), QString("Functies:"));

@@ -1,0 +1,227 @@
+// The sentences the user sees for the engine's errors and for the state file: one table of
+// English patterns, translated in the context "QTCalc" when shown.
+
+#include "service/sentences.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+
+namespace {
+
+// Texts come back from the engine as 8-bit strings.
+QString fromEngine(const std::string &text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+// Where a placeholder takes its value from in an engine error.
+enum argumentSource {
+    noArgument,
+    textArgument,     // texts[index]
+    numberArgument,   // numbers[index]
+    positionArgument, // numbers[index] + 1: the engine counts positions from 0
+    numberList        // every number, for an argument the user gave
+};
+
+struct placeholder {
+    argumentSource source;
+    std::size_t index;
+};
+
+// One sentence of the error table. A null message matches any message of that code; a null
+// pattern means the engine's message followed by ": %1". bothTextsAtOnce fills %1 and %2 in
+// one step.
+struct sentenceRow {
+    int code;
+    const char *message;
+    const char *pattern;
+    placeholder arguments[3];
+    bool bothTextsAtOnce;
+};
+
+const sentenceRow sentenceTable[] = {
+    {calc::errorUnknownToken,
+     nullptr,
+     QT_TRANSLATE_NOOP("QTCalc", "Unknown token: '%1', at position %2"),
+     {{textArgument, 0}, {positionArgument, 0}, {noArgument, 0}},
+     false},
+    {calc::errorUnexpectedToken,
+     "Unexpected token",
+     QT_TRANSLATE_NOOP("QTCalc", "Unexpected token: '%1', at position %2"),
+     {{textArgument, 0}, {positionArgument, 0}, {noArgument, 0}},
+     false},
+    {calc::errorUnexpectedToken,
+     nullptr,
+     QT_TRANSLATE_NOOP("QTCalc", "Unexpected token: '%1'"),
+     {{textArgument, 0}, {noArgument, 0}, {noArgument, 0}},
+     false},
+    {calc::errorUnclosedBrackets,
+     nullptr,
+     QT_TRANSLATE_NOOP("QTCalc",
+                       "You didn't close all brackets, %1 brackets still need to be closed!"),
+     {{numberArgument, 0}, {noArgument, 0}, {noArgument, 0}},
+     false},
+    {calc::errorInvalidExpression,
+     nullptr,
+     QT_TRANSLATE_NOOP("QTCalc", "Invalid expression: '%1', in function %2"),
+     {{textArgument, 0}, {textArgument, 1}, {noArgument, 0}},
+     true},
+    {calc::errorMath,
+     "Non integer root",
+     QT_TRANSLATE_NOOP("QTCalc", "The second operand of a root must be an integer"),
+     {{noArgument, 0}, {noArgument, 0}, {noArgument, 0}},
+     false},
+    {calc::errorMath,
+     "Root of a negative value",
+     QT_TRANSLATE_NOOP("QTCalc", "Can't take root of %1"),
+     {{numberArgument, 0}, {noArgument, 0}, {noArgument, 0}},
+     false},
+    {calc::errorMath,
+     "Division by 0",
+     QT_TRANSLATE_NOOP("QTCalc", "Can't divide by 0!"),
+     {{noArgument, 0}, {noArgument, 0}, {noArgument, 0}},
+     false},
+    {calc::errorMath,
+     "Modulo by 0",
+     QT_TRANSLATE_NOOP("QTCalc", "Can't modulo by 0!"),
+     {{noArgument, 0}, {noArgument, 0}, {noArgument, 0}},
+     false},
+    {calc::errorArguments,
+     "Too less arguments",
+     QT_TRANSLATE_NOOP("QTCalc", "To less arguments: %1 given, %2 expected in function %3"),
+     {{numberArgument, 0}, {numberArgument, 1}, {textArgument, 0}},
+     false},
+    {calc::errorArguments,
+     "Too many arguments",
+     QT_TRANSLATE_NOOP("QTCalc", "To many arguments: %1 given, %2 expected in function %3"),
+     {{numberArgument, 0}, {numberArgument, 1}, {textArgument, 0}},
+     false},
+    {calc::errorArguments,
+     nullptr,
+     QT_TRANSLATE_NOOP("QTCalc", "Invalid argument: %1, given to function %2"),
+     {{numberList, 0}, {textArgument, 0}, {noArgument, 0}},
+     false},
+    {calc::errorUnknownName,
+     nullptr,
+     nullptr,
+     {{textArgument, 0}, {noArgument, 0}, {noArgument, 0}},
+     false},
+    {calc::errorEmptyExpression,
+     nullptr,
+     QT_TRANSLATE_NOOP("QTCalc", "Can't calculate an empty expression!"),
+     {{noArgument, 0}, {noArgument, 0}, {noArgument, 0}},
+     false},
+    {calc::errorRecursion,
+     nullptr,
+     QT_TRANSLATE_NOOP("QTCalc",
+                       "A function may function may not (indirectly) call itself, %1 does"),
+     {{textArgument, 0}, {noArgument, 0}, {noArgument, 0}},
+     false},
+};
+
+// The composed patterns of code 7 for the messages the engine raises, so that the catalogue
+// extraction sees them; any other message is looked up the same way at run time.
+[[maybe_unused]] const char *const unknownNamePatterns[] = {
+    QT_TRANSLATE_NOOP("QTCalc", "Unknown variable: %1"),
+    QT_TRANSLATE_NOOP("QTCalc", "Unknown function: %1"),
+};
+
+const char *const unknownErrorSentence =
+    QT_TRANSLATE_NOOP("QTCalc", "An unknown error has occurred!");
+const char *const outOfMemorySentence =
+    QT_TRANSLATE_NOOP("QTCalc", "Not enough memory to calculate this expression!");
+
+// Indexed by calc::overflowError::base.
+const char *const overflowSentences[] = {
+    QT_TRANSLATE_NOOP("QTCalc", "Value too big to convert to binary"),
+    QT_TRANSLATE_NOOP("QTCalc", "Value too big to convert to octal"),
+    QT_TRANSLATE_NOOP("QTCalc", "Value too big to convert to hexadecimal"),
+};
+
+// Indexed by stateFileProblem.
+const char *const stateFileSentences[] = {
+    QT_TRANSLATE_NOOP("QTCalc", "An unexpected error occurred while trying to save the settings!"),
+    QT_TRANSLATE_NOOP("QTCalc", "Couldn't load the settings, the file seems to be corrupted!"),
+    QT_TRANSLATE_NOOP("QTCalc", "An unexpected occurred error while loading the settings!"),
+    QT_TRANSLATE_NOOP("QTCalc", "An unexpected error occurred while trying to load the settings!"),
+};
+
+// Shown where the engine supplied no value for a placeholder.
+const char absentArgument[] = "?";
+
+QString translated(const char *pattern) {
+    return QCoreApplication::translate("QTCalc", pattern);
+}
+
+// General format, six significant digits, C locale.
+QString numberText(calc::real number) {
+    return QString::number(number, 'g', 6);
+}
+
+QString argumentText(const calc::calcError &err, const placeholder &where) {
+    switch (where.source) {
+    case textArgument:
+        if (where.index < err.texts.size())
+            return fromEngine(err.texts[where.index]);
+        break;
+    case numberArgument:
+        if (where.index < err.numbers.size())
+            return numberText(err.numbers[where.index]);
+        break;
+    case positionArgument:
+        if (where.index < err.numbers.size())
+            return numberText(err.numbers[where.index] + 1);
+        break;
+    case numberList:
+        if (err.numbers.size() == 1)
+            return numberText(err.numbers.front());
+        if (!err.numbers.empty()) {
+            QStringList numbers;
+            for (calc::real number : err.numbers)
+                numbers << numberText(number);
+            return QLatin1Char('(') + numbers.join(QLatin1String(", ")) + QLatin1Char(')');
+        }
+        break;
+    case noArgument:
+        return QString();
+    }
+    return QString::fromLatin1(absentArgument);
+}
+
+} // namespace
+
+QString errorSentence(const calc::calcError &err) {
+    for (const sentenceRow &row : sentenceTable) {
+        if (row.code != err.code || (row.message != nullptr && err.message != row.message))
+            continue;
+        QString sentence = row.pattern != nullptr ? translated(row.pattern)
+                                                  : translated((err.message + ": %1").c_str());
+        if (row.bothTextsAtOnce) {
+            sentence = sentence.arg(argumentText(err, row.arguments[0]),
+                                    argumentText(err, row.arguments[1]));
+        } else {
+            for (const placeholder &where : row.arguments)
+                if (where.source != noArgument)
+                    sentence = sentence.arg(argumentText(err, where));
+        }
+        return sentence;
+    }
+    return translated(unknownErrorSentence);
+}
+
+QString overflowSentence(const calc::overflowError &err) {
+    const int bases = int(sizeof overflowSentences / sizeof overflowSentences[0]);
+    if (err.base >= 0 && err.base < bases)
+        return translated(overflowSentences[err.base]);
+    return translated(unknownErrorSentence);
+}
+
+QString outOfMemorySentenceText() {
+    return translated(outOfMemorySentence);
+}
+
+QString stateFileSentence(stateFileProblem problem) {
+    return translated(stateFileSentences[problem]);
+}

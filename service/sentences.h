@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/errors.h"
+
+class QString;
+
+// The problems with the state file that the service reports.
+enum stateFileProblem {
+    saveFailed = 0,     // the file could not be written
+    fileCorrupted = 1,  // damaged records
+    unknownVersion = 2, // not a state file of this version
+    loadFailed = 3      // the file could not be read
+};
+
+// The translated sentence for an engine error: the first row of the sentence table that
+// matches its code and message, with the error's texts and numbers filled in.
+QString errorSentence(const calc::calcError &err);
+// The translated sentence for a value too big for an integer base.
+QString overflowSentence(const calc::overflowError &err);
+// The translated sentence for an expression that ran out of memory.
+QString outOfMemorySentenceText();
+// The translated sentence for a state file problem.
+QString stateFileSentence(stateFileProblem problem);
