@@ -122,6 +122,7 @@ void QTCalc::recalculate() {
 // Throws calc::overflowError when an integer base cannot hold the value.
 void QTCalc::evaluated(calc::real value, const QString &expr) {
     const std::string text = calc::realToString(value, engineFormat(currentOutputType, expr), -1);
+    lastError = nullptr;
     emit result(fromEngine(text), false);
     startSaveTimer();
 }
@@ -141,17 +142,24 @@ void QTCalc::calcErrorOccurred(const calc::calcError &err) {
         outOfMemory();
         return;
     }
-    emit result(errorSentence(err), true);
+    lastError = [err]() { return errorSentence(err); };
+    emit result(lastError(), true);
 }
 
 // The expression is dropped, which gives its memory back; variables and functions stay.
 void QTCalc::outOfMemory() {
     engine.setExpression(std::string());
-    emit result(outOfMemorySentenceText(), true);
+    lastError = []() { return outOfMemorySentenceText(); };
+    emit result(lastError(), true);
 }
 
 void QTCalc::calcErrorOccurred(const calc::overflowError &err) {
-    emit result(overflowSentence(err), true);
+    lastError = [err]() { return overflowSentence(err); };
+    emit result(lastError(), true);
+}
+
+QString QTCalc::lastErrorSentence() const {
+    return lastError ? lastError() : QString();
 }
 
 void QTCalc::startSaveTimer() {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -49,6 +51,9 @@ public:
     // given, it is "calcsettings" in the current working directory of each call.
     void setStateFile(const QString &path);
     QString stateFile() const;
+    // The error sentence of the last evaluation, rendered anew in the language installed
+    // now; empty when that evaluation succeeded or none has run.
+    QString lastErrorSentence() const;
 
 signals:
     // After every evaluation: the formatted result, or the error sentence with errorOccurred.
@@ -102,6 +107,9 @@ private:
     std::map<std::string, calc::mathFunction *> builtinFuncs;
     // The state file that last failed to load, kept until it has been copied aside.
     QString unloadableFile;
+    // Renders the last evaluation's error sentence from the engine's error; empty after a
+    // result.
+    std::function<QString()> lastError;
 };
 
 // A built-in that runs a member routine of the service, so that it can read the service's

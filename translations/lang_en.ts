@@ -53,6 +53,22 @@ p, li { white-space: pre-wrap; }
 &lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt; font-weight:400;"&gt;Show variables and functions&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
         </message>
         <message>
+            <source>Expression to calculate</source>
+            <translation>Expression to calculate</translation>
+        </message>
+        <message>
+            <source>Calculate expression</source>
+            <translation>Calculate expression</translation>
+        </message>
+        <message>
+            <source>Show variables and functions</source>
+            <translation>Show variables and functions</translation>
+        </message>
+        <message>
+            <source>Error message</source>
+            <translation>Error message</translation>
+        </message>
+        <message>
             <source>&amp;File</source>
             <comment>menu</comment>
             <translation>&amp;File</translation>
@@ -100,6 +116,10 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>&amp;Show history</source>
             <translation>&amp;Show history</translation>
+        </message>
+        <message>
+            <source>&amp;Variables and functions</source>
+            <translation>&amp;Variables and functions</translation>
         </message>
         <message>
             <source>&amp;Autocheck for updates</source>
@@ -437,6 +457,14 @@ p, li { white-space: pre-wrap; }
             <source>What the function does</source>
             <translation>What the function does</translation>
         </message>
+        <message>
+            <source>Name of function %1</source>
+            <translation>Name of function %1</translation>
+        </message>
+        <message>
+            <source>Expression of %1</source>
+            <translation>Expression of %1</translation>
+        </message>
     </context>
     <context>
         <name>funcsWidget</name>
@@ -454,6 +482,14 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>Value of the variable</source>
             <translation>Value of the variable</translation>
+        </message>
+        <message>
+            <source>Name of variable %1</source>
+            <translation>Name of variable %1</translation>
+        </message>
+        <message>
+            <source>Value of %1</source>
+            <translation>Value of %1</translation>
         </message>
     </context>
     <context>

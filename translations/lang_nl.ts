@@ -53,6 +53,22 @@ p, li { white-space: pre-wrap; }
 &lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt; font-weight:400;"&gt;Variabelen en functies tonen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
         </message>
         <message>
+            <source>Expression to calculate</source>
+            <translation>Uit te rekenen expressie</translation>
+        </message>
+        <message>
+            <source>Calculate expression</source>
+            <translation>Expressie uitrekenen</translation>
+        </message>
+        <message>
+            <source>Show variables and functions</source>
+            <translation>Variabelen en functies tonen</translation>
+        </message>
+        <message>
+            <source>Error message</source>
+            <translation>Foutmelding</translation>
+        </message>
+        <message>
             <source>&amp;File</source>
             <comment>menu</comment>
             <translation>&amp;Bestand</translation>
@@ -100,6 +116,10 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>&amp;Show history</source>
             <translation>&amp;Geschiedenis tonen</translation>
+        </message>
+        <message>
+            <source>&amp;Variables and functions</source>
+            <translation>Variabelen en &amp;functies</translation>
         </message>
         <message>
             <source>&amp;Autocheck for updates</source>
@@ -437,6 +457,14 @@ p, li { white-space: pre-wrap; }
             <source>What the function does</source>
             <translation>Wat de functie doet</translation>
         </message>
+        <message>
+            <source>Name of function %1</source>
+            <translation>Naam van functie %1</translation>
+        </message>
+        <message>
+            <source>Expression of %1</source>
+            <translation>Expressie van %1</translation>
+        </message>
     </context>
     <context>
         <name>funcsWidget</name>
@@ -454,6 +482,14 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>Value of the variable</source>
             <translation>Waarde van de variabele</translation>
+        </message>
+        <message>
+            <source>Name of variable %1</source>
+            <translation>Naam van variabele %1</translation>
+        </message>
+        <message>
+            <source>Value of %1</source>
+            <translation>Waarde van %1</translation>
         </message>
     </context>
     <context>

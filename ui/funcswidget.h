@@ -1,27 +1,23 @@
 #pragma once
 
-#include <QList>
+#include "ui/entrylist.h"
+
 #include <QString>
-#include <QWidget>
 
 #include <map>
 
-class QEvent;
-class QPushButton;
-class QVBoxLayout;
-class funcWidget;
-
 // The user-defined function rows, in name order, above an "Add function" button. Keeps the
 // names unique among its rows and reports every addition, rename and change of an expression.
-class funcsWidget : public QWidget {
+class funcsWidget : public entryList {
     Q_OBJECT
 
 public:
     // Builds the button and shows one row per entry of funcs (name to expression); emits nothing.
     funcsWidget(std::map<QString, QString> funcs, QWidget *parent);
 
-    // A name that none of the rows shows (see uniqueName in ui/names.h).
-    QString uniqueName(const QString &base, bool allowOneMatch) const;
+    // Shows the functions the calculator holds now, touching only the rows that differ
+    // (see entryList::updateEntries); emits nothing.
+    void updateFuncs(const std::map<QString, QString> &funcs);
 
 signals:
     // The user added a row.
@@ -35,20 +31,11 @@ public slots:
     void setFuncs(std::map<QString, QString> newFuncs);
 
 protected:
-    void changeEvent(QEvent *event) override;
+    entryRow *createRow(const QString &name, const QVariant &value) override;
+    void reportRename(const QString &oldName, const QString &newName) override;
+    void retranslate() override;
 
 private slots:
     // Appends a row "newFunc" (or newFunc1, ...) computing "ARG0+ARG1" and reports it.
     void addFunction();
-    // Deletes every row at once.
-    void clearLayout();
-    // Reports a row's rename, first giving the row a unique name when newName clashes.
-    void changeName(QString oldName, QString newName, funcWidget *owner);
-
-private:
-    void appendRow(funcWidget *row);
-
-    QVBoxLayout *layout;
-    QPushButton *addButton;
-    QList<funcWidget *> rows;
 };

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QString>
-#include <QWidget>
+#include "ui/entryrow.h"
 
-class QEvent;
+#include <QString>
+
 class QLineEdit;
 
 // One user-defined function as an editable row: its name, then the expression it computes over
 // ARG0, ARG1, ... Every edit of either is reported at once by a signal.
-class funcWidget : public QWidget {
+class funcWidget : public entryRow {
     Q_OBJECT
 
 public:
@@ -16,31 +16,21 @@ public:
     // construction emits nothing. The row is at least minWidth wide.
     funcWidget(QString name, QString content, QWidget *parent, int minWidth);
 
-    // The name as the editor shows it now.
-    QString name() const;
-
 signals:
-    void renamed(QString oldName, QString newName, funcWidget *self);
-    // name is the current text of the name editor.
+    // name is the name under which the function is known (see knownName()).
     void contentChanged(QString name, QString newContent);
 
 public slots:
-    // As varWidget::rename.
-    void rename(QString newName, QString forceOldName = "");
     // Sets the expression; a changed text is reported with contentChanged().
     void changeContent(QString newContent);
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void displayValue(const QVariant &value) override;
+    void retranslate() override;
 
 private slots:
-    void nameEdited(QString newName);
-    void contentHasChanged(QString newContent);
+    void contentHasChanged(const QString &newContent);
 
 private:
-    void retranslate();
-
-    QLineEdit *nameEdit;
     QLineEdit *contentEdit;
-    QString currentName;
 };

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QColor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
@@ -16,6 +17,9 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
+
+#include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -38,9 +42,43 @@ const outputTypeEntry outputTypeEntries[] = {
 
 const int fadeInterval = 75; // milliseconds per fade step of 10 %
 
-// The style sheet of the error line at opacity alpha percent.
-QString errorMessageStyle(int alpha) {
-    return QStringLiteral("color:rgba(255,0,0,%1%);font-weight:bold;").arg(alpha);
+// Relative luminance of a colour, 0 for black to 1 for white.
+double luminance(const QColor &colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor &one, const QColor &other) {
+    const double a = luminance(one);
+    const double b = luminance(other);
+    return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+}
+
+// The red of the error sentence on the given background: pure red wherever it is the darker
+// of the two, otherwise the first lighter red that stands out clearly (contrast 4.5 : 1), or
+// the lightest one on backgrounds too light for any of them.
+QColor errorRed(const QColor &background) {
+    const QColor red(255, 0, 0);
+    if (luminance(background) >= luminance(red))
+        return red;
+    const QColor lighterReds[] = {red, QColor(255, 90, 90), QColor(255, 130, 130),
+                                  QColor(255, 165, 165)};
+    for (const QColor &candidate : lighterReds)
+        if (contrast(candidate, background) >= 4.5)
+            return candidate;
+    return lighterReds[std::size(lighterReds) - 1];
+}
+
+// The style sheet of the error line in colour red at opacity alpha percent.
+QString errorMessageStyle(const QColor &red, int alpha) {
+    return QStringLiteral("color:rgba(%1,%2,%3,%4%);font-weight:bold;")
+        .arg(red.red())
+        .arg(red.green())
+        .arg(red.blue())
+        .arg(alpha);
 }
 
 } // namespace
@@ -60,10 +98,15 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataDir, const fileLocati
     ui->actionPrevious_calculation->setShortcut(QKeySequence(QStringLiteral("Up")));
     ui->actionNext_calculation->setShortcut(QKeySequence(QStringLiteral("Down")));
     ui->actionShow_history->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
+    ui->actionVariables_and_functions->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
     for (QAction *action :
          {ui->actionExit, ui->actionHelp, ui->actionRecalculate, ui->actionPrevious_calculation,
-          ui->actionNext_calculation, ui->actionShow_history})
+          ui->actionNext_calculation, ui->actionShow_history, ui->actionVariables_and_functions})
         action->setShortcutContext(Qt::WindowShortcut);
+
+    // Narrower than its rows' minimum the window would lay the input line, "Ok", the fx
+    // button and the error line over each other; the height stays fixed.
+    setMinimumWidth(ui->centralWidget->minimumSizeHint().width());
 
     connect(ui->actionExit, &QAction::triggered, this, &QWidget::close);
     connect(ui->buttonOk, &QPushButton::clicked, this, &MainWindow::calculate);
@@ -84,6 +127,8 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataDir, const fileLocati
     connect(this, &MainWindow::loadCalculator, &calcService, &QTCalc::loadSettings);
     connect(&calcService, &QTCalc::error, this, &MainWindow::settingLoadError);
     connect(this, &MainWindow::recalculate, &calcService, &QTCalc::recalculate);
+    connect(ui->actionVariables_and_functions, &QAction::triggered, this,
+            &MainWindow::on_showVarsFuncs_clicked);
 
     calcService.setStateFile(files.stateFile());
     restoreSettings();
@@ -115,6 +160,7 @@ void MainWindow::calculate() {
 void MainWindow::calculated(const QString &msg, const bool &errorOccurred) {
     if (errorOccurred) {
         displayErrorMessage(msg);
+        errorFromService = true;
     } else {
         // Selected from the end back to the start: the cursor stands at 0 and the next
         // keystroke replaces the result.
@@ -127,9 +173,10 @@ void MainWindow::calculated(const QString &msg, const bool &errorOccurred) {
 }
 
 void MainWindow::displayErrorMessage(const QString &msg) {
-    ui->errorMessage->setText(msg);
-    ui->errorMessage->setStyleSheet(
-        QStringLiteral("color:rgba(255,0,0,0%);font-weight:bold;width:100%;"));
+    errorFromService = false;
+    ui->errorMessage->setSentence(msg);
+    ui->errorMessage->setStyleSheet(errorMessageStyle(errorColour(), 0) +
+                                    QStringLiteral("width:100%;"));
     errorMessageAlpha = 0;
     ui->errorMessage->setEnabled(true);
     startErrorMessageTimer(&MainWindow::errorMessageTimerEnded);
@@ -137,7 +184,7 @@ void MainWindow::displayErrorMessage(const QString &msg) {
 
 void MainWindow::errorMessageTimerEnded() {
     errorMessageAlpha += 10;
-    ui->errorMessage->setStyleSheet(errorMessageStyle(qMin(errorMessageAlpha, 100)));
+    ui->errorMessage->setStyleSheet(errorMessageStyle(errorColour(), qMin(errorMessageAlpha, 100)));
     if (errorMessageAlpha >= 100) {
         releaseErrorMessageTimer();
         errorMessageAlpha = 100;
@@ -151,9 +198,10 @@ void MainWindow::closeErrorMessage() {
 
 void MainWindow::errorMessageCloseTimerEnded() {
     errorMessageAlpha -= 10;
-    ui->errorMessage->setStyleSheet(errorMessageStyle(qMax(errorMessageAlpha, 0)));
+    ui->errorMessage->setStyleSheet(errorMessageStyle(errorColour(), qMax(errorMessageAlpha, 0)));
     if (errorMessageAlpha <= 0) {
-        ui->errorMessage->setText(QString());
+        ui->errorMessage->setSentence(QString());
+        errorFromService = false;
         releaseErrorMessageTimer();
         errorMessageAlpha = 0;
     }
@@ -202,11 +250,16 @@ void MainWindow::on_showVarsFuncs_clicked() {
         connect(varsFuncs, &QDialog::rejected, this, &MainWindow::varsFuncsDialogClosed);
     }
     ui->showVarsFuncs->setEnabled(false);
+    ui->actionVariables_and_functions->setEnabled(false);
     varsFuncs->show();
+    // Opened from the keyboard, the dialog takes the keyboard.
+    varsFuncs->raise();
+    varsFuncs->activateWindow();
 }
 
 void MainWindow::varsFuncsDialogClosed() {
     ui->showVarsFuncs->setEnabled(true);
+    ui->actionVariables_and_functions->setEnabled(true);
 }
 
 void MainWindow::settingLoadError(const QString &msg) {
@@ -217,6 +270,7 @@ void MainWindow::closeEvent(QCloseEvent *event) {
     try {
         emit saveCalculator();
         settings.setHistory(history.toSection(QStringLiteral("history")));
+        settings.setWindowGeometry(saveGeometry());
         settings.save();
     } catch (...) {
         // Saving at close never stops the program from ending.
@@ -226,8 +280,21 @@ void MainWindow::closeEvent(QCloseEvent *event) {
 
 void MainWindow::changeEvent(QEvent *event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        // The service renders its last error again from the engine's error, in the new
+        // language; the fade goes on where it stands.
+        const QString sentence = calcService.lastErrorSentence();
+        if (errorFromService && !ui->errorMessage->text().isEmpty() && !sentence.isEmpty())
+            ui->errorMessage->setSentence(sentence);
+    } else if (event->type() == QEvent::PaletteChange && errorMessageAlpha > 0) {
+        // A shown sentence takes the red that suits the new background.
+        ui->errorMessage->setStyleSheet(errorMessageStyle(errorColour(), errorMessageAlpha));
+    }
+}
+
+QColor MainWindow::errorColour() const {
+    return errorRed(palette().color(QPalette::Window));
 }
 
 void MainWindow::showEvent(QShowEvent *event) {
@@ -432,5 +499,14 @@ void MainWindow::restoreSettings() {
             ui->action_Radians->trigger();
     } catch (...) {
         // An unreadable file or a damaged history ends restoring; what was reached stays.
+    }
+    // The window's place comes back apart from the other choices, so that a damaged history
+    // does not lose it. restoreGeometry moves a window that would lie off every screen
+    // back onto one and ignores data it cannot read.
+    try {
+        const QByteArray geometry = settings.windowGeometry();
+        if (!geometry.isEmpty())
+            restoreGeometry(geometry);
+    } catch (...) {
     }
 }

@@ -11,6 +11,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QColor;
 class QCloseEvent;
 class QEvent;
 class QShowEvent;
@@ -70,7 +71,7 @@ private slots:
     void setExpression(const QString &newExpr);
     void calcHistoryCleared();
     // Creates the variables and functions dialog on first use and shows it, modeless; the
-    // button stays disabled until the dialog is closed.
+    // fx button and the menu entry (Ctrl+Shift+F) stay disabled until the dialog is closed.
     void on_showVarsFuncs_clicked();
     void varsFuncsDialogClosed();
     void settingLoadError(const QString &msg);
@@ -119,6 +120,8 @@ private:
     void showUpdateMessageBox(int icon, const QString &title, const QString &text);
     // Disables the entry and starts a check; asked tells whether the user asked for it.
     void startUpdateCheck(bool asked);
+    // The red of the error sentence: the usual pure red, lighter on a dark background.
+    QColor errorColour() const;
 
     Ui::MainWindow *ui;
     QTCalc calcService;
@@ -138,4 +141,7 @@ private:
     bool updateCheckAsked;
     // The stored settings ask for a check at start-up that has not been started yet.
     bool automaticCheckPending;
+    // Whether the error line shows the service's sentence, which a language switch renders
+    // anew; false for a sentence given to displayErrorMessage by anyone else.
+    bool errorFromService = false;
 };

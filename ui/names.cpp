@@ -2,16 +2,33 @@
 
 #include <set>
 
+namespace {
+
+// Whether the name rule keeps c, given whether any character before it was kept.
+bool kept(QChar c, bool keptBefore) {
+    const char16_t code = c.unicode();
+    const bool letter = (code >= u'a' && code <= u'z') || (code >= u'A' && code <= u'Z');
+    const bool digit = code >= u'0' && code <= u'9';
+    return letter || code == u'_' || (digit && keptBefore);
+}
+
+} // namespace
+
 QString cleanName(const QString &name) {
     QString cleaned;
-    for (const QChar c : name) {
-        const char16_t code = c.unicode();
-        const bool letter = (code >= u'a' && code <= u'z') || (code >= u'A' && code <= u'Z');
-        const bool digit = code >= u'0' && code <= u'9';
-        if (letter || code == u'_' || (digit && !cleaned.isEmpty()))
+    for (const QChar c : name)
+        if (kept(c, !cleaned.isEmpty()))
             cleaned.append(c);
-    }
     return cleaned.isEmpty() ? QStringLiteral("noName") : cleaned;
+}
+
+int keptLength(const QString &name, int position) {
+    int count = 0;
+    const int end = qBound(0, position, static_cast<int>(name.size()));
+    for (int i = 0; i < end; ++i)
+        if (kept(name.at(i), count > 0))
+            ++count;
+    return count;
 }
 
 namespace {

@@ -13,3 +13,7 @@ QString cleanName(const QString &name);
 // otherwise base followed by the smallest number from 1 upward that no entry of the form
 // base + number (1 to 65535, leading zeros allowed) already takes.
 QString uniqueName(const QString &base, bool allowOneMatch, const QStringList &names);
+
+// How many characters cleanName keeps of the first position characters of name: where a
+// caret standing at position in name stands in the cleaned name.
+int keptLength(const QString &name, int position);

@@ -130,3 +130,14 @@ angleType settingsFile::storedAngleType() {
 void settingsFile::setAngleType(angleType type) {
     document["calculator"]["angleType"] = type == angleDegrees ? "deg" : "rad";
 }
+
+QByteArray settingsFile::windowGeometry() {
+    if (!document.exists("window") || !document["window"].exists("geometry"))
+        return QByteArray();
+    const std::string text = document["window"]["geometry"].toString();
+    return QByteArray::fromBase64(QByteArray(text.data(), qsizetype(text.size())));
+}
+
+void settingsFile::setWindowGeometry(const QByteArray &geometry) {
+    document["window"]["geometry"] = geometry.toBase64().toStdString();
+}

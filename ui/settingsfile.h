@@ -3,6 +3,7 @@
 #include "service/qtcalc.h"
 #include "zini/inifile.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <string>
@@ -67,6 +68,11 @@ public:
     // The word "rad" is stored first when the key is absent.
     angleType storedAngleType();
     void setAngleType(angleType type);
+
+    // The main window's geometry as QWidget::saveGeometry made it ("geometry" of section
+    // "window", stored in base64); empty when the file holds none, as older files do.
+    QByteArray windowGeometry();
+    void setWindowGeometry(const QByteArray &geometry);
 
 private:
     // Copies the file that load() could not read to "settings.ini.bak", once; true when

@@ -7,11 +7,31 @@
 
 #include <QEvent>
 #include <QListWidget>
+#include <QShowEvent>
+#include <QTabBar>
 
 namespace {
 
 // The index of the tab that holds the two delete lists.
 constexpr int deleteTab = 2;
+// The width of the dialog when its tab titles need no more.
+constexpr int defaultWidth = 400;
+
+// Brings a delete list (names in ascending order) in line with the names of entries, keeping
+// the items and the selection of names that stay.
+template <typename Value>
+void syncNames(QListWidget *list, const std::map<QString, Value> &entries) {
+    int index = 0;
+    for (const auto &entry : entries) {
+        while (index < list->count() && list->item(index)->text() < entry.first)
+            delete list->takeItem(index);
+        if (index == list->count() || list->item(index)->text() != entry.first)
+            list->insertItem(index, entry.first);
+        ++index;
+    }
+    while (index < list->count())
+        delete list->takeItem(index);
+}
 
 } // namespace
 
@@ -20,18 +40,21 @@ varsFuncsDialog::varsFuncsDialog(QTCalc *service, QWidget *parent)
       vars(new varsWidget(qtCalc->getVars(), nullptr)),
       funcs(new funcsWidget(qtCalc->getFuncs(), nullptr)) {
     ui->setupUi(this);
+    // All three tab titles stay in view: the dialog is made wide enough for them.
+    ui->varsFuncsTab->setUsesScrollButtons(false);
+    fitTabs();
 
     // The scroll areas take the list widgets in place of the form's empty contents.
     ui->scrollVariables->setWidget(vars);
     connect(vars, &varsWidget::varAdded, this, &varsFuncsDialog::variableAdded);
     connect(vars, &varsWidget::varAdded, qtCalc, &QTCalc::setVar);
-    connect(vars, &varsWidget::varRenamed, qtCalc, &QTCalc::renameVar);
+    connect(vars, &varsWidget::varRenamed, this, &varsFuncsDialog::variableRenamed);
     connect(vars, &varsWidget::varValueChanged, qtCalc, &QTCalc::setVar);
 
     ui->scrollFunctions->setWidget(funcs);
     connect(funcs, &funcsWidget::funcAdded, this, &varsFuncsDialog::functionAdded);
     connect(funcs, &funcsWidget::funcAdded, qtCalc, &QTCalc::setFunc);
-    connect(funcs, &funcsWidget::funcRenamed, qtCalc, &QTCalc::renameFunc);
+    connect(funcs, &funcsWidget::funcRenamed, this, &varsFuncsDialog::functionRenamed);
     connect(funcs, &funcsWidget::funcContentChanged, qtCalc, &QTCalc::setFunc);
     connect(this, &varsFuncsDialog::deleteVar, qtCalc, &QTCalc::deleteVar);
     connect(this, &varsFuncsDialog::deleteFunc, qtCalc, &QTCalc::deleteFunc);
@@ -44,16 +67,46 @@ varsFuncsDialog::~varsFuncsDialog() {
 }
 
 void varsFuncsDialog::reload() {
-    vars->setVars(qtCalc->getVars());
-    funcs->setFuncs(qtCalc->getFuncs());
-    fillVarsList();
-    fillFuncsList();
+    if (isVisible())
+        refresh();
+    else
+        stale = true;
+}
+
+void varsFuncsDialog::refresh() {
+    stale = false;
+    const std::map<QString, calc::real> currentVars = qtCalc->getVars();
+    const std::map<QString, QString> currentFuncs = qtCalc->getFuncs();
+    vars->updateVars(currentVars);
+    funcs->updateFuncs(currentFuncs);
+    // The delete lists are refilled whenever their tab is chosen; only a list on show is kept
+    // in line (laying out a list view of 1,000 names again costs several frames).
+    if (ui->varsFuncsTab->currentIndex() == deleteTab) {
+        syncNames(ui->varsList, currentVars);
+        syncNames(ui->funcsList, currentFuncs);
+    }
+}
+
+void varsFuncsDialog::fitTabs() {
+    ui->varsFuncsTab->updateGeometry();
+    ui->verticalLayout->invalidate();
+    const int width = qMax(defaultWidth, minimumSizeHint().width());
+    setMinimumWidth(width);
+    setMaximumWidth(width);
 }
 
 void varsFuncsDialog::changeEvent(QEvent *event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        fitTabs();
+    }
+}
+
+void varsFuncsDialog::showEvent(QShowEvent *event) {
+    if (stale)
+        refresh();
+    QDialog::showEvent(event);
 }
 
 void varsFuncsDialog::on_buttonClose_clicked() {
@@ -67,7 +120,7 @@ void varsFuncsDialog::on_deleteFunc_clicked() {
         emit deleteFunc(item->text());
     ui->deleteFunc->setEnabled(false);
     fillFuncsList();
-    funcs->setFuncs(qtCalc->getFuncs());
+    funcs->updateFuncs(qtCalc->getFuncs());
 }
 
 void varsFuncsDialog::on_deleteVar_clicked() {
@@ -77,7 +130,7 @@ void varsFuncsDialog::on_deleteVar_clicked() {
         emit deleteVar(item->text());
     ui->deleteVar->setEnabled(false);
     fillVarsList();
-    vars->setVars(qtCalc->getVars());
+    vars->updateVars(qtCalc->getVars());
 }
 
 void varsFuncsDialog::on_funcsList_itemSelectionChanged() {
@@ -105,6 +158,28 @@ void varsFuncsDialog::variableAdded(QString, calc::real) {
 
 void varsFuncsDialog::functionAdded(QString, QString) {
     ui->scrollFunctions->ensureVisible(0, funcs->height(), 0, 0);
+}
+
+void varsFuncsDialog::variableRenamed(QString oldName, QString newName) {
+    // The engine renames only a known variable, and never onto a name it already has.
+    const std::map<QString, calc::real> known = qtCalc->getVars();
+    if (known.count(oldName) == 0 || known.count(newName) != 0) {
+        vars->restoreName(newName, oldName);
+        return;
+    }
+    qtCalc->renameVar(oldName, newName);
+    // A renamed constant is back under its own name at once.
+    refresh();
+}
+
+void varsFuncsDialog::functionRenamed(QString oldName, QString newName) {
+    const std::map<QString, QString> known = qtCalc->getFuncs();
+    if (known.count(oldName) == 0 || known.count(newName) != 0) {
+        funcs->restoreName(newName, oldName);
+        return;
+    }
+    qtCalc->renameFunc(oldName, newName);
+    refresh();
 }
 
 void varsFuncsDialog::fillVarsList() {

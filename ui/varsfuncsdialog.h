@@ -7,6 +7,7 @@
 
 class QEvent;
 class QListWidget;
+class QShowEvent;
 class QTCalc;
 class funcsWidget;
 class varsWidget;
@@ -18,7 +19,8 @@ class varsFuncsDialog;
 // The window in which the user sees and edits the calculator's variables and user-defined
 // functions: a tab of variable rows, a tab of function rows and a tab with two lists to delete
 // from. Every change goes at once to the calculator service; the dialog keeps no data of its
-// own beyond its widgets and refills them from the service on reload().
+// own beyond its widgets and brings them in line with the service on reload(), touching only
+// what differs. While hidden it does no work: it catches up when it is shown again.
 class varsFuncsDialog : public QDialog {
     Q_OBJECT
 
@@ -33,11 +35,15 @@ signals:
     void deleteFunc(QString func);
 
 public slots:
-    // Rebuilds both row lists and both delete lists from the service.
+    // Brings both row lists and both delete lists in line with the service: rows and items
+    // of names the service no longer has go, changed values show, new names get a row and an
+    // item in name order. The user's rows, focus, scroll positions and selections stay. A
+    // hidden dialog only remembers that it has to catch up when shown.
     void reload();
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void on_buttonClose_clicked();
@@ -48,13 +54,24 @@ private slots:
     void on_varsFuncsTab_currentChanged(int index);
     void variableAdded(QString name, calc::real value);
     void functionAdded(QString name, QString content);
+    // Passes a row's rename on to the service; a rename the service refuses (the old name
+    // unknown to it, or the new one taken, such as a constant's) leaves the row showing the
+    // name the service kept.
+    void variableRenamed(QString oldName, QString newName);
+    void functionRenamed(QString oldName, QString newName);
 
 private:
     void fillVarsList();
     void fillFuncsList();
+    // What reload() does for a shown dialog.
+    void refresh();
+    // Fixes the dialog's width to the wider of 400 and what the tab titles need.
+    void fitTabs();
 
     Ui::varsFuncsDialog *ui;
     QTCalc *qtCalc;
     varsWidget *vars;
     funcsWidget *funcs;
+    // The service changed while the dialog was hidden.
+    bool stale = false;
 };

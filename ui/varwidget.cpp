@@ -2,59 +2,69 @@
 
 #include "ui/names.h"
 
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
-#include <QHBoxLayout>
+#include <QEvent>
 #include <QLineEdit>
 
-varWidget::varWidget(QString name, calc::real value, QWidget *parent, int minWidth)
-    : QWidget(parent), nameEdit(new QLineEdit(this)), valueBox(new QDoubleSpinBox(this)),
-      currentName(cleanName(name)) {
-    nameEdit->setObjectName(QStringLiteral("nameEdit"));
-    nameEdit->setToolTip(tr("Name of the variable"));
-    nameEdit->setText(currentName);
+namespace {
 
+// The value editor, filled before the row connects to it.
+QDoubleSpinBox *valueEditor(calc::real value) {
+    auto *box = new QDoubleSpinBox;
+    box->setObjectName(QStringLiteral("valueBox"));
     // The decimals come first: the range and the value are rounded to them.
-    valueBox->setObjectName(QStringLiteral("valueBox"));
-    valueBox->setToolTip(tr("Value of the variable"));
-    valueBox->setDecimals(12);
-    valueBox->setRange(-9223372036854775808.0, 9223372036854775808.0);
-    valueBox->setValue(value);
+    box->setDecimals(12);
+    box->setRange(-9223372036854775808.0, 9223372036854775808.0);
+    box->setValue(value);
+    // The wheel alone never moves the focus into the box.
+    box->setFocusPolicy(Qt::StrongFocus);
+    return box;
+}
 
-    auto *rowLayout = new QHBoxLayout;
-    rowLayout->setSizeConstraint(QLayout::SetFixedSize);
-    rowLayout->addWidget(nameEdit, 0);
-    rowLayout->addWidget(valueBox, 0);
-    setLayout(rowLayout);
-    setMinimumWidth(minWidth);
+} // namespace
 
-    connect(nameEdit, &QLineEdit::textEdited, this, &varWidget::nameEdited);
+varWidget::varWidget(QString name, calc::real value, QWidget *parent, int minWidth)
+    : entryRow(name, cleanName(name), value, valueEditor(value), 0, 0, parent, minWidth),
+      valueBox(findChild<QDoubleSpinBox *>(QStringLiteral("valueBox"))) {
+    retranslate();
+    valueBox->installEventFilter(this);
     connect(valueBox, &QDoubleSpinBox::valueChanged, this, &varWidget::valueHasChanged);
-}
-
-QString varWidget::name() const {
-    return nameEdit->text();
-}
-
-void varWidget::rename(QString newName, QString forceOldName) {
-    if (!forceOldName.isEmpty())
-        currentName = forceOldName;
-    newName = cleanName(newName);
-    nameEdit->setText(newName);
-    if (newName != currentName) {
-        const QString oldName = currentName;
-        currentName = newName;
-        emit renamed(oldName, newName, this);
-    }
 }
 
 void varWidget::changeValue(calc::real newValue) {
     valueBox->setValue(newValue);
 }
 
-void varWidget::nameEdited(QString newName) {
-    rename(newName, QString());
+void varWidget::displayValue(const QVariant &value) {
+    const QSignalBlocker quiet(valueBox);
+    valueBox->setValue(value.toDouble());
+}
+
+void varWidget::retranslate() {
+    nameEdit->setToolTip(tr("Name of the variable"));
+    valueBox->setToolTip(tr("Value of the variable"));
+    nameEdit->setAccessibleName(tr("Name of variable %1").arg(knownName()));
+    valueBox->setAccessibleName(tr("Value of %1").arg(knownName()));
+}
+
+bool varWidget::eventFilter(QObject *watched, QEvent *event) {
+    if (watched != valueBox || event->type() != QEvent::Wheel || valueBox->hasFocus())
+        return entryRow::eventFilter(watched, event);
+    // Without the focus the wheel belongs to the list the row stands in.
+    for (QWidget *ancestor = parentWidget(); ancestor != nullptr;
+         ancestor = ancestor->parentWidget()) {
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(ancestor)) {
+            QCoreApplication::sendEvent(area->viewport(), event);
+            return true;
+        }
+    }
+    event->ignore();
+    return true;
 }
 
 void varWidget::valueHasChanged(double newValue) {
-    emit valueChanged(nameEdit->text(), newValue);
+    valueEdited(newValue);
+    emit valueChanged(knownName(), newValue);
 }

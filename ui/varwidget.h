@@ -1,17 +1,19 @@
 #pragma once
 
 #include "engine/calculator.h"
+#include "ui/entryrow.h"
 
 #include <QString>
-#include <QWidget>
 
 class QDoubleSpinBox;
-class QLineEdit;
+class QEvent;
+class QObject;
 
-// One variable as an editable row: its name on the left, its value on the right. Every edit
-// of the name and every change of the value is reported at once by a signal; the row never
-// talks to the calculator itself.
-class varWidget : public QWidget {
+// One variable as an editable row: its name, then its value in a spin box. Every edit of the
+// name and every change of the value is reported at once by a signal. The mouse wheel changes
+// the value only while the box has the keyboard focus; otherwise it scrolls the list around
+// the row.
+class varWidget : public entryRow {
     Q_OBJECT
 
 public:
@@ -19,27 +21,22 @@ public:
     // minWidth wide.
     varWidget(QString name, calc::real value, QWidget *parent, int minWidth);
 
-    // The name as the editor shows it now.
-    QString name() const;
-
 signals:
-    void renamed(QString oldName, QString newName, varWidget *self);
-    // name is the current text of the name editor.
+    // name is the name under which the variable is known (see knownName()).
     void valueChanged(QString name, calc::real newValue);
 
 public slots:
-    // Shows cleanName(newName); when that differs from the name last reported (forceOldName,
-    // when given, replaces that name first), reports it with renamed().
-    void rename(QString newName, QString forceOldName = "");
     // Sets the value; a changed value is reported with valueChanged().
     void changeValue(calc::real newValue);
 
+protected:
+    void displayValue(const QVariant &value) override;
+    void retranslate() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
-    void nameEdited(QString newName);
     void valueHasChanged(double newValue);
 
 private:
-    QLineEdit *nameEdit;
     QDoubleSpinBox *valueBox;
-    QString currentName;
 };

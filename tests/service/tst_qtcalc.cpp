@@ -78,6 +78,7 @@ private slots:
     void expressionErrors_data();
     void expressionErrors();
     void sentencesAreTranslated();
+    void lastErrorRendersInTheInstalledLanguage();
 
     void outputTypes_data();
     void outputTypes();
@@ -317,6 +318,26 @@ void tst_QTCalc::sentencesAreTranslated() {
     // The composed pattern is looked up before its placeholder is filled.
     QCOMPARE(unknown, QString("[nl] Unknown variable: nothing"));
     QCOMPARE(position, QString("[nl] Unexpected token: '+', at position 2"));
+}
+
+// The last error is rendered anew from the engine's error, so a language installed after the
+// evaluation shows; a result ends it.
+void tst_QTCalc::lastErrorRendersInTheInstalledLanguage() {
+    QCOMPARE(service->lastErrorSentence(), QString());
+    QCOMPARE(evaluate("nothing+1"), QString("Unknown variable: nothing"));
+    QCOMPARE(service->lastErrorSentence(), QString("Unknown variable: nothing"));
+    markingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QString marked = service->lastErrorSentence();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(marked, QString("[nl] Unknown variable: nothing"));
+    QCOMPARE(service->lastErrorSentence(), QString("Unknown variable: nothing"));
+
+    service->setOutputType(outputBinary);
+    QCOMPARE(evaluate("4294967296"), QString("Value too big to convert to binary"));
+    QCOMPARE(service->lastErrorSentence(), QString("Value too big to convert to binary"));
+    QCOMPARE(evaluate("5"), QString("101"));
+    QCOMPARE(service->lastErrorSentence(), QString());
 }
 
 void tst_QTCalc::outputTypes_data() {

@@ -174,6 +174,8 @@ void tst_DialogWiring::calculationThatAssignsShowsTheNewRow() {
             newRow = row;
     QVERIFY(newRow != nullptr);
     QCOMPARE(newRow->findChild<QDoubleSpinBox *>("valueBox")->value(), 42.0);
+    // The delete tab lists it when chosen.
+    dialog->findChild<QTabWidget *>("varsFuncsTab")->setCurrentIndex(2);
     const auto *list = dialog->findChild<QListWidget *>("varsList");
     QVERIFY(!list->findItems("wiringTotal", Qt::MatchExactly).isEmpty());
 

@@ -9,18 +9,32 @@
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <map>
+#include <memory>
 
 namespace {
 
-// The rows of a list widget in display order (rows are created in that order).
+// The rows of a list widget in display order, top to bottom (the rows stand in blocks).
 template <typename Row> QList<Row *> rowsOf(QWidget *list) {
-    return list->findChildren<Row *>(Qt::FindDirectChildrenOnly);
+    QList<Row *> rows;
+    for (int i = 0; i < list->layout()->count(); ++i) {
+        QWidget *block = list->layout()->itemAt(i)->widget();
+        if (block == nullptr || qobject_cast<QPushButton *>(block) != nullptr)
+            continue;
+        for (int j = 0; j < block->layout()->count(); ++j)
+            if (auto *row = qobject_cast<Row *>(block->layout()->itemAt(j)->widget()))
+                rows.append(row);
+    }
+    return rows;
 }
 
 QLineEdit *nameEditOf(QWidget *row) {
@@ -62,6 +76,12 @@ private slots:
     void valuesAndExpressionsAreReportedOnEveryChange();
     void setVarsReplacesTheRowsSilently();
     void functionRowShowsItsNameUncleanedUntilEdited();
+    void correctedNameKeepsTheCaretWhereTheUserTyped_data();
+    void correctedNameKeepsTheCaretWhereTheUserTyped();
+    void wheelOverAnUnfocusedValueScrollsTheList();
+    void editorsHaveAccessibleNamesThatFollowTheName();
+    void updateTouchesOnlyTheRowsThatDiffer();
+    void longListBuildsItsRowsWhileShown();
 };
 
 void tst_EditorWidgets::cleanName_data() {
@@ -383,6 +403,229 @@ void tst_EditorWidgets::functionRowShowsItsNameUncleanedUntilEdited() {
     QCOMPARE(edit->text(), QString("badnamex"));
     QCOMPARE(renamed.count(), 1);
     QCOMPARE(renamed.first(), (QList<QVariant>{"bad name", "badnamex"}));
+}
+
+void tst_EditorWidgets::correctedNameKeepsTheCaretWhereTheUserTyped_data() {
+    QTest::addColumn<bool>("function");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("caret"); // -1: the whole name selected first
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("shownCaret");
+    QTest::addColumn<QString>("selected");
+    for (const bool function : {false, true}) {
+        const QByteArray kind = function ? "function: " : "variable: ";
+        // Row 0 is the one edited.
+        QTest::newRow(kind + "emptied name leaves noName selected")
+            << function << QStringList{"total"} << -1 << "\b"
+            << "noName" << 0 << "noName";
+        QTest::newRow(kind + "typing over noName replaces it")
+            << function << QStringList{"total"} << -1 << "\bsum"
+            << "sum" << 3 << "";
+        QTest::newRow(kind + "free number selected so that typing replaces it")
+            << function << QStringList{"x", "pi"} << -1 << "pi"
+            << "pi1" << 2 << "1";
+        QTest::newRow(kind + "typing pie over a name past pi")
+            << function << QStringList{"x", "pi"} << -1 << "pie"
+            << "pie" << 3 << "";
+        QTest::newRow(kind + "character dropped in the middle")
+            << function << QStringList{"total"} << 2 << "-"
+            << "total" << 2 << "";
+        QTest::newRow(kind + "letter typed after a dropped one")
+            << function << QStringList{"total"} << 2 << "-x"
+            << "toxtal" << 3 << "";
+        QTest::newRow(kind + "leading digit dropped")
+            << function << QStringList{"total"} << 0 << "1"
+            << "total" << 0 << "";
+        QTest::newRow(kind + "clash made in the middle keeps the caret")
+            << function << QStringList{"bc", "abc"} << 0 << "a"
+            << "abc1" << 1 << "";
+    }
+}
+
+void tst_EditorWidgets::correctedNameKeepsTheCaretWhereTheUserTyped() {
+    QFETCH(bool, function);
+    QFETCH(QStringList, names);
+    QFETCH(int, caret);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, shownCaret);
+    QFETCH(QString, selected);
+
+    std::unique_ptr<QWidget> list;
+    QWidget *row = nullptr;
+    if (function) {
+        std::map<QString, QString> funcs;
+        for (const QString &name : names)
+            funcs[name] = "ARG0";
+        auto *funcList = new funcsWidget(funcs, nullptr);
+        list.reset(funcList);
+        for (funcWidget *candidate : rowsOf<funcWidget>(funcList))
+            if (candidate->name() == names.first())
+                row = candidate;
+    } else {
+        std::map<QString, calc::real> vars;
+        for (const QString &name : names)
+            vars[name] = 1;
+        auto *varList = new varsWidget(vars, nullptr);
+        list.reset(varList);
+        for (varWidget *candidate : rowsOf<varWidget>(varList))
+            if (candidate->name() == names.first())
+                row = candidate;
+    }
+    QVERIFY(row != nullptr);
+    list->show();
+    QLineEdit *edit = nameEditOf(row);
+    edit->setFocus();
+    if (caret < 0)
+        edit->selectAll();
+    else
+        edit->setCursorPosition(caret);
+    for (const QChar key : typed) {
+        if (key == '\b')
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(edit, QString(key));
+    }
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(edit->cursorPosition(), shownCaret);
+    QCOMPARE(edit->selectedText(), selected);
+}
+
+void tst_EditorWidgets::wheelOverAnUnfocusedValueScrollsTheList() {
+    std::map<QString, calc::real> vars;
+    for (int i = 0; i < 40; ++i)
+        vars[QString("v%1").arg(i, 2, 10, QChar('0'))] = i;
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    area.setWidget(new varsWidget(vars, nullptr));
+    area.resize(300, 200);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowActive(&area));
+    QScrollBar *bar = area.verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    varWidget *row = rowsOf<varWidget>(area.widget()).at(1);
+    auto *box = row->findChild<QDoubleSpinBox *>("valueBox");
+    QVERIFY(box->isVisible());
+
+    auto wheel = [&](int steps) {
+        const QPointF inside = QPointF(box->rect().center());
+        QWheelEvent event(inside, box->mapToGlobal(inside), QPoint(), QPoint(0, steps * 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(box, &event);
+    };
+    // Without the focus: the list scrolls, the value stays and the box takes no focus.
+    wheel(-1);
+    QCOMPARE(box->value(), 1.0);
+    QVERIFY(!box->hasFocus());
+    QVERIFY(bar->value() > 0);
+
+    // With the focus: the value changes and the list stays.
+    bar->setValue(0);
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+    wheel(1);
+    QCOMPARE(box->value(), 2.0);
+    QCOMPARE(bar->value(), 0);
+}
+
+void tst_EditorWidgets::editorsHaveAccessibleNamesThatFollowTheName() {
+    varsWidget vars({{"x", 1}}, nullptr);
+    vars.show();
+    varWidget *varRow = rowsOf<varWidget>(&vars).first();
+    QCOMPARE(nameEditOf(varRow)->accessibleName(), QString("Name of variable x"));
+    QCOMPARE(varRow->findChild<QDoubleSpinBox *>("valueBox")->accessibleName(),
+             QString("Value of x"));
+    typeName(varRow, "rate");
+    QCOMPARE(nameEditOf(varRow)->accessibleName(), QString("Name of variable rate"));
+    QCOMPARE(varRow->findChild<QDoubleSpinBox *>("valueBox")->accessibleName(),
+             QString("Value of rate"));
+
+    funcsWidget funcs({{"f", "ARG0"}}, nullptr);
+    funcs.show();
+    funcWidget *funcRow = rowsOf<funcWidget>(&funcs).first();
+    QCOMPARE(nameEditOf(funcRow)->accessibleName(), QString("Name of function f"));
+    QCOMPARE(funcRow->findChild<QLineEdit *>("contentEdit")->accessibleName(),
+             QString("Expression of f"));
+    typeName(funcRow, "g");
+    QCOMPARE(funcRow->findChild<QLineEdit *>("contentEdit")->accessibleName(),
+             QString("Expression of g"));
+    // A new row is named at once as well.
+    QTest::mouseClick(funcs.findChild<QPushButton *>("addButton"), Qt::LeftButton);
+    QCOMPARE(nameEditOf(rowsOf<funcWidget>(&funcs).last())->accessibleName(),
+             QString("Name of function newFunc"));
+}
+
+void tst_EditorWidgets::updateTouchesOnlyTheRowsThatDiffer() {
+    varsWidget vars({{"b", 2}, {"d", 4}, {"f", 1.0 / 3.0}}, nullptr);
+    vars.show();
+    QSignalSpy added(&vars, &varsWidget::varAdded);
+    QSignalSpy renamed(&vars, &varsWidget::varRenamed);
+    QSignalSpy changed(&vars, &varsWidget::varValueChanged);
+    const QList<varWidget *> before = rowsOf<varWidget>(&vars);
+    QLineEdit *focused = nameEditOf(before.at(1));
+    focused->setFocus();
+    focused->setCursorPosition(0);
+
+    // New names join at the bottom in name order; a changed value shows in its row.
+    vars.updateVars({{"a", 1}, {"b", 2}, {"c", 3}, {"d", 5}, {"f", 1.0 / 3.0}, {"z", 26}});
+    QCOMPARE(namesOf(rowsOf<varWidget>(&vars)), (QStringList{"b", "d", "f", "a", "c", "z"}));
+    const QList<varWidget *> after = rowsOf<varWidget>(&vars);
+    QCOMPARE(after.mid(0, 3), before);
+    QCOMPARE(after.at(1)->findChild<QDoubleSpinBox *>("valueBox")->value(), 5.0);
+    QCOMPARE(after.at(4)->findChild<QDoubleSpinBox *>("valueBox")->value(), 3.0);
+    // The row being edited keeps its caret; nothing is reported.
+    QCOMPARE(focused->cursorPosition(), 0);
+    QCOMPARE(added.count() + renamed.count() + changed.count(), 0);
+
+    // Removed names lose their rows.
+    vars.updateVars({{"b", 2}, {"f", 1.0 / 3.0}});
+    QCOMPARE(namesOf(rowsOf<varWidget>(&vars)), (QStringList{"b", "f"}));
+    QCOMPARE(rowsOf<varWidget>(&vars).first(), before.at(0));
+
+    // A function row being typed in keeps its text and caret when its expression is the same.
+    funcsWidget funcs({{"g", "ARG0*2"}}, nullptr);
+    funcs.show();
+    auto *content = rowsOf<funcWidget>(&funcs).first()->findChild<QLineEdit *>("contentEdit");
+    content->setFocus();
+    content->setCursorPosition(2);
+    QTest::keyClicks(content, "x");
+    funcs.updateFuncs({{"g", "ARxG0*2"}});
+    QCOMPARE(content->cursorPosition(), 3);
+    funcs.updateFuncs({{"g", "ARG0*3"}});
+    QCOMPARE(content->text(), QString("ARG0*3"));
+}
+
+void tst_EditorWidgets::longListBuildsItsRowsWhileShown() {
+    std::map<QString, calc::real> vars;
+    QStringList names;
+    for (int i = 0; i < 400; ++i) {
+        const QString name = QString("v%1").arg(i, 3, 10, QChar('0'));
+        vars[name] = i;
+        names.append(name);
+    }
+    varsWidget list(vars, nullptr);
+    // The first screen at once, the rest only while the list is shown.
+    const int builtAtOnce = int(rowsOf<varWidget>(&list).size());
+    QVERIFY(builtAtOnce > 10);
+    QVERIFY(builtAtOnce < names.size());
+    QCoreApplication::processEvents();
+    QCOMPARE(int(rowsOf<varWidget>(&list).size()), builtAtOnce);
+    // Names still waiting for their rows are taken already.
+    QCOMPARE(list.uniqueName("v399", false), QString("v3991"));
+
+    list.show();
+    QTRY_COMPARE(int(rowsOf<varWidget>(&list).size()), names.size());
+    QCOMPARE(namesOf(rowsOf<varWidget>(&list)), names);
+    QCOMPARE(rowsOf<varWidget>(&list).last()->findChild<QDoubleSpinBox *>("valueBox")->value(),
+             399.0);
+
+    // Adding to a list whose rows still wait builds them first: the new row stands last.
+    varsWidget hidden(vars, nullptr);
+    QSignalSpy added(&hidden, &varsWidget::varAdded);
+    hidden.findChild<QPushButton *>("addButton")->click();
+    QCOMPARE(namesOf(rowsOf<varWidget>(&hidden)), names + QStringList{"newVar"});
+    QCOMPARE(added.count(), 1);
 }
 
 QTEST_MAIN(tst_EditorWidgets)

@@ -416,10 +416,15 @@ void tst_MainWindow::firstCloseWritesDefaults() {
     QVERIFY(visibleMessageBox() == nullptr);
 
     window->close();
-    QCOMPARE(readFile(userSettings()),
-             QByteArray("[main]\nlanguage=en\nautoCheckForUpdates=true\n\n"
-                        "[history]\nhistory_size=0\n\n"
-                        "[calculator]\noutputType=auto\nangleType=rad\n\n"));
+    // The window's geometry comes last, in its own section.
+    const QByteArray written = readFile(userSettings());
+    const QByteArray choices("[main]\nlanguage=en\nautoCheckForUpdates=true\n\n"
+                             "[history]\nhistory_size=0\n\n"
+                             "[calculator]\noutputType=auto\nangleType=rad\n\n"
+                             "[window]\ngeometry=");
+    QVERIFY2(written.startsWith(choices), written.constData());
+    QVERIFY(written.endsWith("\n\n"));
+    QCOMPARE(written.count('\n'), choices.count('\n') + 2);
     QVERIFY(!QFile::exists(userSettings() + ".bak"));
     // Nothing is written into the start-up folder.
     QCOMPARE(startFolderFiles(), QStringList());

@@ -8,16 +8,19 @@
 #include "ui/varswidget.h"
 #include "ui/varwidget.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,9 +37,23 @@ QStringList itemTexts(const QListWidget *list) {
     return texts;
 }
 
+// The rows of a list widget in display order, top to bottom (the rows stand in blocks).
+template <typename Row> QList<Row *> rowsOf(const QWidget *list) {
+    QList<Row *> rows;
+    for (int i = 0; i < list->layout()->count(); ++i) {
+        QWidget *block = list->layout()->itemAt(i)->widget();
+        if (block == nullptr || qobject_cast<QPushButton *>(block) != nullptr)
+            continue;
+        for (int j = 0; j < block->layout()->count(); ++j)
+            if (auto *row = qobject_cast<Row *>(block->layout()->itemAt(j)->widget()))
+                rows.append(row);
+    }
+    return rows;
+}
+
 template <typename Row> QStringList rowNames(const QWidget *list) {
     QStringList names;
-    for (const Row *row : list->findChildren<Row *>(Qt::FindDirectChildrenOnly))
+    for (const Row *row : rowsOf<Row>(list))
         names.append(row->name());
     return names;
 }
@@ -68,6 +85,10 @@ private slots:
     void addingScrollsTheTabToTheNewRow();
     void closeHidesAndKeepsTheDialog();
     void languageChangeRetextsTheDialog();
+    void calculationShowsAtOnceKeepingRowsScrollAndFocus();
+    void hiddenDialogCatchesUpWhenShown();
+    void refusedRenameShowsTheKeptName();
+    void tabTitlesFitInBothLanguages();
 
 private:
     // The result text of calculating expression, or the error sentence.
@@ -133,7 +154,7 @@ void tst_VarsFuncsDialog::variablesAddedRenamedAndEditedReachTheEngine() {
     QCOMPARE(service->getVars().count("newVar"), size_t(1));
     QCOMPARE(calculate("newVar+1"), QString("1"));
 
-    varWidget *row = vars->findChildren<varWidget *>(Qt::FindDirectChildrenOnly).last();
+    varWidget *row = rowsOf<varWidget>(vars).last();
     row->findChild<QDoubleSpinBox *>("valueBox")->setValue(2.5);
     QCOMPARE(service->getVars().at("newVar"), 2.5);
 
@@ -163,7 +184,7 @@ void tst_VarsFuncsDialog::functionsAddedRenamedAndEditedReachTheEngine() {
     QCOMPARE(service->getFuncs().at("newFunc"), QString("ARG0+ARG1"));
     QCOMPARE(calculate("newFunc(2,3)"), QString("5"));
 
-    funcWidget *row = funcs->findChildren<funcWidget *>(Qt::FindDirectChildrenOnly).last();
+    funcWidget *row = rowsOf<funcWidget>(funcs).last();
     retype(row->findChild<QLineEdit *>("contentEdit"), "ARG0*ARG1");
     QCOMPARE(service->getFuncs().at("newFunc"), QString("ARG0*ARG1"));
     QCOMPARE(calculate("newFunc(2,3)"), QString("6"));
@@ -251,7 +272,7 @@ void tst_VarsFuncsDialog::deletedConstantComesBackWithItsValue() {
     QCOMPARE(varsList->item(2)->text(), QString("pi"));
     QTest::mouseClick(dialog->findChild<QPushButton *>("deleteVar"), Qt::LeftButton);
     QCOMPARE(itemTexts(varsList), (QStringList{"e", "phi", "pi", "x", "y"}));
-    varWidget *piRow = page("scrollVariables")->findChildren<varWidget *>().at(2);
+    varWidget *piRow = rowsOf<varWidget>(page("scrollVariables")).at(2);
     QCOMPARE(piRow->name(), QString("pi"));
     QCOMPARE(piRow->findChild<QDoubleSpinBox *>("valueBox")->value(), 3.141592653590);
 }
@@ -260,11 +281,12 @@ void tst_VarsFuncsDialog::reloadShowsAVariableAssignedByACalculation() {
     dialog->findChild<QTabWidget *>("varsFuncsTab")->setCurrentIndex(2);
     QCOMPARE(calculate("a=4"), QString("4"));
     dialog->reload();
+    // The new row joins at the bottom, the delete list in name order.
     QCOMPARE(rowNames<varWidget>(page("scrollVariables")),
-             (QStringList{"a", "e", "phi", "pi", "x", "y"}));
+             (QStringList{"e", "phi", "pi", "x", "y", "a"}));
     QCOMPARE(itemTexts(dialog->findChild<QListWidget *>("varsList")),
              (QStringList{"a", "e", "phi", "pi", "x", "y"}));
-    varWidget *row = page("scrollVariables")->findChildren<varWidget *>().first();
+    varWidget *row = rowsOf<varWidget>(page("scrollVariables")).last();
     QCOMPARE(row->findChild<QDoubleSpinBox *>("valueBox")->value(), 4.0);
 }
 
@@ -329,6 +351,169 @@ void tst_VarsFuncsDialog::languageChangeRetextsTheDialog() {
     QCOMPARE(tabs->tabText(0), QString("&Variables"));
     QCOMPARE(funcRow->findChild<QLineEdit *>("contentEdit")->toolTip(),
              QString("What the function does"));
+}
+
+void tst_VarsFuncsDialog::calculationShowsAtOnceKeepingRowsScrollAndFocus() {
+    delete dialog;
+    for (int i = 0; i < 120; ++i)
+        service->setVar(QString("v%1").arg(i, 3, 10, QChar('0')), i);
+    dialog = new varsFuncsDialog(service, nullptr);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QWidget *vars = page("scrollVariables");
+    QTRY_COMPARE(int(rowsOf<varWidget>(vars).size()), 125);
+
+    // The user scrolls to the middle and edits a value there.
+    auto *area = dialog->findChild<QScrollArea *>("scrollVariables");
+    varWidget *edited = rowsOf<varWidget>(vars).at(64);
+    QCOMPARE(edited->name(), QString("v061"));
+    // Once the rows are laid out.
+    QTRY_VERIFY(edited->mapTo(vars, QPoint(0, 0)).y() > area->viewport()->height());
+    area->ensureWidgetVisible(edited);
+    auto *box = edited->findChild<QDoubleSpinBox *>("valueBox");
+    box->setFocus();
+    const int scrolled = area->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+    const QList<varWidget *> before = rowsOf<varWidget>(vars);
+
+    // A plain calculation, a changed value and two new variables (one above, one below).
+    QCOMPARE(calculate("1+1"), QString("2"));
+    dialog->reload();
+    QCOMPARE(calculate("v062=7"), QString("7"));
+    dialog->reload();
+    QCOMPARE(calculate("a=1"), QString("1"));
+    dialog->reload();
+    QCOMPARE(calculate("zz=5"), QString("5"));
+    dialog->reload();
+
+    // New rows join at the bottom; every other row is the one that was there.
+    const QList<varWidget *> after = rowsOf<varWidget>(vars);
+    QCOMPARE(after.size(), before.size() + 2);
+    QCOMPARE(after.mid(0, before.size()), before);
+    QCOMPARE(after.at(before.size())->name(), QString("a"));
+    QCOMPARE(after.last()->name(), QString("zz"));
+    QCOMPARE(after.last()->findChild<QDoubleSpinBox *>("valueBox")->value(), 5.0);
+    QCOMPARE(after.at(65)->findChild<QDoubleSpinBox *>("valueBox")->value(), 7.0);
+    QVERIFY(box->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
+    QCoreApplication::processEvents();
+    QCOMPARE(area->verticalScrollBar()->value(), scrolled);
+    dialog->findChild<QTabWidget *>("varsFuncsTab")->setCurrentIndex(2);
+    QVERIFY(itemTexts(dialog->findChild<QListWidget *>("varsList")).contains("zz"));
+}
+
+void tst_VarsFuncsDialog::hiddenDialogCatchesUpWhenShown() {
+    auto *tabs = dialog->findChild<QTabWidget *>("varsFuncsTab");
+    tabs->setCurrentIndex(2);
+    auto *varsList = dialog->findChild<QListWidget *>("varsList");
+    varsList->item(4)->setSelected(true); // y
+    QTest::mouseClick(dialog->findChild<QPushButton *>("buttonClose"), Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+
+    QCOMPARE(calculate("h=3"), QString("3"));
+    dialog->reload();
+    service->deleteVar("x");
+    service->setVar("y", 9);
+    service->setFunc("g", "ARG0+1");
+    dialog->reload();
+    // Nothing is done while hidden.
+    QCOMPARE(rowNames<varWidget>(page("scrollVariables")),
+             (QStringList{"e", "phi", "pi", "x", "y"}));
+
+    dialog->show();
+    QCOMPARE(rowNames<varWidget>(page("scrollVariables")),
+             (QStringList{"e", "phi", "pi", "y", "h"}));
+    QCOMPARE(rowsOf<varWidget>(page("scrollVariables"))
+                 .at(3)
+                 ->findChild<QDoubleSpinBox *>("valueBox")
+                 ->value(),
+             9.0);
+    QCOMPARE(rowNames<funcWidget>(page("scrollFunctions")), (QStringList{"f", "g"}));
+    QCOMPARE(itemTexts(varsList), (QStringList{"e", "h", "phi", "pi", "y"}));
+    QCOMPARE(itemTexts(dialog->findChild<QListWidget *>("funcsList")), (QStringList{"f", "g"}));
+    // The selection of a name that stayed is kept.
+    QCOMPARE(varsList->selectedItems().size(), 1);
+    QCOMPARE(varsList->selectedItems().first()->text(), QString("y"));
+}
+
+void tst_VarsFuncsDialog::refusedRenameShowsTheKeptName() {
+    QWidget *vars = page("scrollVariables");
+    auto rowNamed = [&](const QString &name) -> varWidget * {
+        for (varWidget *row : rowsOf<varWidget>(vars))
+            if (row->name() == name)
+                return row;
+        return nullptr;
+    };
+
+    // A constant renamed in the dialog is back under its own name at once.
+    retype(rowNamed("pi")->findChild<QLineEdit *>("nameEdit"), "tau");
+    QCOMPARE(rowNames<varWidget>(vars), (QStringList{"e", "phi", "tau", "x", "y", "pi"}));
+    QCOMPARE(rowNamed("pi")->findChild<QDoubleSpinBox *>("valueBox")->value(), 3.14159265359);
+    QCOMPARE(service->getVars().at("tau"), 3.141592653589793);
+
+    // Typing "pie" over x passes the constant's name without keeping a number in it.
+    varWidget *row = rowNamed("x");
+    auto *nameEdit = row->findChild<QLineEdit *>("nameEdit");
+    retype(nameEdit, "pie");
+    QCOMPARE(nameEdit->text(), QString("pie"));
+    QCOMPARE(service->getVars().at("pie"), 1.0);
+    QCOMPARE(service->getVars().at("pi"), 3.141592653589793);
+
+    // A name the service has but the dialog does not show yet is refused by the service:
+    // the row shows the name the variable kept, and its value still goes to that variable.
+    service->setVar("k", 5);
+    retype(nameEdit, "k");
+    QCOMPARE(nameEdit->text(), QString("pie"));
+    QCOMPARE(row->knownName(), QString("pie"));
+    QCOMPARE(service->getVars().at("k"), 5.0);
+    row->changeValue(2);
+    QCOMPARE(service->getVars().at("pie"), 2.0);
+    QCOMPARE(service->getVars().at("k"), 5.0);
+
+    // The same for functions.
+    QWidget *funcs = page("scrollFunctions");
+    service->setFunc("h", "ARG0");
+    auto *funcName = rowsOf<funcWidget>(funcs).first()->findChild<QLineEdit *>("nameEdit");
+    retype(funcName, "h");
+    QCOMPARE(funcName->text(), QString("f"));
+    QCOMPARE(service->getFuncs().at("f"), QString("ARG0*2"));
+    QCOMPARE(service->getFuncs().at("h"), QString("ARG0"));
+}
+
+void tst_VarsFuncsDialog::tabTitlesFitInBothLanguages() {
+    auto *tabs = dialog->findChild<QTabWidget *>("varsFuncsTab");
+    QTabBar *bar = tabs->tabBar();
+    auto fits = [&] {
+        QCoreApplication::processEvents();
+        return bar->tabRect(bar->count() - 1).right() < bar->width() &&
+               bar->geometry().right() < tabs->width();
+    };
+    QVERIFY(fits());
+    QCOMPARE(dialog->width(), 400);
+
+    QTranslator dutch;
+    QVERIFY(dutch.load("lang_nl", TARNIVOX_RUN_DIR));
+    QVERIFY(QCoreApplication::installTranslator(&dutch));
+    QCoreApplication::processEvents();
+    QCOMPARE(tabs->tabText(2), QString("Variabelen of functies ver&wijderen"));
+    QVERIFY(fits());
+    // The rows' accessible names are Dutch too.
+    varWidget *varRow = rowsOf<varWidget>(page("scrollVariables")).at(3);
+    QCOMPARE(varRow->findChild<QLineEdit *>("nameEdit")->accessibleName(),
+             QString("Naam van variabele x"));
+    QCOMPARE(varRow->findChild<QDoubleSpinBox *>("valueBox")->accessibleName(),
+             QString("Waarde van x"));
+    funcWidget *funcRow = rowsOf<funcWidget>(page("scrollFunctions")).first();
+    QCOMPARE(funcRow->findChild<QLineEdit *>("nameEdit")->accessibleName(),
+             QString("Naam van functie f"));
+    QCOMPARE(funcRow->findChild<QLineEdit *>("contentEdit")->accessibleName(),
+             QString("Expressie van f"));
+    QCOMPARE(varRow->findChild<QDoubleSpinBox *>("valueBox")->toolTip(),
+             QString("Waarde van de variabele"));
+
+    QCoreApplication::removeTranslator(&dutch);
+    QVERIFY(fits());
+    QCOMPARE(dialog->width(), 400);
 }
 
 QTEST_MAIN(tst_VarsFuncsDialog)

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <map>
+
+class QEvent;
+class QPushButton;
+class QPaintEvent;
+class QVBoxLayout;
+class entryRow;
+
+// The rows of one kind of entry (variables or functions) above an add button. Keeps the names
+// unique among its rows, invents names for new rows and reports every addition and rename
+// (varsWidget and funcsWidget give the signals their types and the rows their kind).
+//
+// Rows are built in name order. A long list builds its first rows at once and the rest in
+// slices of a few milliseconds once it has been painted, so that the window opens at once and
+// stays responsive; a hidden list waits until it is shown again. updateEntries() brings the
+// rows in line with the calculator by touching only the rows that differ, so that the user's
+// row, focus and scroll position stay where they are; rows of new names join at the bottom,
+// as added rows do.
+class entryList : public QWidget {
+    Q_OBJECT
+
+public:
+    // A name that none of the rows shows, nor any row still to be built (see uniqueName in
+    // ui/names.h).
+    QString uniqueName(const QString &base, bool allowOneMatch) const;
+
+    // Shows the entries that the calculator holds now: removes the rows of names it no longer
+    // has, shows changed values, and adds rows for new names at the bottom. Rows are matched
+    // by the names they are known under; emits nothing.
+    void updateEntries(const std::map<QString, QVariant> &entries);
+    // The calculator refused to rename an entry: the row known as refusedName is known and
+    // shown as keptName again, without any report.
+    void restoreName(const QString &refusedName, const QString &keptName);
+    // Builds every row still to be built, at once.
+    void finishBuilding();
+
+protected:
+    // Builds the add button with text from retranslate() and an empty list.
+    explicit entryList(QWidget *parent);
+
+    // Replaces every row by one row per entry, in name order; emits nothing.
+    void setEntries(std::map<QString, QVariant> entries);
+    // Appends a row under a free name made from base, with value, and returns its name.
+    QString addEntry(const QString &base, const QVariant &value);
+
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+    // A new row of the list's kind, a child of this widget, whose value signal is already
+    // forwarded.
+    virtual entryRow *createRow(const QString &name, const QVariant &value) = 0;
+    // Emits the list's rename signal.
+    virtual void reportRename(const QString &oldName, const QString &newName) = 0;
+    // Sets the add button's text.
+    virtual void retranslate() = 0;
+
+    QPushButton *addButton;
+
+private slots:
+    // Deletes every row at once.
+    void clearLayout();
+    // Reports a row's rename, first giving the row a unique name when newName clashes.
+    void changeName(QString oldName, QString newName, entryRow *owner);
+    // Builds the next slice of rows.
+    void buildSlice();
+
+private:
+    // Creates the row for an entry below every row, just above the add button.
+    entryRow *appendRow(const QString &name, const QVariant &value);
+    // Deletes a row, and its block when that is left empty.
+    void removeRow(entryRow *row);
+    // Builds rows of the entries still waiting, at most count of them.
+    void buildRows(int count);
+    // Runs buildSlice() from the event loop while rows wait and the list is shown.
+    void scheduleBuilding();
+
+    // The blocks of rows, then the add button and a stretch.
+    QVBoxLayout *layout;
+    // The block that takes the next row, or none.
+    QWidget *lastBlock = nullptr;
+    // The rows by the names they are known under.
+    std::map<QString, entryRow *> byName;
+    // What the rows are to show; the entries after builtUpTo wait to be built.
+    std::map<QString, QVariant> target;
+    bool building = false;
+    bool buildScheduled = false;
+    QString builtUpTo;
+    bool anyBuilt = false;
+};
+
+// The entries of a typed map as the list takes them.
+template <typename Value>
+std::map<QString, QVariant> entriesOf(const std::map<QString, Value> &typed) {
+    std::map<QString, QVariant> entries;
+    for (const auto &[name, value] : typed)
+        entries.emplace_hint(entries.end(), name, QVariant::fromValue(value));
+    return entries;
+}
