@@ -1,23 +1,79 @@
+#include "ui/datapaths.h"
+#include "ui/filelocations.h"
 #include "ui/mainwindow.h"
+#include "ui/singleinstance.h"
 
 #include <QApplication>
+
+#ifdef Q_OS_UNIX
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
 // The window program has no console: every message, Qt's own warnings included, is dropped.
 void dropMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
 
+#ifdef Q_OS_UNIX
+// The write end of the pair through which a termination signal reaches the event loop.
+int signalWriteEnd = -1;
+
+void forwardSignal(int) {
+    const char byte = 1;
+    static_cast<void>(::write(signalWriteEnd, &byte, 1));
+}
+
+// A request to end the program (SIGTERM, SIGINT, SIGHUP: logging out, a shutdown, kill) closes
+// the window as its close button does, so the history, settings and calculations are saved.
+void closeOnTerminationSignals(QWidget *window) {
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0)
+        return;
+    signalWriteEnd = ends[0];
+    auto *notifier = new QSocketNotifier(ends[1], QSocketNotifier::Read, window);
+    QObject::connect(notifier, &QSocketNotifier::activated, window, [window, notifier] {
+        char byte = 0;
+        static_cast<void>(::read(static_cast<int>(notifier->socket()), &byte, 1));
+        window->close();
+    });
+    struct sigaction action = {};
+    action.sa_handler = forwardSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
+#endif
+
 } // namespace
 
 int main(int argc, char *argv[]) {
     qInstallMessageHandler(dropMessage);
+    // Names the user's folders ~/.config/tarnivox and ~/.local/share/tarnivox.
+    QCoreApplication::setApplicationName(QStringLiteral("tarnivox"));
     QApplication application(argc, argv);
     // Lets the desktop match the window to the installed .desktop file and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tarnivox.Tarnivox"));
+
+    // Decided once: the start-up folder's own files (portable) or the user's folders.
+    const fileLocations files = fileLocations::atStartUp();
+    singleInstance instance(singleInstance::serverNameFor(files.settingsFolder()));
+    if (instance.handOverOrListen())
+        return 0; // the running window came to the front
+
     int exitCode = 0;
     {
         // The window goes before the application object.
-        MainWindow window;
+        MainWindow window(nullptr, dataDirectory(), files);
+        QObject::connect(&instance, &singleInstance::activationRequested, &window,
+                         [&window] { bringToFront(&window); });
+#ifdef Q_OS_UNIX
+        closeOnTerminationSignals(&window);
+#endif
         window.show();
         exitCode = application.exec();
     }

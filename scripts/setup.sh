@@ -6,10 +6,15 @@ tarnivox_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-qpa-plugins libgl-dev libgtest-dev
     fonts-liberation python3 locales
+    # Qt's own texts in Dutch (qtbase_nl.qm), loaded beside the program's catalogue.
+    qt6-translations-l10n
     # Packaging and the checks of the installed tree (tests/install/).
-    dpkg-dev desktop-file-utils appstream qt6-translations-l10n man-db file
+    dpkg-dev desktop-file-utils appstream man-db file
     # The benchmarks and their baselines (bench/).
     libbenchmark-dev libmuparser-dev bc
+    # The installed window program on a private X display (tests/install/), and the cold-start
+    # benchmark (bench/coldstart).
+    xvfb xdotool
 )
 
 tarnivox_install() {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <new>
 #include <string>
@@ -43,8 +44,8 @@ int engineFormat(outputType type, const QString &expr) {
 } // namespace
 
 QTCalc::QTCalc(const outputType &initialOutputType, const angleType &initialAngleType)
-    : QObject(nullptr), engine("", true), settingsFile(QStringLiteral("calcsettings")),
-      currentOutputType(initialOutputType), currentAngleType(initialAngleType) {
+    : QObject(nullptr), engine("", true), currentOutputType(initialOutputType),
+      currentAngleType(initialAngleType) {
     registerBuiltins();
     defaultVars = calc::calculator::getVariables();
     connect(&saveTimer, &QTimer::timeout, this, &QTCalc::saveSettings);
@@ -166,8 +167,14 @@ void QTCalc::startSaveTimer() {
         saveTimer.start();
 }
 
-QString QTCalc::settingsPath() const {
-    return QDir::currentPath() + QLatin1Char('/') + settingsFile;
+void QTCalc::setStateFile(const QString &path) {
+    statePath = path;
+}
+
+QString QTCalc::stateFile() const {
+    if (!statePath.isEmpty())
+        return statePath;
+    return QDir::currentPath() + QStringLiteral("/calcsettings");
 }
 
 void QTCalc::setVar(const QString &name, const calc::real &value) {
@@ -237,11 +244,11 @@ void QTCalc::renameFunc(const QString &oldName, const QString &newName) {
 }
 
 void QTCalc::loadSettings() {
-    loadSettingsFrom(settingsPath());
+    loadSettingsFrom(stateFile());
 }
 
 void QTCalc::saveSettings() {
-    saveSettingsTo(settingsPath());
+    saveSettingsTo(stateFile());
 }
 
 bool QTCalc::loadSettingsFrom(const QString &path) {
@@ -281,6 +288,9 @@ bool QTCalc::saveSettingsTo(const QString &path) {
         }
         unloadableFile.clear();
     }
+    // The first save of an installed program makes its data folder; a folder that cannot be
+    // made shows as the write's own failure.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     try {
         state.capture(engine);
         state.writeFile(QFile::encodeName(path).toStdString());

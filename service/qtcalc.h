@@ -42,11 +42,15 @@ public:
     // Loads the state file at path into the engine, adding to what it holds. A missing file is
     // silent; a failure emits error() and leaves the engine as it was. Returns false on failure.
     bool loadSettingsFrom(const QString &path);
-    // Writes the engine state atomically to path and stops the auto-save timer. A file that
-    // failed to load there is first copied once to path + ".bak". On failure emits error()
-    // and returns false.
+    // Writes the engine state atomically to path and stops the auto-save timer, making the
+    // file's folder first when it is missing. A file that failed to load there is first
+    // copied once to path + ".bak". On failure emits error() and returns false.
     bool saveSettingsTo(const QString &path);
 
+    // The state file that loadSettings() and saveSettings() use from now on. Until one is
+    // given, it is "calcsettings" in the current working directory of each call.
+    void setStateFile(const QString &path);
+    QString stateFile() const;
     // The error sentence of the last evaluation, rendered anew in the language installed
     // now; empty when that evaluation succeeded or none has run.
     QString lastErrorSentence() const;
@@ -67,7 +71,7 @@ public slots:
     void setFunc(const QString &name, const QString &content);
     void renameFunc(const QString &oldName, const QString &newName);
     void deleteFunc(const QString &name);
-    // "calcsettings" in the current working directory.
+    // The state file (stateFile()).
     void loadSettings();
     void saveSettings();
     // Only store the new value; the next evaluation shows it.
@@ -91,10 +95,10 @@ private:
     void startSaveTimer();
     // An evaluation ran out of memory: says so as its result.
     void outOfMemory();
-    QString settingsPath() const;
 
     calc::calculator engine;
-    QString settingsFile;
+    // The state file given by setStateFile; empty for "calcsettings" in the current folder.
+    QString statePath;
     calc::stateFile state;
     outputType currentOutputType;
     angleType currentAngleType;

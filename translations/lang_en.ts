@@ -261,6 +261,10 @@ You can find your current version by clicking Help &gt; About...</source>
 Would you like to check for a new version manually?
 You can find your current version by clicking Help &gt; About...</translation>
         </message>
+        <message>
+            <source>The help page %1 could not be opened.</source>
+            <translation>The help page %1 could not be opened.</translation>
+        </message>
     </context>
     <context>
         <name>QTCalc</name>
@@ -437,6 +441,10 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>Close</source>
             <translation>Close</translation>
+        </message>
+        <message>
+            <source>Your settings are kept in %1 and %2</source>
+            <translation>Your settings are kept in %1 and %2</translation>
         </message>
     </context>
     <context>

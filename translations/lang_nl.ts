@@ -261,6 +261,10 @@ You can find your current version by clicking Help &gt; About...</source>
 Wilt u zelf op de website controleren of er een nieuwe versie is?
 Uw huidige versie vindt u via Help &gt; Over...</translation>
         </message>
+        <message>
+            <source>The help page %1 could not be opened.</source>
+            <translation>De helppagina %1 kon niet worden geopend.</translation>
+        </message>
     </context>
     <context>
         <name>QTCalc</name>
@@ -437,6 +441,10 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>Close</source>
             <translation>Sluiten</translation>
+        </message>
+        <message>
+            <source>Your settings are kept in %1 and %2</source>
+            <translation>Uw instellingen staan in %1 en %2</translation>
         </message>
     </context>
     <context>

@@ -3,7 +3,9 @@
 
 #include "updates/updatechecker.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
@@ -13,8 +15,15 @@ const QString formContactAddress = QStringLiteral("http://www.tarnivox.example/c
 
 } // namespace
 
-dialogAbout::dialogAbout(QWidget *parent) : QDialog(parent), ui(new Ui::dialogAbout) {
+dialogAbout::dialogAbout(QWidget *parent)
+    : QDialog(parent), ui(new Ui::dialogAbout), labelFiles(new QLabel(this)) {
     ui->setupUi(this);
+    // Below the description, above the buttons; the paths can be selected and copied.
+    labelFiles->setObjectName(QStringLiteral("labelFiles"));
+    labelFiles->setWordWrap(true);
+    labelFiles->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(ui->textBrowser) + 1, labelFiles);
+    labelFiles->hide();
     showContactAddress();
 }
 
@@ -27,7 +36,23 @@ void dialogAbout::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         showContactAddress();
+        showFileLocations();
     }
+}
+
+void dialogAbout::setFileLocations(const QString &settings, const QString &state) {
+    settingsFile = settings;
+    stateFile = state;
+    showFileLocations();
+}
+
+void dialogAbout::showFileLocations() {
+    if (settingsFile.isEmpty() && stateFile.isEmpty())
+        return;
+    labelFiles->setText(
+        tr("Your settings are kept in %1 and %2")
+            .arg(QDir::toNativeSeparators(settingsFile), QDir::toNativeSeparators(stateFile)));
+    labelFiles->show();
 }
 
 void dialogAbout::on_pushButton_clicked() {

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QKeySequence>
 #include <QMessageBox>
+#include <QShowEvent>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
@@ -82,11 +83,12 @@ QString errorMessageStyle(const QColor &red, int alpha) {
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent, const QString &dataDir)
+MainWindow::MainWindow(QWidget *parent, const QString &dataDir, const fileLocations &files)
     : QMainWindow(parent), ui(new Ui::MainWindow), calcService(outputAuto, angleRadians),
       errorMessageTimer(nullptr), errorMessageAlpha(0), varsFuncs(nullptr), updater(programVersion),
-      updateMessageBox(nullptr), about(nullptr), translatorEn(nullptr), translatorNl(nullptr),
-      history(100, this), workingDir(dataDir) {
+      updateMessageBox(nullptr), about(nullptr), settings(files.settingsFile()),
+      translatorEn(nullptr), translatorNl(nullptr), history(100, this), workingDir(dataDir),
+      userFiles(files), updateCheckAsked(false), automaticCheckPending(false) {
     ui->setupUi(this);
 
     // Shortcuts that follow the platform or never change with the language.
@@ -128,6 +130,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataDir)
     connect(ui->actionVariables_and_functions, &QAction::triggered, this,
             &MainWindow::on_showVarsFuncs_clicked);
 
+    calcService.setStateFile(files.stateFile());
     restoreSettings();
 }
 
@@ -294,6 +297,16 @@ QColor MainWindow::errorColour() const {
     return errorRed(palette().color(QPalette::Window));
 }
 
+void MainWindow::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    // The check waits until the window is on screen: its network request and host lookup
+    // never delay the first showing.
+    if (automaticCheckPending && !event->spontaneous()) {
+        automaticCheckPending = false;
+        QTimer::singleShot(0, this, &MainWindow::startAutomaticUpdateCheck);
+    }
+}
+
 void MainWindow::on_actionShow_history_triggered() {
     history.show();
 }
@@ -350,8 +363,20 @@ void MainWindow::on_actionAutocheck_for_updates_triggered(bool checked) {
 }
 
 void MainWindow::on_actionCheck_for_updates_triggered() {
+    startUpdateCheck(true);
+}
+
+void MainWindow::startAutomaticUpdateCheck() {
+    // The user may have turned the automatic check off, or started one, in the meantime.
+    if (!ui->actionAutocheck_for_updates->isChecked() || updater.isChecking())
+        return;
+    startUpdateCheck(false);
+}
+
+void MainWindow::startUpdateCheck(bool asked) {
     ui->actionCheck_for_updates->setEnabled(false);
-    updater.checkForUpdates();
+    if (updater.checkForUpdates())
+        updateCheckAsked = asked;
 }
 
 void MainWindow::showUpdateMessageBox(int icon, const QString &title, const QString &text) {
@@ -376,6 +401,12 @@ void MainWindow::updatesChecked(bool newVersionAvailable) {
 void MainWindow::updateErrorOccurred(bool httpError) {
     if (updateMessageBox != nullptr)
         return;
+    if (!updateCheckAsked) {
+        // A failed check at start-up (no network, no such host, an error page) is no news
+        // the user asked for.
+        ui->actionCheck_for_updates->setEnabled(true);
+        return;
+    }
     if (httpError)
         showUpdateMessageBox(
             QMessageBox::Warning, tr("Update HTTP Error"),
@@ -403,8 +434,10 @@ void MainWindow::updateWindowButtonClicked(QAbstractButton *button) {
 }
 
 void MainWindow::on_actionAbout_triggered() {
-    if (about == nullptr)
+    if (about == nullptr) {
         about = new dialogAbout(this);
+        about->setFileLocations(userFiles.settingsFile(), userFiles.stateFile());
+    }
     about->show();
 }
 
@@ -418,7 +451,10 @@ void MainWindow::on_actionHelp_triggered() {
     }
     // A local path made into an address, so that a path beginning with "/" and blanks in it
     // give a proper file URL.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+        QMessageBox::warning(
+            this, tr("Help"),
+            tr("The help page %1 could not be opened.").arg(QDir::toNativeSeparators(page)));
 }
 
 void MainWindow::on_actionEnglish_triggered() {
@@ -443,8 +479,8 @@ void MainWindow::restoreSettings() {
         ui->actionAutocheck_for_updates->setChecked(settings.autoCheckForUpdates());
         if (settings.language() == dutch.word)
             on_actionDutch_triggered();
-        if (settings.autoCheckForUpdates())
-            ui->actionCheck_for_updates->trigger();
+        // Started once the window is shown (showEvent).
+        automaticCheckPending = settings.autoCheckForUpdates();
         history.loadSection(settings.history());
         if (history.count() >= 1) {
             ui->actionPrevious_calculation->setEnabled(true);

@@ -2,6 +2,7 @@
 
 #include "service/qtcalc.h"
 #include "ui/datapaths.h"
+#include "ui/filelocations.h"
 #include "ui/historydialog.h"
 #include "ui/settingsfile.h"
 #include "updates/updatechecker.h"
@@ -13,6 +14,7 @@ class QAbstractButton;
 class QColor;
 class QCloseEvent;
 class QEvent;
+class QShowEvent;
 class QMessageBox;
 class QTimer;
 class QTranslator;
@@ -32,8 +34,10 @@ class MainWindow : public QMainWindow {
 
 public:
     // Builds the form, wires the service and restores the stored settings. The catalogues and
-    // the manual are read from dataDir (by default the program's own data folder).
-    explicit MainWindow(QWidget *parent = nullptr, const QString &dataDir = dataDirectory());
+    // the manual are read from dataDir (by default the program's own data folder); the user's
+    // files are those of files (by default as decided for the current folder now).
+    explicit MainWindow(QWidget *parent = nullptr, const QString &dataDir = dataDirectory(),
+                        const fileLocations &files = fileLocations::atStartUp());
     // Writes nothing; the settings are written by closeEvent only.
     ~MainWindow() override;
 
@@ -55,6 +59,8 @@ protected:
     // Saves the service state, the history and settings.ini in one silent guard, then closes.
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // The first showing starts the automatic update check, once the event loop is idle.
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void errorMessageTimerEnded();
@@ -81,14 +87,18 @@ private slots:
     void on_action_Auto_detect_triggered();
     void on_actionTime_triggered();
     void on_actionAutocheck_for_updates_triggered(bool checked);
+    // A check the user asked for: its failures are reported.
     void on_actionCheck_for_updates_triggered();
+    // The check at start-up: only a newer version is reported, failures stay silent.
+    void startAutomaticUpdateCheck();
     void updatesChecked(bool newVersionAvailable);
     void updateWindowButtonClicked(QAbstractButton *button);
     void updateErrorOccurred(bool httpError);
 
     // Creates the About box on first use and shows it; later choices show the same box.
     void on_actionAbout_triggered();
-    // Opens help/index.html of the data folder with the desktop's handler.
+    // Opens help/index.html of the data folder with the desktop's handler; when the desktop
+    // cannot open it, a box names the file.
     void on_actionHelp_triggered();
     // Mark the entry bold, install the chosen catalogue (created and loaded from the data
     // folder the first time), remove the other and store the choice in the settings.
@@ -108,6 +118,8 @@ private:
     void startErrorMessageTimer(void (MainWindow::*step)());
     // Shows an update answer box with the given icon, title and text.
     void showUpdateMessageBox(int icon, const QString &title, const QString &text);
+    // Disables the entry and starts a check; asked tells whether the user asked for it.
+    void startUpdateCheck(bool asked);
     // The red of the error sentence: the usual pure red, lighter on a dark background.
     QColor errorColour() const;
 
@@ -124,6 +136,11 @@ private:
     QTranslator *translatorNl;
     calcHistoryDialog history;
     QString workingDir; // the data folder: catalogues and help/
+    fileLocations userFiles;
+    // The running check was asked for from the Help menu, so its failures are reported.
+    bool updateCheckAsked;
+    // The stored settings ask for a check at start-up that has not been started yet.
+    bool automaticCheckPending;
     // Whether the error line shows the service's sentence, which a language switch renders
     // anew; false for a sentence given to displayErrorMessage by anyone else.
     bool errorFromService = false;

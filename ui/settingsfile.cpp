@@ -1,10 +1,11 @@
 #include "ui/settingsfile.h"
 
+#include "ui/filelocations.h"
+
 #include "zini/section.h"
 #include "zini/value.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -19,12 +20,9 @@ std::string libraryPath(const QString &path) {
 
 } // namespace
 
-QString settingsFile::path() {
-    return QDir::currentPath() + QStringLiteral("/settings.ini");
-}
+settingsFile::settingsFile(const QString &file) : file(file) {}
 
 void settingsFile::load() {
-    const QString file = path();
     if (!QFile::exists(file))
         return;
     try {
@@ -40,7 +38,9 @@ bool settingsFile::save() {
     // copy it is not replaced at all.
     if (!backUpUnreadableFile())
         return false;
-    document.save(libraryPath(path()));
+    // A folder that cannot be made shows as the library's own error for the file.
+    makeFolderFor(file);
+    document.save(libraryPath(file));
     return true;
 }
 

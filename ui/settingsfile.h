@@ -14,25 +14,27 @@ class section;
 
 // The user's settings: the document of "settings.ini", read once at start-up by load() and
 // written once at close by save(); every change in between alters only the document in
-// memory. This class alone knows where the file lives and which section and key hold each
-// setting. Sections and keys it does not know are kept and written back unchanged.
+// memory. This class alone knows which section and key hold each setting; the file's place is
+// given to it (fileLocations decides it once at start-up). Sections and keys it does not know are
+// kept and written back unchanged.
 //
 // Reading a setting that the document does not hold adds it empty, so the order in which
 // the window first asks for the settings is the order in which they are written.
 class settingsFile {
 public:
-    // An empty document; nothing is read until load().
-    settingsFile() = default;
+    // An empty document for the file at file (an absolute path); nothing is read until
+    // load().
+    explicit settingsFile(const QString &file);
 
-    // The file the settings are read from and written to, taken anew at every call:
-    // "settings.ini" in the current directory.
-    static QString path();
+    // The file the settings are read from and written to.
+    QString path() const { return file; }
 
     // Reads the file into the document when it exists; a missing file changes nothing.
     // Throws the INI library's error for a file that cannot be read or parsed, with the
     // document holding what was read, and remembers that file for save().
     void load();
-    // Replaces the file atomically with the document. A file that could not be read by
+    // Replaces the file atomically with the document, making its folder first when it is
+    // missing (the first save of an installed program). A file that could not be read by
     // load() is first copied once to "settings.ini.bak"; while that copy cannot be made the
     // file is left alone and false is returned. Throws the INI library's error when the
     // file cannot be written.
@@ -77,6 +79,7 @@ private:
     // there is no such file (any more) or the copy is made.
     bool backUpUnreadableFile();
 
+    QString file;
     zini::iniFile document;
     // The settings file that could not be read by load(), until it has been copied aside.
     QString unreadableFile;

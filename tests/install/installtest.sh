@@ -2,8 +2,9 @@
 # installtest.sh tree|deb SOURCE BUILD CMAKE CPACK
 #   tree: installs the build under a temporary prefix (with a blank in it) and staged with
 #         DESTDIR, checks every file is where it belongs, validates the desktop entry, the
-#         metainfo and the manual pages, and runs the installed console program from an
-#         unrelated folder.
+#         metainfo and the manual pages, runs the installed console program from an
+#         unrelated folder, and starts the installed window program twice as a user would
+#         from the menu (an empty folder, a fresh home, no network) on a private Xvfb display.
 #   deb:  makes the Debian package with cpack, checks its control fields, unpacks it and runs
 #         the unpacked console program.
 set -u
@@ -63,12 +64,62 @@ check_cli() { # cli
     check "nothing written in the current folder" "" "$(ls -A "$work/elsewhere")"
 }
 
+# The window program started from an empty folder with a fresh home: it shows its window and no
+# box (the update check fails without a network and says nothing), a second start hands over to
+# it and ends with status 0, and on SIGTERM it saves into ~/.config/tarnivox and
+# ~/.local/share/tarnivox, leaving the start folder empty.
+check_window() { # program
+    local program=$1 home="$work/home" start="$work/start" display first status windows
+    mkdir -p "$home" "$start"
+    Xvfb -displayfd 9 -screen 0 800x600x24 -nolisten tcp 9>"$work/display" >/dev/null 2>&1 &
+    local server=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    display=":$(head -n1 "$work/display")"
+    [ "$display" != ":" ] || { fail "Xvfb started"; kill "$server"; return; }
+    # Without a network of its own the update check fails at once and reaches no server.
+    local isolated=()
+    unshare -n true 2>/dev/null && isolated=(unshare -n)
+    local environment=(env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_RUNTIME_DIR
+        -u QT_QPA_PLATFORM HOME="$home" DISPLAY="$display")
+
+    (cd "$start" && exec "${isolated[@]}" "${environment[@]}" "$program") &
+    first=$!
+    windows=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --pid "$first" 2>/dev/null)
+    [ -n "$windows" ] || fail "the window program shows its window"
+    # Time for the update check to fail and for any box to show.
+    sleep 3
+    check "one window, no box, at first start" "1" \
+        "$(DISPLAY=$display xdotool search --onlyvisible --pid "$first" 2>/dev/null | wc -l)"
+
+    (cd "$start" && timeout 20 "${isolated[@]}" "${environment[@]}" "$program")
+    check "a second start ends with status 0" "0" "$?"
+    sleep 0.5
+    check "the first program still runs" "yes" "$(kill -0 "$first" 2>/dev/null && echo yes)"
+    check "still one window after the second start" "1" \
+        "$(DISPLAY=$display xdotool search --onlyvisible --pid "$first" 2>/dev/null | wc -l)"
+
+    kill -TERM "$first"
+    wait "$first"
+    check "the window program ends with status 0 on SIGTERM" "0" "$?"
+    kill "$server"
+    wait "$server" 2>/dev/null
+    check "nothing written into the start folder" "" "$(ls -A "$start")"
+    grep -q '^autoCheckForUpdates=true$' "$home/.config/tarnivox/settings.ini" 2>/dev/null ||
+        fail "settings.ini saved in ~/.config/tarnivox" "$(find "$home" "$start" 2>&1)"
+    [ -f "$home/.local/share/tarnivox/calcsettings" ] ||
+        fail "calcsettings saved in ~/.local/share/tarnivox" "$(find "$home" "$start" 2>&1)"
+}
+
 case $case_name in
 tree)
     prefix="$work/pre fix"
     out=$("$cmake" --install "$build" --prefix "$prefix" 2>&1) || fail "cmake --install" "$out"
     check_tree "$prefix"
     check_cli "$prefix/bin/tarnivox-cli"
+    check_window "$prefix/bin/tarnivox"
 
     # Validators: silent, or only notes that are neither errors nor warnings.
     out=$(desktop-file-validate "$prefix/share/applications/$app_id.desktop" 2>&1)
@@ -105,6 +156,8 @@ deb)
         check "package name" "tarnivox" "$(dpkg-deb -f "$deb" Package)"
         check "section" "math" "$(dpkg-deb -f "$deb" Section)"
         check "version" "2.1.1.4-1" "$(dpkg-deb -f "$deb" Version)"
+        check "recommends Qt's own Dutch texts" "qt6-translations-l10n" \
+            "$(dpkg-deb -f "$deb" Recommends)"
         [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "maintainer set"
         [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "description set"
         depends=$(dpkg-deb -f "$deb" Depends)

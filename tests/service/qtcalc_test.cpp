@@ -84,6 +84,7 @@ private slots:
     void loadSettings();
     void saveSettings();
     void saveFailure();
+    void givenStateFileInNewFolder();
     void backupOfUnloadableFile_data();
     void backupOfUnloadableFile();
     void noBackupNoReplace();
@@ -923,6 +924,29 @@ void tst_QTCalc::saveFailure() {
              QString("An unexpected error occurred while trying to save the settings!"));
     // The timer keeps running after a failed save and tries again.
     QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 2, 6000);
+}
+
+// The window tells the service where its state file lives: an installed program's data folder,
+// which the first save makes, and nothing in the current folder.
+void tst_QTCalc::givenStateFileInNewFolder() {
+    const QString file = directory->filePath("data/tarnivox/calcsettings");
+    service->setStateFile(file);
+    QCOMPARE(service->stateFile(), file);
+    service->loadSettings(); // missing: silent, nothing made
+    QVERIFY(!QFileInfo::exists(directory->filePath("data")));
+
+    QSignalSpy errors(service.get(), &QTCalc::error);
+    service->setVar("x", 7);
+    service->saveSettings();
+    QCOMPARE(errors.count(), 0);
+    QVERIFY(readAll(file).contains(bytes("vx\0"
+                                         "7\0")));
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"data"});
+
+    recreateService();
+    service->setStateFile(file);
+    service->loadSettings();
+    QCOMPARE(evaluate("x*6"), QString("42"));
 }
 
 void tst_QTCalc::backupOfUnloadableFile_data() {

@@ -1,9 +1,11 @@
-// Where the window program looks for its catalogues and manual, on real folder layouts in a
-// temporary directory.
+// Where the window program looks for its catalogues and manual, and where it keeps the user's
+// files, on real folder layouts in a temporary directory.
 #include "ui/datapaths.h"
+#include "ui/filelocations.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +15,8 @@ class tst_DataPaths : public QObject {
 private slots:
     void dataFolderOfALayout_data();
     void dataFolderOfALayout();
+    void userFilesOfAStartFolder_data();
+    void userFilesOfAStartFolder();
 };
 
 void tst_DataPaths::dataFolderOfALayout_data() {
@@ -61,6 +65,70 @@ void tst_DataPaths::dataFolderOfALayout() {
     }
 
     QCOMPARE(dataDirectoryFor(root.path() + "/" + programDir), root.path() + "/" + expected);
+}
+
+void tst_DataPaths::userFilesOfAStartFolder_data() {
+    QTest::addColumn<QString>("present"); // made in the start folder, when not empty
+    QTest::addColumn<bool>("asFolder");
+    QTest::addColumn<bool>("xdgSet"); // XDG_CONFIG_HOME and XDG_DATA_HOME, or HOME alone
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("empty folder, XDG folders set")
+        << "" << false << true << "xdg config/tarnivox/settings.ini"
+        << "xdg data/tarnivox/calcsettings";
+    QTest::newRow("empty folder, home only")
+        << "" << false << false << "home/.config/tarnivox/settings.ini"
+        << "home/.local/share/tarnivox/calcsettings";
+    QTest::newRow("settings.ini in the folder")
+        << "settings.ini" << false << true << "start/settings.ini"
+        << "start/calcsettings";
+    QTest::newRow("calcsettings in the folder")
+        << "calcsettings" << false << false << "start/settings.ini"
+        << "start/calcsettings";
+    QTest::newRow("a folder called settings.ini")
+        << "settings.ini" << true << true << "start/settings.ini"
+        << "start/calcsettings";
+    QTest::newRow("another file only")
+        << "settings.ini.bak" << false << true << "xdg config/tarnivox/settings.ini"
+        << "xdg data/tarnivox/calcsettings";
+}
+
+void tst_DataPaths::userFilesOfAStartFolder() {
+    QFETCH(QString, present);
+    QFETCH(bool, asFolder);
+    QFETCH(bool, xdgSet);
+    QFETCH(QString, settings);
+    QFETCH(QString, state);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QDir start(root.filePath("start"));
+    QVERIFY(start.mkpath("."));
+    if (asFolder) {
+        QVERIFY(start.mkdir(present));
+    } else if (!present.isEmpty()) {
+        QFile plain(start.filePath(present));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+    }
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(root.filePath("home")));
+    if (xdgSet) {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath("xdg config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath("xdg data")));
+    } else {
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_DATA_HOME");
+    }
+
+    const fileLocations files = fileLocations::forStartFolder(start.path());
+    qputenv("HOME", oldHome);
+    QCOMPARE(files.settingsFile(), root.filePath(settings));
+    QCOMPARE(files.stateFile(), root.filePath(state));
+    QCOMPARE(files.portable(), settings.startsWith("start/"));
+    QCOMPARE(files.settingsFolder(), QFileInfo(root.filePath(settings)).path());
+    // Deciding makes nothing.
+    QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"start"});
 }
 
 QTEST_GUILESS_MAIN(tst_DataPaths)

@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -59,6 +61,9 @@ private slots:
     void helpAddressIsALocalFileUrl_data();
     void helpAddressIsALocalFileUrl();
     void helpIsInTheProgramsDataFolderByDefault();
+    void helpThatCannotBeOpenedIsNamedInABox();
+    void aboutBoxNamesTheUsersFiles();
+    void dutchAlsoTranslatesQtsOwnTexts();
     void helpOpensTheManualOfTheChosenLanguage();
     void switchingLanguageRetextsEveryOpenWindow();
     void mnemonicsAreUniqueInEveryMenuInBothLanguages();
@@ -224,6 +229,64 @@ void tst_DialogWiring::helpIsInTheProgramsDataFolderByDefault() {
     QCOMPARE(recorder.urls.size(), 1);
     QCOMPARE(recorder.urls.first().toLocalFile(),
              dataDirectoryFor(QCoreApplication::applicationDirPath()) + "/help/index.html");
+}
+
+// The offscreen desktop opens no address: the user learns which file could not be shown.
+void tst_DialogWiring::helpThatCannotBeOpenedIsNamedInABox() {
+    openWindow();
+    QString title;
+    QString text;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            box->close();
+        }
+    });
+    closer.start(10);
+    trigger("actionHelp");
+    closer.stop();
+    QCOMPARE(title, QString("Help"));
+    QCOMPARE(text, QString("The help page %1 could not be opened.")
+                       .arg(QDir::toNativeSeparators(directory->path() + "/help/index.html")));
+}
+
+// The About box names the two files the window was given, in the chosen language.
+void tst_DialogWiring::aboutBoxNamesTheUsersFiles() {
+    const fileLocations files = fileLocations::forStartFolder(directory->path());
+    QVERIFY(files.portable());
+    window = std::make_unique<MainWindow>(nullptr, directory->path(), files);
+    window->show();
+    trigger("actionAbout");
+    auto *line = window->findChild<dialogAbout *>()->findChild<QLabel *>("labelFiles");
+    QVERIFY(line != nullptr);
+    QVERIFY(line->isVisible());
+    const QString settings = QDir::toNativeSeparators(directory->filePath("settings.ini"));
+    const QString state = QDir::toNativeSeparators(directory->filePath("calcsettings"));
+    QCOMPARE(line->text(), QString("Your settings are kept in %1 and %2").arg(settings, state));
+    trigger("actionDutch");
+    QCOMPARE(line->text(), QString("Uw instellingen staan in %1 en %2").arg(settings, state));
+}
+
+// Qt's standard buttons and the input line's context menu follow the language too.
+void tst_DialogWiring::dutchAlsoTranslatesQtsOwnTexts() {
+    openWindow();
+    auto texts = [this] {
+        QStringList found{QCoreApplication::translate("QPlatformTheme", "&Yes"),
+                          QCoreApplication::translate("QPlatformTheme", "&No")};
+        std::unique_ptr<QMenu> menu(find<QLineEdit>("calcInput")->createStandardContextMenu());
+        found << menu->actions().first()->text().section(QLatin1Char('\t'), 0, 0);
+        return found;
+    };
+    const QStringList english = texts();
+    QCOMPARE(english, (QStringList{"&Yes", "&No", "&Undo"}));
+    trigger("actionDutch");
+    QCOMPARE(texts(), (QStringList{"&Ja", "&Nee", "&Ongedaan maken"}));
+    trigger("actionEnglish");
+    QCOMPARE(texts(), english);
+    trigger("actionDutch");
+    QCOMPARE(texts(), (QStringList{"&Ja", "&Nee", "&Ongedaan maken"}));
 }
 
 void tst_DialogWiring::helpOpensTheManualOfTheChosenLanguage() {

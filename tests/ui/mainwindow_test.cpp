@@ -80,6 +80,14 @@ private slots:
     void checkMarksAreExclusive();
     void historyUseAndClear();
     void damagedHistoryEndsRestoring();
+    void eitherFileInTheStartFolderKeepsBothThere_data();
+    void eitherFileInTheStartFolderKeepsBothThere();
+    void userFoldersAreReadWhenTheStartFolderHasNoFiles();
+    void automaticCheckStartsOnceShown();
+    void automaticCheckFailuresStaySilent_data();
+    void automaticCheckFailuresStaySilent();
+    void bigHistoryKeepsTheFirstHundred_data();
+    void bigHistoryKeepsTheFirstHundred();
 
 private:
     void start();
@@ -99,6 +107,18 @@ private:
     QLineEdit *input() const { return child<QLineEdit>("calcInput"); }
     QPushButton *errorLine() const { return child<QPushButton>("errorMessage"); }
     QAction *action(const char *name) const { return child<QAction>(name); }
+    // The files of a start in a folder without them: below the user's configuration and data
+    // folders, which each test points into its temporary directory.
+    QString userSettings() const { return directory->filePath("config/tarnivox/settings.ini"); }
+    QString userState() const { return directory->filePath("data/tarnivox/calcsettings"); }
+    // What the start-up folder holds besides the two user folders.
+    QStringList startFolderFiles() const {
+        QStringList names =
+            QDir(directory->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        names.removeAll("config");
+        names.removeAll("data");
+        return names;
+    }
 
     versionServer server;
     std::unique_ptr<QTemporaryDir> directory;
@@ -116,6 +136,9 @@ void tst_MainWindow::init() {
     QVERIFY(directory->isValid());
     previousDirectory = QDir::currentPath();
     QVERIFY(QDir::setCurrent(directory->path()));
+    // A start-up folder without settings.ini and calcsettings keeps them in the user's folders.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(directory->filePath("config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(directory->filePath("data")));
     server.answer(200, "2.1.1.4");
     server.requests.clear();
 }
@@ -314,7 +337,7 @@ void tst_MainWindow::hundredAndFirstCalculationDropsOldest() {
     QCOMPARE(list->item(99)->text(), QStringLiteral("100"));
 
     window->close();
-    const QByteArray stored = readFile("settings.ini");
+    const QByteArray stored = readFile(userSettings());
     QVERIFY(stored.contains("\nhistory_size=100\nhistory0=1\nhistory1=2\n"));
     QVERIFY(stored.contains("\nhistory99=100\n\n"));
     QVERIFY(!stored.contains("history100="));
@@ -358,7 +381,7 @@ void tst_MainWindow::choiceChangesNextResultAndSurvivesRestart() {
     QCOMPARE(input()->text(), after);
 
     window->close();
-    QVERIFY(readFile("settings.ini").contains("\n" + storedLine + "\n"));
+    QVERIFY(readFile(userSettings()).contains("\n" + storedLine + "\n"));
     restart();
     QVERIFY(action(entry.toLatin1().constData())->isChecked());
     calculate(expression);
@@ -375,7 +398,7 @@ void tst_MainWindow::firstCloseWritesDefaults() {
 
     window->close();
     // The window's geometry comes last, in its own section.
-    const QByteArray written = readFile("settings.ini");
+    const QByteArray written = readFile(userSettings());
     const QByteArray choices("[main]\nlanguage=en\nautoCheckForUpdates=true\n\n"
                              "[history]\nhistory_size=0\n\n"
                              "[calculator]\noutputType=auto\nangleType=rad\n\n"
@@ -383,7 +406,9 @@ void tst_MainWindow::firstCloseWritesDefaults() {
     QVERIFY2(written.startsWith(choices), written.constData());
     QVERIFY(written.endsWith("\n\n"));
     QCOMPARE(written.count('\n'), choices.count('\n') + 2);
-    QVERIFY(!QFile::exists("settings.ini.bak"));
+    QVERIFY(!QFile::exists(userSettings() + ".bak"));
+    // Nothing is written into the start-up folder.
+    QCOMPARE(startFolderFiles(), QStringList());
 }
 
 void tst_MainWindow::storedTextsReadBack_data() {
@@ -535,12 +560,12 @@ void tst_MainWindow::updateErrorIgnoredWhileBoxOpen() {
 void tst_MainWindow::closeWritesStateAndSettings() {
     start();
     calculate("a=5");
-    QVERIFY(!QFile::exists("calcsettings"));
-    QVERIFY(!QFile::exists("settings.ini"));
+    QVERIFY(!QFile::exists(userState()));
+    QVERIFY(!QFile::exists(userSettings()));
     window->close();
-    QVERIFY(QFile::exists("calcsettings"));
-    QVERIFY(readFile("calcsettings").contains(QByteArray("a\0", 2)));
-    QVERIFY(readFile("settings.ini").contains("\n[history]\nhistory_size=1\nhistory0=a\\=5\n\n"));
+    QVERIFY(readFile(userState()).contains(QByteArray("a\0", 2)));
+    QVERIFY(readFile(userSettings()).contains("\n[history]\nhistory_size=1\nhistory0=a\\=5\n\n"));
+    QCOMPARE(startFolderFiles(), QStringList());
 
     // The stored history comes back, and Up and Down step through it at once.
     restart();
@@ -687,7 +712,7 @@ void tst_MainWindow::historyUseAndClear() {
     QVERIFY(!action("actionPrevious_calculation")->isEnabled());
     QVERIFY(!action("actionNext_calculation")->isEnabled());
     window->close();
-    QVERIFY(readFile("settings.ini").contains("\n[history]\nhistory_size=0\n\n"));
+    QVERIFY(readFile(userSettings()).contains("\n[history]\nhistory_size=0\n\n"));
 }
 
 // A stored history that names more entries than it holds ends restoring there: the output
@@ -702,6 +727,132 @@ void tst_MainWindow::damagedHistoryEndsRestoring() {
     QVERIFY(!action("action_Degrees")->isChecked());
     calculate("255");
     QCOMPARE(input()->text(), QStringLiteral("255"));
+}
+
+// A start-up folder that holds either file is a portable installation: both files are read and
+// written there, and the user's folders are left alone.
+void tst_MainWindow::eitherFileInTheStartFolderKeepsBothThere_data() {
+    QTest::addColumn<QString>("present");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("settings.ini") << "settings.ini" << noAutoCheck;
+    QTest::newRow("calcsettings") << "calcsettings" << QByteArray("\x01vb\0002\0", 6);
+}
+
+void tst_MainWindow::eitherFileInTheStartFolderKeepsBothThere() {
+    QFETCH(QString, present);
+    QFETCH(QByteArray, content);
+    writeFile(present, content);
+    // A file in the user's folders does not count while the start folder has its own.
+    QVERIFY(QDir().mkpath(directory->filePath("config/tarnivox")));
+    writeFile(userSettings(), "[calculator]\noutputType=hex\n\n");
+    start();
+    QVERIFY(!action("actionHexadecimal")->isChecked());
+    calculate("a=5");
+    waitForCheckToEnd();
+    window->close();
+    QVERIFY(readFile("calcsettings").contains(QByteArray("va\0", 3)));
+    QVERIFY(readFile("settings.ini").contains("\nhistory0=a\\=5\n"));
+    QCOMPARE(readFile(userSettings()), QByteArray("[calculator]\noutputType=hex\n\n"));
+    QVERIFY(!QFile::exists(directory->filePath("data")));
+}
+
+void tst_MainWindow::userFoldersAreReadWhenTheStartFolderHasNoFiles() {
+    QVERIFY(QDir().mkpath(directory->filePath("config/tarnivox")));
+    QVERIFY(QDir().mkpath(directory->filePath("data/tarnivox")));
+    writeFile(userSettings(), noAutoCheck + "[calculator]\noutputType=hex\n\n");
+    writeFile(userState(), QByteArray("\x01vb\0002\0", 6));
+    start();
+    QVERIFY(action("actionHexadecimal")->isChecked());
+    calculate("b*8");
+    QCOMPARE(input()->text(), QStringLiteral("0x10"));
+    window->close();
+    QVERIFY(readFile(userSettings()).contains("\nhistory0=b*8\n"));
+    QCOMPARE(startFolderFiles(), QStringList());
+}
+
+// The check at start-up waits for the window to be shown.
+void tst_MainWindow::automaticCheckStartsOnceShown() {
+    window = std::make_unique<MainWindow>();
+    QTest::qWait(300);
+    QVERIFY(server.requests.isEmpty());
+    QVERIFY(action("actionCheck_for_updates")->isEnabled());
+    window->show();
+    QTRY_COMPARE(server.requests.size(), 1);
+    waitForCheckToEnd();
+    // Showing the window again starts no second check.
+    window->hide();
+    window->show();
+    QTest::qWait(300);
+    QCOMPARE(server.requests.size(), 1);
+}
+
+// The check at start-up reports a newer version, never a failure; the same failure asked for
+// from the Help menu is reported.
+void tst_MainWindow::automaticCheckFailuresStaySilent_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("automaticBox");
+    QTest::addColumn<QString>("askedBox");
+    QTest::newRow("newer version") << 200 << QByteArray("2.1.1.5") << "New version available"
+                                   << "New version available";
+    QTest::newRow("HTTP error") << 500 << QByteArray("down") << QString() << "Update HTTP Error";
+    QTest::newRow("not a version")
+        << 200 << QByteArray("<html>") << QString() << "Update unknown error";
+}
+
+void tst_MainWindow::automaticCheckFailuresStaySilent() {
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, automaticBox);
+    QFETCH(QString, askedBox);
+    server.answer(status, body);
+    start();
+    QTRY_COMPARE(server.requests.size(), 1);
+    waitForCheckToEnd();
+    QTest::qWait(100);
+    QMessageBox *box = visibleMessageBox();
+    QCOMPARE(box != nullptr ? box->windowTitle() : QString(), automaticBox);
+    if (box != nullptr)
+        QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+    QTRY_VERIFY(visibleMessageBox() == nullptr);
+
+    action("actionCheck_for_updates")->trigger();
+    waitForCheckToEnd();
+    QTRY_VERIFY(visibleMessageBox() != nullptr);
+    QCOMPARE(visibleMessageBox()->windowTitle(), askedBox);
+}
+
+// A settings file with a very long history opens with the first hundred entries (the oldest,
+// as ever) and writes back only those.
+void tst_MainWindow::bigHistoryKeepsTheFirstHundred_data() {
+    QTest::addColumn<QByteArray>("size");
+    QTest::newRow("size matching the entries") << QByteArray("20000");
+    QTest::newRow("size far beyond them") << QByteArray("2000000000");
+}
+
+void tst_MainWindow::bigHistoryKeepsTheFirstHundred() {
+    QFETCH(QByteArray, size);
+    QByteArray file = noAutoCheck + "[history]\nhistory_size=" + size + "\n";
+    const int entries = 20000;
+    file.reserve(file.size() + entries * 24);
+    for (int i = 0; i < entries; ++i)
+        file += "history" + QByteArray::number(i) + '=' + QByteArray::number(i) + "+1\n";
+    file += "\n[calculator]\noutputType=hex\n\n";
+    writeFile("settings.ini", file);
+    start();
+    auto *list = child<QListWidget>("listHistory");
+    QCOMPARE(list->count(), 100);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("0+1"));
+    QCOMPARE(list->item(99)->text(), QStringLiteral("99+1"));
+    // Restoring went on past the history.
+    QVERIFY(action("actionHexadecimal")->isChecked());
+    QTest::keyClick(input(), Qt::Key_Up);
+    QCOMPARE(input()->text(), QStringLiteral("99+1"));
+    window->close();
+    const QByteArray stored = readFile("settings.ini");
+    QVERIFY(stored.contains("\n[history]\nhistory_size=100\nhistory0=0+1\n"));
+    QVERIFY(stored.contains("\nhistory99=99+1\n\n"));
+    QVERIFY(!stored.contains("history100="));
 }
 
 QTEST_MAIN(tst_MainWindow)

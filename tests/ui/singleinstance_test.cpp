@@ -1,0 +1,139 @@
+// One window program per user and folder of user files: the second start hands over to the
+// first, a socket left by a killed program does not block the next start, and the window that
+// is asked comes to the front. Real local sockets in the system's temporary folder, each test
+// under a name of its own.
+#include "ui/singleinstance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QTest>
+#include <QUuid>
+
+#include <atomic>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+QString uniqueName() {
+    return QStringLiteral("tarnivox-test-") + QUuid::createUuid().toString(QUuid::Id128);
+}
+
+// handOverOrListen of a program started on another thread, as a second process would: it
+// blocks while it waits for the answer that this thread's event loop gives.
+class laterStart {
+public:
+    explicit laterStart(const QString &name)
+        : worker([this, name] {
+              singleInstance instance(name);
+              handedOver = instance.handOverOrListen();
+              listened = instance.isListening();
+              done = true;
+          }) {}
+    ~laterStart() { worker.join(); }
+
+    std::atomic<bool> done{false};
+    std::atomic<bool> handedOver{false};
+    std::atomic<bool> listened{false};
+
+private:
+    std::thread worker;
+};
+
+} // namespace
+
+class tst_SingleInstance : public QObject {
+    Q_OBJECT
+
+private slots:
+    void namePerUserAndFolder();
+    void secondStartHandsOverToTheFirst();
+    void startAfterTheFirstEndedListensItself();
+    void staleSocketDoesNotBlockTheNextStart();
+    void minimisedWindowComesToTheFront();
+};
+
+void tst_SingleInstance::namePerUserAndFolder() {
+    const QString name = singleInstance::serverNameFor("/home/u/.config/tarnivox");
+    QVERIFY(name.startsWith(QStringLiteral("tarnivox-%1-").arg(::getuid())));
+    QCOMPARE(singleInstance::serverNameFor("/home/u/.config/tarnivox/"), name);
+    QCOMPARE(singleInstance::serverNameFor("/home/u/.config/x/../tarnivox"), name);
+    QVERIFY(singleInstance::serverNameFor("/home/u/portable") != name);
+    // A socket name must stay short enough for the system's socket addresses.
+    QVERIFY(name.size() < 64);
+}
+
+void tst_SingleInstance::secondStartHandsOverToTheFirst() {
+    const QString name = uniqueName();
+    singleInstance first(name);
+    QVERIFY(!first.handOverOrListen());
+    QVERIFY(first.isListening());
+    int requests = 0;
+    connect(&first, &singleInstance::activationRequested, this, [&requests] { ++requests; });
+
+    for (int start = 1; start <= 2; ++start) {
+        laterStart second(name);
+        QTRY_VERIFY(second.done);
+        QVERIFY(second.handedOver);
+        QVERIFY(!second.listened);
+        QCOMPARE(requests, start);
+    }
+    QVERIFY(first.isListening());
+}
+
+void tst_SingleInstance::startAfterTheFirstEndedListensItself() {
+    const QString name = uniqueName();
+    {
+        singleInstance first(name);
+        QVERIFY(!first.handOverOrListen());
+    }
+    singleInstance next(name);
+    QVERIFY(!next.handOverOrListen());
+    QVERIFY(next.isListening());
+}
+
+void tst_SingleInstance::staleSocketDoesNotBlockTheNextStart() {
+    // What a killed program leaves: a socket file nobody listens on any more.
+    const QString name = uniqueName();
+    const QByteArray path = QFile::encodeName(QDir::temp().absoluteFilePath(name));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+    memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    QCOMPARE(::listen(fd, 1), 0);
+    ::close(fd);
+    QVERIFY(QFile::exists(QFile::decodeName(path)));
+
+    singleInstance next(name);
+    QVERIFY(!next.handOverOrListen());
+    QVERIFY(next.isListening());
+    laterStart another(name);
+    QTRY_VERIFY(another.done);
+    QVERIFY(another.handedOver);
+}
+
+void tst_SingleInstance::minimisedWindowComesToTheFront() {
+    QMainWindow window;
+    QMainWindow other;
+    window.show();
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.showMinimized();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTRY_VERIFY(window.isMinimized());
+
+    bringToFront(&window);
+    QVERIFY(!window.isMinimized());
+    QVERIFY(window.isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+QTEST_MAIN(tst_SingleInstance)
+#include "singleinstance_test.moc"

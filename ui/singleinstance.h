@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+// Keeps one window program running per user and per folder of user files: two windows on the
+// same files would overwrite each other's variables and history at close. The first program
+// listens on a local socket named after the user and the folder; a later one finds it there,
+// asks it to come to the front and ends.
+class singleInstance : public QObject {
+    Q_OBJECT
+
+public:
+    // The socket name for the current user and the folder that holds the user's files.
+    static QString serverNameFor(const QString &filesFolder);
+
+    explicit singleInstance(const QString &serverName, QObject *parent = nullptr);
+    ~singleInstance() override;
+
+    // Asks the program already listening under the name to come to the front and returns
+    // true: this program should then end. Otherwise listens under the name itself, replacing
+    // a socket that a killed program left behind, and returns false. Two programs starting at
+    // the same moment take turns, so exactly one of them listens. When the socket cannot be
+    // made at all, false is returned without listening: the program runs on alone.
+    bool handOverOrListen();
+    bool isListening() const;
+
+signals:
+    // A later program asked this one to come to the front.
+    void activationRequested();
+
+private slots:
+    void answerNewConnections();
+
+private:
+    // True when a program listening under the name took the request.
+    bool handOver();
+
+    QString name;
+    QLocalServer server;
+};
+
+// Shows window in front of the others with the keyboard focus, restoring it when minimised.
+void bringToFront(QWidget *window);
