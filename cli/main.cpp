@@ -132,8 +132,12 @@ int main(int argc, char *argv[]) {
         writeLine(stderr, QStringLiteral("error: ") + msg);
     });
 
-    if (keepState)
+    // The state file stays locked from loading to saving, so that runs on the same file at the
+    // same time take turns and none loses what another saved.
+    if (keepState) {
+        service.holdStateLock(statePath);
         service.loadSettingsFrom(statePath);
+    }
 
     const QStringList expressions = parser.positionalArguments();
     if (!expressions.isEmpty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/files.h"
 #include "engine/calculator.h"
 
 #include <QObject>
@@ -51,9 +52,17 @@ public:
     // silent; a failure emits error() and leaves the engine as it was. Returns false on failure.
     bool loadSettingsFrom(const QString &path);
     // Writes the engine state atomically to path and stops the auto-save timer. A file that
-    // failed to load there is first copied once to path + ".bak". On failure emits error()
-    // and returns false.
+    // failed to load there is first copied once to path + ".bak", which replaces an older
+    // copy only once it is complete. On failure emits error() and returns false.
     bool saveSettingsTo(const QString &path);
+
+    // Holds the lock of the state file at path (the file path + ".lock" beside it) until
+    // releaseStateLock() or destruction, waiting while another program holds it. Programs that
+    // load, change and save one state file in turns then lose none of each other's changes.
+    // Loads and saves of a path whose lock is not held take it for their own duration. False
+    // when the lock cannot be taken (a read-only folder): nothing is locked then.
+    bool holdStateLock(const QString &path);
+    void releaseStateLock();
 
 signals:
     // After every evaluation: the formatted result, or the error sentence with errorOccurred.
@@ -105,6 +114,9 @@ private:
     std::map<std::string, calc::mathFunction *> builtinFuncs;
     // The state file that last failed to load, kept until it has been copied aside.
     QString unloadableFile;
+    // Held by holdStateLock; lockedStatePath is the path it was taken for.
+    base::fileLock stateLock;
+    QString lockedStatePath;
 };
 
 // A built-in that runs a member routine of the service, so that it can read the service's
