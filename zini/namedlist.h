@@ -75,6 +75,29 @@ public:
         return entries.back();
     }
 
+    // Appends entry unless an entry of its name is present; false then, and nothing changed.
+    // One index lookup serves both the test and the append.
+    bool appendIfAbsent(Entry &&entry) {
+        if (entries.size() < shortList) {
+            if (find(entry.getName()) != nullptr) {
+                return false;
+            }
+            append(std::move(entry));
+            return true;
+        }
+        refreshIndex();
+        if (!firstOf.try_emplace(entry.getName(), entries.size()).second) {
+            return false;
+        }
+        try {
+            entries.push_back(std::move(entry));
+        } catch (...) {
+            forgetIndex();
+            throw;
+        }
+        return true;
+    }
+
     // Removes the first entry of that name, keeping the order of the others.
     bool remove(const std::string &name) {
         const Entry *found = find(name);

@@ -80,11 +80,11 @@ void section::set(const std::string &valueName, const value &x) {
 }
 
 bool section::add(const value &v) {
-    if (exists(v.getName())) {
-        return false;
-    }
-    values.append(value(v));
-    return true;
+    return values.appendIfAbsent(value(v));
+}
+
+bool section::add(value &&v) {
+    return values.appendIfAbsent(std::move(v));
 }
 
 bool section::rename(const std::string &oldName, const std::string &newName) {

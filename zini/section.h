@@ -47,6 +47,7 @@ public:
 
     // Appends a copy of v; false when a value of that name is already present.
     bool add(const value &v);
+    bool add(value &&v);
     // False when newName is present or invalid, or oldName is absent.
     bool rename(const std::string &oldName, const std::string &newName);
     // Removes the first value of that name, keeping the order of the others.
