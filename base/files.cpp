@@ -4,7 +4,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <mutex>
 #include <new>
+#include <set>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -71,6 +74,11 @@ void syncFolder(const std::string &folder) {
         ::close(descriptor);
     }
 }
+
+// The lock files this process holds, by device and inode. A second flock of one of them
+// through another descriptor would wait for this very process forever.
+std::mutex heldLocksGuard;
+std::set<std::pair<unsigned long long, unsigned long long>> heldLocks;
 
 } // namespace
 
@@ -189,14 +197,26 @@ bool fileLock::acquire(const std::string &lockedFile) {
         ::close(opened);
         return false;
     }
+    const std::pair<unsigned long long, unsigned long long> identity(status.st_dev, status.st_ino);
+    {
+        const std::lock_guard<std::mutex> guard(heldLocksGuard);
+        if (!heldLocks.insert(identity).second) {
+            ::close(opened); // closing this second descriptor leaves the held lock alone
+            return false;
+        }
+    }
     while (::flock(opened, LOCK_EX) != 0) {
         if (errno != EINTR) {
             ::close(opened);
+            const std::lock_guard<std::mutex> guard(heldLocksGuard);
+            heldLocks.erase(identity);
             return false;
         }
     }
     descriptor = opened;
     path = lockedFile;
+    device = identity.first;
+    inode = identity.second;
     return true;
 }
 
@@ -205,6 +225,8 @@ void fileLock::release() {
         // Closing the only descriptor of the lock file releases the lock.
         ::close(descriptor);
         descriptor = -1;
+        const std::lock_guard<std::mutex> guard(heldLocksGuard);
+        heldLocks.erase({device, inode});
     }
     path.clear();
 }

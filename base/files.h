@@ -44,7 +44,9 @@ std::string linkTarget(const std::string &path);
 // An advisory lock on a file, held through the lock file "<file>.lock" beside it (beside the
 // target when the path is a symbolic link). Programs that lock the same file take turns; the
 // system releases the lock of a process that ends or is killed, so a stale lock file never
-// blocks. One process must not lock the same file twice through two objects.
+// blocks. Within one process a second lock of a file already locked there (through another
+// object, another spelling of the path or a link) is not taken: acquire answers false at once
+// instead of waiting for itself.
 class fileLock {
 public:
     fileLock() = default;
@@ -54,9 +56,9 @@ public:
     fileLock &operator=(const fileLock &) = delete;
 
     // Releases any lock held, then waits until this process holds the lock of path. False when
-    // the lock file cannot be created or locked (a read-only folder, a planted link): the
-    // caller then goes on unlocked, as a program that cannot create files there cannot save
-    // there either.
+    // the lock file cannot be created or locked (a read-only folder, a planted link), or this
+    // process holds it already: the caller then goes on without a lock of its own, as a
+    // program that cannot create files there cannot save there either.
     bool acquire(const std::string &path);
     void release();
     // Whether a lock is held, and for which path (as passed to acquire).
@@ -66,6 +68,9 @@ public:
 private:
     int descriptor = -1;
     std::string path;
+    // Device and inode of the lock file held, to spot a second lock of it in this process.
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
 };
 
 } // namespace base

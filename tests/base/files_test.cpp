@@ -229,6 +229,25 @@ TEST_F(files, lockMakesAnotherProcessWaitItsTurn) {
     EXPECT_EQ(listing(), (names{"calcsettings.lock", "log"}));
 }
 
+// A second lock of a file this process holds already, under any spelling of its path or
+// through a link, answers false at once instead of waiting for the process itself.
+TEST_F(files, secondLockInTheSameProcessDoesNotWaitForItself) {
+    const std::string file = path("calcsettings");
+    ASSERT_EQ(::symlink("calcsettings", path("link").c_str()), 0);
+    base::fileLock first;
+    ASSERT_TRUE(first.acquire(file));
+    for (const std::string &spelling : {file, folder + "/./calcsettings", path("link")}) {
+        SCOPED_TRACE(spelling);
+        base::fileLock second;
+        EXPECT_FALSE(second.acquire(spelling));
+        EXPECT_FALSE(second.held());
+    }
+    EXPECT_TRUE(first.held());
+    first.release();
+    base::fileLock again;
+    EXPECT_TRUE(again.acquire(path("link")));
+}
+
 TEST_F(files, lockOfAKilledProcessDoesNotBlock) {
     const std::string file = path("calcsettings");
     const pid_t child = lockInChild(file, path("log"), true);
