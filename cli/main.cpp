@@ -212,7 +212,10 @@ int main(int argc, char *argv[]) {
         }
     };
 
+    // The state file stays locked from loading to saving, so that runs on the same file at the
+    // same time take turns and none loses what another saved.
     if (keepState) {
+        service.holdStateLock(statePath);
         try {
             service.loadSettingsFrom(statePath);
         } catch (const std::bad_alloc &) {

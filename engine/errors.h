@@ -64,8 +64,16 @@ public:
 };
 
 // A state file that could not be opened (code 1), read (code 2) or written (code 3).
+// The settings library's zini::fileError numbers its codes differently (there 2 is "cannot
+// be created" and 3 "cannot be opened for reading"): compare with the names below.
 class fileError : public error {
 public:
+    enum codes {
+        cannotOpen = 1,  // cannot be opened for reading, or created or replaced for writing
+        readFailed = 2,  // reading failed for a reason other than the format
+        writeFailed = 3, // writing, flushing or replacing failed after the file was created
+    };
+
     std::string fileName;
     int code;
 

@@ -2,30 +2,17 @@
 
 #include "engine/calculator.h"
 
-#include <cstdio>
-#include <filesystem>
+#include "base/ascii.h"
+#include "base/files.h"
+
 #include <fstream>
 #include <string>
-#include <system_error>
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace calc {
 
 namespace {
 
 constexpr char fileVersion = 0x01;
-
-bool isAsciiLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool isAsciiDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Whether text is a number as the program writes numbers: realToStoredText's texts, and the
 // 15-digit automatic-format texts of earlier versions. That is an optional "-", then "inf",
@@ -39,7 +26,7 @@ bool isStoredNumberText(const std::string &text) {
         return true;
     auto digitsFrom = [&](std::size_t at) {
         std::size_t end = at;
-        while (end < text.size() && isAsciiDigit(text[end]))
+        while (end < text.size() && base::isDigit(text[end]))
             ++end;
         return end - at;
     };
@@ -66,40 +53,6 @@ bool isStoredNumberText(const std::string &text) {
         i += exponent;
     }
     return i == text.size();
-}
-
-// Writes all of data to file and forces it onto the disk; false on any failure, the
-// closing included. The file is closed in every case.
-bool writeAndClose(std::FILE *file, const std::string &data) {
-    bool written = std::fwrite(data.data(), 1, data.size(), file) == data.size();
-    written = std::fflush(file) == 0 && written;
-#ifdef _WIN32
-    written = written && ::_commit(::_fileno(file)) == 0;
-#else
-    written = written && ::fsync(::fileno(file)) == 0;
-#endif
-    return std::fclose(file) == 0 && written;
-}
-
-// The file a save replaces: a symbolic link is followed, as writing into it would, so the link
-// stays. Empty when an existing file may not be written, which a save must refuse rather than
-// replace it by renaming.
-std::string fileToReplace(const std::string &path) {
-    namespace fs = std::filesystem;
-    std::error_code failed;
-    std::string target = path;
-    if (fs::is_symlink(fs::symlink_status(path, failed))) {
-        const fs::path resolved = fs::canonical(path, failed);
-        if (!failed)
-            target = resolved.string();
-    }
-    if (fs::is_regular_file(fs::status(target, failed))) {
-        std::FILE *existing = std::fopen(target.c_str(), "r+b");
-        if (!existing)
-            return std::string();
-        std::fclose(existing);
-    }
-    return target;
 }
 
 } // namespace
@@ -147,39 +100,34 @@ void stateFile::writeFile(const std::string &path) const {
         data += '\0';
     }
 
-    // The new content goes to a temporary file beside the target and replaces it only once
-    // it is completely on disk, so the previous file survives every failure.
-    const std::string target = fileToReplace(path);
-    if (target.empty())
-        throw fileError(path, 1);
-    const std::string temporary = target + ".tmp";
-    std::FILE *file = std::fopen(temporary.c_str(), "wb");
-    if (!file)
-        throw fileError(path, 1);
-    std::error_code renameError;
-    if (writeAndClose(file, data))
-        std::filesystem::rename(temporary, target, renameError);
-    else
-        renameError = std::make_error_code(std::errc::io_error);
-    if (renameError) {
-        std::remove(temporary.c_str());
-        throw fileError(path, 3);
+    // The previous file survives every failure: see base::replaceFile.
+    switch (base::replaceFile(path, data)) {
+    case base::replaceResult::replaced:
+        return;
+    case base::replaceResult::refused:
+        throw fileError(path, fileError::cannotOpen);
+    case base::replaceResult::writeFailed:
+    case base::replaceResult::renameFailed:
+        throw fileError(path, fileError::writeFailed);
     }
 }
 
 void stateFile::readFile(const std::string &path) {
     entries.clear();
 
+    // Only a regular file is opened: a FIFO or a device would block the reader or never end.
+    if (!base::isRegularFile(path))
+        throw fileError(path, fileError::cannotOpen);
     std::ifstream in(path, std::ios::in | std::ios::binary);
     if (!in.is_open())
-        throw fileError(path, 1);
+        throw fileError(path, fileError::cannotOpen);
     std::string data;
     try {
         // The version byte is looked at before anything else is read, so a file that is not a
         // state file (even an endless one) is turned away at once.
         const int first = in.get();
         if (in.bad())
-            throw fileError(path, 2);
+            throw fileError(path, fileError::readFailed);
         if (first != static_cast<unsigned char>(fileVersion))
             throw parseError("Unknown version", path);
         data.assign(1, fileVersion);
@@ -187,14 +135,14 @@ void stateFile::readFile(const std::string &path) {
         while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
             data.append(buffer, std::size_t(in.gcount()));
         if (in.bad())
-            throw fileError(path, 2);
+            throw fileError(path, fileError::readFailed);
     } catch (const parseError &) {
         throw;
     } catch (const fileError &) {
         throw;
     } catch (...) {
         // Running out of memory on a huge file is a read failure like any other.
-        throw fileError(path, 2);
+        throw fileError(path, fileError::readFailed);
     }
 
     std::size_t position = 1;
@@ -226,14 +174,7 @@ void stateFile::readFile(const std::string &path) {
 }
 
 bool stateFile::isValidName(const std::string &name) {
-    if (name.empty())
-        return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        if (!(c == '_' || isAsciiLetter(c) || (i > 0 && isAsciiDigit(c))))
-            return false;
-    }
-    return true;
+    return base::isValidName(name);
 }
 
 } // namespace calc

@@ -29,14 +29,16 @@ public:
     bool applyTo(calculator &calc) const;
 
     // Replaces the file atomically through a temporary file beside it, so the previous file
-    // survives any failure. Throws fileError code 1 (cannot open) or 3 (write, flush, close
-    // or replace failed).
+    // survives any failure; a symbolic link stays and the replaced file keeps its permission
+    // bits. Throws fileError code 1 (the target is not a regular file or may not be written,
+    // or no temporary file can be created) or 3 (write, flush, close or replace failed).
     void writeFile(const std::string &path) const;
 
-    // Empties the buffer, then reads the file. Throws fileError code 1 (cannot open) or 2
-    // (read failure), parseError "Unknown version" or "Corrupted file" (also when the last
-    // record lacks its closing zero byte, or a variable's value is not a number as the
-    // program writes numbers). After a failure the buffer holds the entries read before it.
+    // Empties the buffer, then reads the file. Throws fileError code 1 (missing, not a
+    // regular file, or cannot be opened; a FIFO is refused, never waited on) or 2 (read
+    // failure), parseError "Unknown version" or "Corrupted file" (also when the last record
+    // lacks its closing zero byte, or a variable's value is not a number as the program
+    // writes numbers). After a failure the buffer holds the entries read before it.
     void readFile(const std::string &path);
 
     // At least one byte; "_" or an ASCII letter first, then "_", letters or digits.

@@ -1,5 +1,7 @@
 #include "engine/calculator.h"
 
+#include "base/ascii.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,19 +10,12 @@ namespace calc {
 
 namespace {
 
-// Character classes of the C locale's ASCII tables; other bytes belong to no class.
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool isHexDigit(char c) {
-    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+using base::isBlank;
+using base::isDigit;
+using base::isHexDigit;
+using base::isNameChar;
+using base::isNameStart;
+
 bool isOperatorChar(char c) {
     switch (c) {
     case '%':
@@ -39,12 +34,6 @@ bool isOperatorChar(char c) {
     default:
         return false;
     }
-}
-bool isNameStart(char c) {
-    return c == '_' || isLetter(c);
-}
-bool isNameChar(char c) {
-    return c == '_' || isLetter(c) || isDigit(c);
 }
 bool isLiteralStart(char c) {
     return isDigit(c) || c == '.' || c == ':';

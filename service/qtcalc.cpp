@@ -251,12 +251,29 @@ void QTCalc::saveSettings() {
     saveSettingsTo(stateFile());
 }
 
+bool QTCalc::holdStateLock(const QString &path) {
+    releaseStateLock();
+    if (!stateLock.acquire(QFile::encodeName(path).toStdString()))
+        return false;
+    lockedStatePath = path;
+    return true;
+}
+
+void QTCalc::releaseStateLock() {
+    stateLock.release();
+    lockedStatePath.clear();
+}
+
 bool QTCalc::loadSettingsFrom(const QString &path) {
     if (!QFile::exists(path))
         return true;
     // File names go to the engine in the file system's own encoding, so folders with names
     // outside ASCII work too.
     const std::string enginePath = QFile::encodeName(path).toStdString();
+    // Another program saving the same file meanwhile is waited for.
+    base::fileLock lock;
+    if (!(stateLock.held() && lockedStatePath == path))
+        lock.acquire(enginePath);
     try {
         state.readFile(enginePath);
         if (!state.applyTo(engine))
@@ -278,10 +295,16 @@ bool QTCalc::loadSettingsFrom(const QString &path) {
 }
 
 bool QTCalc::saveSettingsTo(const QString &path) {
+    const std::string enginePath = QFile::encodeName(path).toStdString();
+    base::fileLock lock;
+    if (!(stateLock.held() && lockedStatePath == path))
+        lock.acquire(enginePath);
     if (!unloadableFile.isEmpty() && unloadableFile == path && QFile::exists(path)) {
-        const QString backup = path + QLatin1String(".bak");
-        QFile::remove(backup);
-        if (!QFile::copy(path, backup)) {
+        // The copy replaces an older one atomically: a copy that fails keeps the older one.
+        // Something that is no regular file (a FIFO) is never read, and never replaced either.
+        std::string content;
+        if (base::readFile(enginePath, content) != base::readResult::read ||
+            base::replaceFile(enginePath + ".bak", content) != base::replaceResult::replaced) {
             // Replacing the file now would destroy the only copy of the user's data.
             emit error(stateFileSentence(saveFailed));
             return false;
@@ -293,7 +316,7 @@ bool QTCalc::saveSettingsTo(const QString &path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     try {
         state.capture(engine);
-        state.writeFile(QFile::encodeName(path).toStdString());
+        state.writeFile(enginePath);
     } catch (const calc::fileError &) {
         emit error(stateFileSentence(saveFailed));
         return false;

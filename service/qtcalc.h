@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/files.h"
 #include "engine/calculator.h"
 #include "service/outputtype.h"
 
@@ -44,7 +45,8 @@ public:
     bool loadSettingsFrom(const QString &path);
     // Writes the engine state atomically to path and stops the auto-save timer, making the
     // file's folder first when it is missing. A file that failed to load there is first
-    // copied once to path + ".bak". On failure emits error() and returns false.
+    // copied once to path + ".bak", which replaces an older copy only once it is complete.
+    // On failure emits error() and returns false.
     bool saveSettingsTo(const QString &path);
 
     // The state file that loadSettings() and saveSettings() use from now on. Until one is
@@ -54,6 +56,14 @@ public:
     // The error sentence of the last evaluation, rendered anew in the language installed
     // now; empty when that evaluation succeeded or none has run.
     QString lastErrorSentence() const;
+
+    // Holds the lock of the state file at path (the file path + ".lock" beside it) until
+    // releaseStateLock() or destruction, waiting while another program holds it. Programs that
+    // load, change and save one state file in turns then lose none of each other's changes.
+    // Loads and saves of a path whose lock is not held take it for their own duration. False
+    // when the lock cannot be taken (a read-only folder): nothing is locked then.
+    bool holdStateLock(const QString &path);
+    void releaseStateLock();
 
 signals:
     // After every evaluation: the formatted result, or the error sentence with errorOccurred.
@@ -110,6 +120,9 @@ private:
     // Renders the last evaluation's error sentence from the engine's error; empty after a
     // result.
     std::function<QString()> lastError;
+    // Held by holdStateLock; lockedStatePath is the path it was taken for.
+    base::fileLock stateLock;
+    QString lockedStatePath;
 };
 
 // A built-in that runs a member routine of the service, so that it can read the service's

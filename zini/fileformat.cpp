@@ -4,62 +4,46 @@
 
 #include "zini/inifile.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include "base/ascii.h"
+#include "base/files.h"
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
+#include <algorithm>
+#include <utility>
 
 namespace zini {
 
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-bool isAsciiLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-bool isAsciiDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Drops leading white space and the comment: a ";" ends the line unless the byte kept
-// before it is a backslash (that pair stays for the value parser to undo).
-std::string stripLine(const std::string &line) {
-    std::string::size_type i = 0;
-    while (i < line.size() && isBlank(line[i])) {
-        ++i;
+// before it is a backslash (that pair stays for the value parser to undo). The line is the
+// bytes [begin, end) of the file.
+std::string stripLine(const char *begin, const char *end) {
+    while (begin != end && base::isBlank(*begin)) {
+        ++begin;
     }
-    std::string kept;
-    for (; i < line.size(); ++i) {
-        if (line[i] == ';' && (kept.empty() || kept.back() != '\\')) {
-            break;
-        }
-        kept += line[i];
+    const char *stop = begin;
+    while (stop != end && !(*stop == ';' && (stop == begin || stop[-1] != '\\'))) {
+        ++stop;
     }
-    return kept;
+    return std::string(begin, stop);
 }
 
-// Parses a stripped value line into a value; false when the line is malformed (kind 1).
-bool parseValueLine(const std::string &line, value &parsed) {
+// Parses a stripped value line into name and text; false when the line is malformed
+// (kind 1). A name part that is no valid name leaves the default name "name".
+bool parseValueLine(const std::string &line, std::string &name, std::string &text) {
     std::string collected;
     bool inText = false;
+    name = "name";
     for (std::string::size_type i = 0; i < line.size(); ++i) {
         const char c = line[i];
         if (!inText) {
             if (c == '=') {
                 if (validName(collected)) {
-                    parsed.setName(collected);
+                    name = collected;
                 }
                 collected.clear();
                 inText = true;
-            } else if (isAsciiLetter(c) || c == '_' || (isAsciiDigit(c) && i != 0)) {
+            } else if (i == 0 ? base::isNameStart(c) : base::isNameChar(c)) {
                 collected += c;
             } else {
                 return false;
@@ -86,7 +70,7 @@ bool parseValueLine(const std::string &line, value &parsed) {
             collected += c;
         }
     }
-    parsed = collected;
+    text = std::move(collected);
     return true;
 }
 
@@ -115,53 +99,44 @@ void appendEscaped(std::string &out, const std::string &text) {
     }
 }
 
-// Writes all of data to file and forces it onto the disk; false on any failure, the
-// closing included. The file is closed in every case.
-bool writeAndClose(std::FILE *file, const std::string &data) {
-    bool written = std::fwrite(data.data(), 1, data.size(), file) == data.size();
-    written = std::fflush(file) == 0 && written;
-#ifdef _WIN32
-    written = written && ::_commit(::_fileno(file)) == 0;
-#else
-    written = written && ::fsync(::fileno(file)) == 0;
-#endif
-    return std::fclose(file) == 0 && written;
-}
-
 } // namespace
 
 void iniFile::load(const std::string &fileName) {
-    std::ifstream in(fileName, std::ios::in | std::ios::binary);
-    if (!in.is_open()) {
-        throw fileError{fileName, 3};
+    // The whole file is read first, so a file that cannot be read leaves the document as it
+    // was; a FIFO or a device is refused without waiting on it.
+    std::string content;
+    if (base::readFile(fileName, content) != base::readResult::read) {
+        throw fileError{fileName, fileError::cannotOpen};
     }
     clear();
+    const char *position = content.data();
+    const char *const end = position + content.size();
     int lineNumber = 1;
-    std::string raw;
-    while (std::getline(in, raw, '\n')) {
-        if (in.eof()) {
-            throw fileError{fileName, 1}; // the last line has no line feed: it is not used
+    // A last line without a line feed is read like any other.
+    for (; position != end; ++lineNumber) {
+        const char *lineEnd = std::find(position, end, '\n');
+        const std::string line = stripLine(position, lineEnd);
+        position = lineEnd == end ? end : lineEnd + 1;
+        if (line.empty()) {
+            continue;
         }
-        const std::string line = stripLine(raw);
-        if (!line.empty()) {
-            if (line[0] == '[') {
-                const std::string::size_type close = line.find(']', 1);
-                if (close == std::string::npos) {
-                    throw errorCorrupted{line, lineNumber, 0};
-                }
-                sections.push_back(section(line.substr(1, close - 1)));
-            } else {
-                if (sections.empty()) {
-                    throw errorCorrupted{line, lineNumber, 2};
-                }
-                value parsed("name");
-                if (!parseValueLine(line, parsed)) {
-                    throw errorCorrupted{line, lineNumber, 1};
-                }
-                sections.back().add(parsed); // the first occurrence of a name wins
+        if (line[0] == '[') {
+            const std::string::size_type close = line.find(']', 1);
+            if (close == std::string::npos) {
+                throw errorCorrupted{line, lineNumber, 0};
             }
+            sections.append(section(line.substr(1, close - 1)));
+        } else {
+            if (sections.empty()) {
+                throw errorCorrupted{line, lineNumber, 2};
+            }
+            std::string name;
+            std::string text;
+            if (!parseValueLine(line, name, text)) {
+                throw errorCorrupted{line, lineNumber, 1};
+            }
+            sections.back().add(value(name, text)); // the first occurrence of a name wins
         }
-        ++lineNumber;
     }
 }
 
@@ -180,46 +155,16 @@ void iniFile::save(const std::string &fileName) const {
         content += '\n';
     }
 
-    // The previous file is replaced only once the new one is complete on disk. The temporary
-    // name is always the same, so a save cut short by a crash leaves nothing that blocks the
-    // next one.
-    namespace fs = std::filesystem;
-    std::error_code ignored;
-    // A symbolic link is followed, as writing into it would, so the link stays; an existing
-    // file that may not be written is refused, not replaced by renaming.
-    std::string target = fileName;
-    if (fs::is_symlink(fs::symlink_status(fileName, ignored))) {
-        const fs::path resolved = fs::canonical(fileName, ignored);
-        if (!ignored) {
-            target = resolved.string();
-        }
-    }
-    const fs::file_status previous = fs::status(target, ignored);
-    if (fs::is_regular_file(previous)) {
-        std::FILE *existing = std::fopen(target.c_str(), "r+b");
-        if (!existing) {
-            throw fileError{fileName, 2};
-        }
-        std::fclose(existing);
-    }
-    const std::string temporaryName = target + ".tmp";
-    std::FILE *file = std::fopen(temporaryName.c_str(), "wb");
-    if (!file) {
-        throw fileError{fileName, 2};
-    }
-    if (fs::is_regular_file(previous)) {
-        // keep the permissions of the file replaced
-        fs::permissions(temporaryName, previous.permissions(), ignored);
-    }
-    if (!writeAndClose(file, content)) {
-        std::remove(temporaryName.c_str());
-        throw fileError{fileName, 0};
-    }
-    std::error_code renameError;
-    fs::rename(temporaryName, target, renameError);
-    if (renameError) {
-        std::remove(temporaryName.c_str());
-        throw fileError{fileName, 2};
+    // The previous file is replaced only once the new one is complete on disk; see
+    // base::replaceFile.
+    switch (base::replaceFile(fileName, content)) {
+    case base::replaceResult::replaced:
+        return;
+    case base::replaceResult::refused:
+    case base::replaceResult::renameFailed:
+        throw fileError{fileName, fileError::cannotCreate};
+    case base::replaceResult::writeFailed:
+        throw fileError{fileName, fileError::writeFailed};
     }
 }
 

@@ -13,8 +13,8 @@ namespace zini {
 // take the first section whose name matches exactly.
 class iniFile {
 public:
-    using iterator = std::vector<section>::iterator;
-    using const_iterator = std::vector<section>::const_iterator;
+    using iterator = namedList<section>::iterator;
+    using const_iterator = namedList<section>::const_iterator;
 
     iniFile() = default;
     iniFile(const iniFile &other) = default;
@@ -42,17 +42,19 @@ public:
     const_iterator begin() const;
     const_iterator end() const;
 
-    // Replaces the content with the file's. Throws fileError (code 3: cannot open, document
-    // untouched; code 1: last line without line feed) or errorCorrupted; on either of the
-    // latter the document keeps what was read before the offending line.
+    // Replaces the content with the file's; a last line without a line feed is read like any
+    // other. Throws fileError code 3 (missing, not a regular file, or cannot be read: the
+    // document is untouched) or errorCorrupted (the document keeps what was read before the
+    // offending line). Takes time linear in the size of the file.
     void load(const std::string &fileName);
     // Writes the whole document to a temporary file beside fileName and renames it over
-    // fileName, so the previous file stays as it was on any failure. Throws fileError
-    // (code 2: cannot be created or replaced; code 0: writing failed).
+    // fileName, so the previous file stays as it was on any failure (base::replaceFile).
+    // Throws fileError (code 2: not a regular file, may not be written, cannot be created or
+    // replaced; code 0: writing failed).
     void save(const std::string &fileName) const;
 
 private:
-    std::vector<section> sections;
+    namedList<section> sections;
 };
 
 } // namespace zini

@@ -5,35 +5,13 @@
 
 namespace zini {
 
-namespace {
-
-// Values and sections keep their names on assignment, so the containers are never
-// rearranged by element assignment (vector::erase, vector::operator=): elements are only
-// ever copy- or move-constructed into place.
-template <typename Entry>
-typename std::vector<Entry>::iterator findFirst(std::vector<Entry> &entries,
-                                                const std::string &name) {
-    return std::find_if(entries.begin(), entries.end(),
-                        [&name](const Entry &entry) { return entry.getName() == name; });
-}
-
-template <typename Entry>
-typename std::vector<Entry>::const_iterator findFirst(const std::vector<Entry> &entries,
-                                                      const std::string &name) {
-    return std::find_if(entries.begin(), entries.end(),
-                        [&name](const Entry &entry) { return entry.getName() == name; });
-}
-
-} // namespace
-
 section::section(const std::string &name) : name(validName(name) ? name : "section") {}
 
 section::section(const std::string &name, const section &other)
     : name(validName(name) ? name : "section"), values(other.values) {}
 
 section &section::operator=(const section &other) {
-    std::vector<value> copy(other.values);
-    values.swap(copy);
+    values = other.values;
     return *this;
 }
 
@@ -46,38 +24,37 @@ bool section::setName(const std::string &newName) {
         return false;
     }
     name = newName;
+    countNameChange();
     return true;
 }
 
 bool section::exists(const std::string &valueName) const {
-    return findFirst(values, valueName) != values.end();
+    return values.find(valueName) != nullptr;
 }
 
 value section::get(const std::string &valueName) const {
-    const auto found = findFirst(values, valueName);
-    if (found == values.end()) {
+    const value *found = values.find(valueName);
+    if (found == nullptr) {
         throw unknownName{valueName};
     }
     return *found;
 }
 
 value &section::operator[](const std::string &valueName) {
-    const auto found = findFirst(values, valueName);
-    if (found != values.end()) {
+    value *found = values.find(valueName);
+    if (found != nullptr) {
         return *found;
     }
-    values.push_back(value(valueName));
-    return values.back();
+    return values.append(value(valueName));
 }
 
 template <typename T> void section::setValue(const std::string &valueName, const T &x) {
-    const auto found = findFirst(values, valueName);
-    if (found != values.end()) {
+    value *found = values.find(valueName);
+    if (found != nullptr) {
         *found = x;
         return;
     }
-    value added(valueName, x); // built before the append, as x may live in this section
-    values.push_back(std::move(added));
+    values.append(value(valueName, x)); // built before the append, as x may live here
 }
 
 void section::set(const std::string &valueName, const char *x) {
@@ -103,38 +80,23 @@ void section::set(const std::string &valueName, const value &x) {
 }
 
 bool section::add(const value &v) {
-    if (exists(v.getName())) {
-        return false;
-    }
-    values.push_back(v);
-    return true;
+    return values.appendIfAbsent(value(v));
+}
+
+bool section::add(value &&v) {
+    return values.appendIfAbsent(std::move(v));
 }
 
 bool section::rename(const std::string &oldName, const std::string &newName) {
     if (!validName(newName) || exists(newName)) {
         return false;
     }
-    const auto found = findFirst(values, oldName);
-    if (found == values.end()) {
-        return false;
-    }
-    return found->setName(newName);
+    value *found = values.find(oldName);
+    return found != nullptr && found->setName(newName);
 }
 
 bool section::remove(const std::string &valueName) {
-    const auto found = findFirst(values, valueName);
-    if (found == values.end()) {
-        return false;
-    }
-    std::vector<value> kept;
-    kept.reserve(values.size() - 1);
-    for (auto it = values.begin(); it != values.end(); ++it) {
-        if (it != found) {
-            kept.push_back(std::move(*it));
-        }
-    }
-    values.swap(kept);
-    return true;
+    return values.remove(valueName);
 }
 
 void section::clear() {

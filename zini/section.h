@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zini/namedlist.h"
 #include "zini/value.h"
 
 #include <string>
@@ -7,12 +8,13 @@
 
 namespace zini {
 
-// A named, ordered list of values. Lookups take the first value whose name matches exactly;
-// add() never lets two values share a name. The name is always valid (default "section").
+// A named, ordered list of values. Lookups take the first value whose name matches exactly
+// and take constant time on average; add() never lets two values share a name. The name is always
+// valid (default "section").
 class section {
 public:
-    using iterator = std::vector<value>::iterator;
-    using const_iterator = std::vector<value>::const_iterator;
+    using iterator = namedList<value>::iterator;
+    using const_iterator = namedList<value>::const_iterator;
 
     explicit section(const std::string &name);
     // A copy of the other's values under the given name.
@@ -45,6 +47,7 @@ public:
 
     // Appends a copy of v; false when a value of that name is already present.
     bool add(const value &v);
+    bool add(value &&v);
     // False when newName is present or invalid, or oldName is absent.
     bool rename(const std::string &oldName, const std::string &newName);
     // Removes the first value of that name, keeping the order of the others.
@@ -60,7 +63,7 @@ private:
     template <typename T> void setValue(const std::string &name, const T &x);
 
     std::string name;
-    std::vector<value> values;
+    namedList<value> values;
 };
 
 } // namespace zini

@@ -1,5 +1,9 @@
 #include "zini/value.h"
 
+#include "zini/namedlist.h"
+
+#include "base/ascii.h"
+
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -9,16 +13,8 @@ namespace zini {
 
 namespace {
 
-bool isAsciiLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-bool isAsciiDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-// White space as the "C" locale defines it.
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+using base::isBlank;
+using base::isDigit;
 char lowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -45,7 +41,7 @@ bool readInt(const std::string &text, int &result) {
                                    : std::numeric_limits<int>::max();
     std::int64_t magnitude = 0;
     bool anyDigit = false;
-    for (; i < text.size() && isAsciiDigit(text[i]); ++i) {
+    for (; i < text.size() && isDigit(text[i]); ++i) {
         anyDigit = true;
         magnitude = magnitude * 10 + (text[i] - '0');
         if (magnitude > limit) {
@@ -74,7 +70,7 @@ bool readDouble(const std::string &text, double &result) {
     bool seenSignificant = false;
     long long integerDigits = 0;
     bool anyDigit = false;
-    for (; i < text.size() && isAsciiDigit(text[i]); ++i) {
+    for (; i < text.size() && isDigit(text[i]); ++i) {
         anyDigit = true;
         if (text[i] != '0' && !seenSignificant) {
             seenSignificant = true;
@@ -86,7 +82,7 @@ bool readDouble(const std::string &text, double &result) {
     scale = integerDigits;
     if (i < text.size() && text[i] == '.') {
         ++i;
-        for (; i < text.size() && isAsciiDigit(text[i]); ++i) {
+        for (; i < text.size() && isDigit(text[i]); ++i) {
             anyDigit = true;
             if (!seenSignificant) {
                 if (text[i] != '0') {
@@ -108,8 +104,8 @@ bool readDouble(const std::string &text, double &result) {
             exponentNegative = text[j] == '-';
             ++j;
         }
-        if (j < text.size() && isAsciiDigit(text[j])) {
-            for (; j < text.size() && isAsciiDigit(text[j]); ++j) {
+        if (j < text.size() && isDigit(text[j])) {
+            for (; j < text.size() && isDigit(text[j]); ++j) {
                 if (exponent < 100000000) {
                     exponent = exponent * 10 + (text[j] - '0');
                 }
@@ -140,15 +136,7 @@ bool readDouble(const std::string &text, double &result) {
 } // namespace
 
 bool validName(const std::string &name) {
-    if (name.empty() || isAsciiDigit(name[0])) {
-        return false;
-    }
-    for (char c : name) {
-        if (!isAsciiLetter(c) && !isAsciiDigit(c) && c != '_') {
-            return false;
-        }
-    }
-    return true;
+    return base::isValidName(name);
 }
 
 std::string boolToString(bool b) {
@@ -218,6 +206,7 @@ bool value::setName(const std::string &newName) {
         return false;
     }
     name = newName;
+    countNameChange(); // indexes of lists that may hold this value are out of date
     return true;
 }
 

@@ -93,7 +93,45 @@ state)
         "error: Couldn't load the settings, the file seems to be corrupted!${nl}error: Unknown variable: x" \
         "$("$cli" --state word x 2>&1)"
     check "and kept aside" "$(printf '\001vx\000hello\000' | od -c)" "$(od -c <word.bak)"
-    check "no temporary files left" "bad${nl}bad.bak${nl}cut${nl}cut.bak${nl}exact${nl}fn${nl}st${nl}word${nl}word.bak" "$(ls -A)"
+    check "no temporary files left, a lock file beside each state file" \
+        "bad${nl}bad.bak${nl}bad.lock${nl}cut${nl}cut.bak${nl}cut.lock${nl}exact${nl}exact.lock${nl}fn${nl}fn.lock${nl}st${nl}st.lock${nl}word${nl}word.bak${nl}word.lock" \
+        "$(ls -A)"
+    ;;
+concurrent)
+    # Two series of runs on one state file at the same time: each run loads, adds one variable
+    # and saves; they take turns, so none fails and no variable is lost.
+    series() {
+        i=0
+        while [ $i -lt 50 ]; do
+            "$cli" --state shared "$1$i=$i" >/dev/null 2>>"errors.$1" || echo "$1$i" >>failed
+            i=$((i + 1))
+        done
+    }
+    series a & first=$!
+    series b & second=$!
+    wait $first $second
+    check "no run failed" "" "$(cat failed 2>/dev/null)"
+    check "no error" "" "$(cat errors.a errors.b)"
+    names=$(i=0; while [ $i -lt 50 ]; do printf 'a%d\nb%d\n' $i $i; i=$((i + 1)); done)
+    expected=$(i=0; while [ $i -lt 50 ]; do printf '%d\n%d\n' $i $i; i=$((i + 1)); done)
+    check "every variable saved" "$expected" "$(printf '%s\n' "$names" | "$cli" --state shared 2>&1)"
+    check "nothing left but the file and its lock" \
+        "errors.a${nl}errors.b${nl}shared${nl}shared.lock" "$(ls -A)"
+    ;;
+fifo)
+    # Something that is no regular file is neither waited on nor replaced.
+    mkfifo pipe
+    ln -s pipe link
+    for target in pipe link; do
+        both=$(timeout 20 "$cli" --state $target 1+1 2>&1); status=$?
+        check "$target: refused at once" \
+            "error: An unexpected error occurred while trying to load the settings!${nl}2${nl}error: An unexpected error occurred while trying to save the settings!" \
+            "$both"
+        check "$target: exit status" 1 "$status"
+    done
+    check "still a FIFO" "pipe" "$(find . -name pipe -type p | sed 's|^./||')"
+    check "still a link" "link" "$(find . -name link -type l | sed 's|^./||')"
+    check "no copy of it" "" "$(ls -A | grep bak)"
     ;;
 usage)
     "$cli" -o nonsense 1 >out.txt 2>err.txt; status=$?

@@ -277,18 +277,30 @@ TEST_F(stateFileTest, readerAcceptsAndRejects) {
     }
 }
 
-// Something that is not a state file is turned away by its first byte, before the rest is
-// read: an endless source must not fill the memory.
+// Something that is not a regular file is turned away before anything is read: an endless
+// source must not fill the memory, and a FIFO without a writer must not block the reader.
 TEST_F(stateFileTest, endlessInputWithoutTheVersionByteIsRefusedAtOnce) {
-    if (::access("/dev/zero", R_OK) != 0)
-        GTEST_SKIP() << "no /dev/zero";
-    stateFile buffer;
-    buffer.entries["vx"] = "1";
-    const auto failure =
-        testsupport::thrown<calc::parseError>([&] { buffer.readFile("/dev/zero"); });
-    ASSERT_TRUE(failure) << "read /dev/zero as a state file";
-    EXPECT_EQ(failure->message, "Unknown version");
-    EXPECT_TRUE(buffer.entries.empty());
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("fifo", path("link").c_str()), 0);
+    const struct {
+        const char *name;
+        std::string file;
+    } rows[] = {
+        {"/dev/zero", "/dev/zero"},
+        {"FIFO without a writer", path("fifo")},
+        {"link to a FIFO", path("link")},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        stateFile buffer;
+        buffer.entries["vx"] = "1";
+        const auto failure =
+            testsupport::thrown<calc::fileError>([&] { buffer.readFile(row.file); });
+        ASSERT_TRUE(failure) << "read as a state file";
+        EXPECT_EQ(failure->code, calc::fileError::cannotOpen);
+        EXPECT_EQ(failure->fileName, row.file);
+        EXPECT_TRUE(buffer.entries.empty());
+    }
 }
 
 TEST_F(stateFileTest, fileErrorsCarryPathAndCode) {
@@ -296,19 +308,21 @@ TEST_F(stateFileTest, fileErrorsCarryPathAndCode) {
     buffer.entries["vx"] = "1";
 
     const std::string missing = path("missing/calcsettings");
-    const auto unread = testsupport::thrown<calc::fileError>([&] { buffer.readFile(missing); });
+    const auto unread =
+        testsupport::thrown<calc::fileError>([&] { buffer.readFile(missing); });
     ASSERT_TRUE(unread) << "read a missing file";
     EXPECT_EQ(unread->code, 1);
     EXPECT_EQ(unread->fileName, missing);
-    const auto unwritten = testsupport::thrown<calc::fileError>([&] { buffer.writeFile(missing); });
+    const auto unwritten =
+        testsupport::thrown<calc::fileError>([&] { buffer.writeFile(missing); });
     ASSERT_TRUE(unwritten) << "wrote into a missing directory";
     EXPECT_EQ(unwritten->code, 1);
     EXPECT_EQ(unwritten->fileName, missing);
-    // A directory opens but cannot be read.
+    // A directory is no regular file: it is not opened at all.
     const auto unreadable =
         testsupport::thrown<calc::fileError>([&] { buffer.readFile(directory); });
     ASSERT_TRUE(unreadable) << "read a directory";
-    EXPECT_EQ(unreadable->code, 2);
+    EXPECT_EQ(unreadable->code, 1);
 }
 
 // A write that fails after the file was opened is code 3, and the previous file survives.
@@ -339,13 +353,48 @@ TEST_F(stateFileTest, failedWriteKeepsThePreviousFile) {
     EXPECT_EQ(code, 3);
     EXPECT_EQ(readBytes(file), previous);
     EXPECT_FALSE(::access(path("calcsettings.tmp").c_str(), F_OK) == 0);
+}
 
-    // Replacing a directory fails after the temporary file was written.
-    ::mkdir(path("taken").c_str(), 0700);
-    const auto failure =
-        testsupport::thrown<calc::fileError>([&] { buffer.writeFile(path("taken")); });
-    ASSERT_TRUE(failure) << "replaced a directory";
-    EXPECT_EQ(failure->code, 3);
+// Only a regular file is ever replaced: a directory, a FIFO or a link to one is refused before
+// anything is written (code 1), stays what it was, and no temporary file is left.
+TEST_F(stateFileTest, saveRefusesWhatIsNotARegularFile) {
+    ASSERT_EQ(::mkdir(path("taken").c_str(), 0700), 0);
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("fifo", path("link").c_str()), 0);
+    stateFile buffer;
+    buffer.entries["vy"] = "2";
+    for (const char *name : {"taken", "fifo", "link"}) {
+        SCOPED_TRACE(name);
+        const auto failure =
+            testsupport::thrown<calc::fileError>([&] { buffer.writeFile(path(name)); });
+        ASSERT_TRUE(failure) << "replaced it";
+        EXPECT_EQ(failure->code, calc::fileError::cannotOpen);
+    }
+    struct stat status {};
+    ASSERT_EQ(::lstat(path("fifo").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    ASSERT_EQ(::lstat(path("taken").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISDIR(status.st_mode));
+    EXPECT_EQ(std::system(("test $(ls -A '" + directory + "' | wc -l) -eq 3").c_str()), 0);
+}
+
+// The state file keeps the permission bits of the file it replaces; a new one gets the
+// umask's.
+TEST_F(stateFileTest, saveKeepsThePermissionsOfTheReplacedFile) {
+    const std::string file = path("calcsettings");
+    writeBytes(file, bytes({"vx", "1"}));
+    ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+    stateFile buffer;
+    buffer.entries["vy"] = "2";
+    buffer.writeFile(file);
+    struct stat status {};
+    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    const mode_t saved = ::umask(027);
+    buffer.writeFile(path("fresh"));
+    ::umask(saved);
+    ASSERT_EQ(::stat(path("fresh").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
 // Saving through a symbolic link replaces the file it points to and keeps the link.

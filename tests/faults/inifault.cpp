@@ -7,14 +7,16 @@
 //   inifault save FILE ENTRIES      saves one such document once; prints "saved" or
 //                                   "fileError CODE" (exit 3)
 //   inifault truncations FILE       loads every prefix of FILE (a file save wrote) and checks the
-//                                   outcome: a prefix ending with a line feed loads every complete
-//                                   line, any other prefix throws fileError code 1 and keeps the
-//                                   lines before its last one; prints the counts
+//                                   outcome: a prefix ending with a line feed loads every line;
+//                                   in any other prefix the cut last line is read like any other,
+//                                   or refused with errorCorrupted for that line while the lines
+//                                   before it stay loaded; prints the counts
 //
 // Exit status 0 on success, 1 when a check fails, 2 on a usage error.
 
 #include "zini/inifile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -124,37 +126,39 @@ int truncations(const std::string &path) {
     if (whole.empty())
         return failure("empty input");
     const std::string cut = path + ".cut";
-    std::size_t loadedFully = 0, lastLineRefused = 0;
+    std::size_t loadedFully = 0, cutLineRead = 0, cutLineRefused = 0;
     for (std::size_t length = 0; length <= whole.size(); ++length) {
         const std::string prefix = whole.substr(0, length);
         writeBytes(cut, prefix);
         const bool complete = prefix.empty() || prefix.back() == '\n';
+        const int lastLine = int(std::count(prefix.begin(), prefix.end(), '\n')) + 1;
+        const std::string where = "prefix of " + std::to_string(length) + " bytes: ";
         zini::iniFile loaded;
         loaded["stale"]["k"] = "replaced by load";
-        int code = -1;
+        bool refused = false;
         try {
             loaded.load(cut);
         } catch (const zini::fileError &error) {
-            code = error.code;
+            return failure(where + "fileError code " + std::to_string(error.code));
         } catch (const zini::errorCorrupted &error) {
-            return failure("prefix of " + std::to_string(length) + " bytes: errorCorrupted kind " +
-                           std::to_string(error.kind));
+            if (complete || error.lineNumber != lastLine)
+                return failure(where + "errorCorrupted kind " + std::to_string(error.kind) +
+                               " in line " + std::to_string(error.lineNumber));
+            refused = true;
         }
-        if (complete ? code != -1 : code != 1)
-            return failure("prefix of " + std::to_string(length) + " bytes: fileError code " +
-                           std::to_string(code));
-        const counts expected = countLines(prefix);
+        // Read: every line counts, the cut one too. Refused: the lines before the cut one.
+        const counts expected = countLines(refused || complete ? prefix : prefix + "\n");
         const counts got = countDocument(loaded);
         if (expected.sections != got.sections || expected.values != got.values)
-            return failure(
-                "prefix of " + std::to_string(length) + " bytes: " + std::to_string(got.sections) +
-                " sections and " + std::to_string(got.values) + " values, expected " +
-                std::to_string(expected.sections) + " and " + std::to_string(expected.values));
-        ++(complete ? loadedFully : lastLineRefused);
+            return failure(where + std::to_string(got.sections) + " sections and " +
+                           std::to_string(got.values) + " values, expected " +
+                           std::to_string(expected.sections) + " and " +
+                           std::to_string(expected.values));
+        ++(complete ? loadedFully : refused ? cutLineRefused : cutLineRead);
     }
     std::remove(cut.c_str());
-    std::cout << "prefixes " << whole.size() + 1 << " loaded " << loadedFully
-              << " refused-last-line " << lastLineRefused << std::endl;
+    std::cout << "prefixes " << whole.size() + 1 << " loaded " << loadedFully << " cut-line-read "
+              << cutLineRead << " cut-line-refused " << cutLineRefused << std::endl;
     return 0;
 }
 

@@ -32,14 +32,18 @@ with scratch() as folder:
     duration = (time.monotonic() - started) / 3
     counter = 3
 
-    temporary = state + ".tmp"
-
     def temporary_stamp():
-        try:
-            info = os.stat(temporary)
-            return info.st_ino, info.st_mtime_ns, info.st_size
-        except FileNotFoundError:
-            return None
+        """The temporary files beside the state file: each save creates its own, under a fresh
+        name."""
+        stamps = set()
+        for name in os.listdir(folder.path):
+            if name.startswith("calcsettings.tmp"):
+                try:
+                    info = os.stat(os.path.join(folder.path, name))
+                    stamps.add((name, info.st_ino, info.st_mtime_ns, info.st_size))
+                except FileNotFoundError:
+                    pass
+        return stamps
 
     killed = finished = changed_by_killed = killed_while_writing = 0
     for run in range(runs):
@@ -54,8 +58,7 @@ with scratch() as folder:
             killed += 1
             process.wait()
             # A temporary file that appeared or changed: the kill came while it was written.
-            now_stamp = temporary_stamp()
-            if now_stamp is not None and now_stamp != stamp:
+            if temporary_stamp() - stamp:
                 killed_while_writing += 1
         else:
             finished += 1
@@ -79,6 +82,6 @@ with scratch() as folder:
     leftovers = sorted(set(os.listdir(folder.path)) - {"calcsettings"})
 
 check.finish("%d runs of %.0f ms: %d killed (%d while the new file was being written, %d after "
-             "it was in place), %d finished; left beside the file: %s"
+             "it was in place), %d finished; left beside the file: %d (%s)"
              % (runs, duration * 1000, killed, killed_while_writing, changed_by_killed, finished,
-                leftovers or "nothing"))
+                len(leftovers), ", ".join(leftovers[:3]) or "nothing"))

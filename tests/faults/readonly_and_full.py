@@ -130,7 +130,8 @@ with scratch() as top:
                                                                          SAVE_FAILED),
                      "unreadable state file: %r %r" % (done.stdout, done.stderr))
         check.expect(read(state) == old_state, "unreadable state file: it changed")
-        check.expect(sorted(os.listdir(where)) == ["calcsettings", "settings.ini"],
+        check.expect(sorted(os.listdir(where)) ==
+                     ["calcsettings", "calcsettings.lock", "settings.ini"],
                      "locked files: files left behind: %s" % sorted(os.listdir(where)))
 
 if check.checks == 0:

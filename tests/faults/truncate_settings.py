@@ -1,6 +1,7 @@
 """Every prefix of a valid settings file loads or fails as specified, never crashes: a prefix
-that ends with a line feed loads all its lines, any other one fails with fileError code 1 and
-keeps the lines before. Run for a file written by zini itself and for a hand-edited one.
+that ends with a line feed loads all its lines; in any other one the cut last line is read like
+any other line, or refused as corrupted while the lines before it stay. Run for a file written
+by zini itself and for a hand-edited one.
 
 usage: truncate_settings.py INIFAULT"""
 

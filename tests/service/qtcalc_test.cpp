@@ -12,8 +12,16 @@
 #include <QtTest>
 
 #include <cmath>
+#include <csignal>
 #include <memory>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(outputType)
 Q_DECLARE_METATYPE(angleType)
@@ -88,6 +96,9 @@ private slots:
     void backupOfUnloadableFile_data();
     void backupOfUnloadableFile();
     void noBackupNoReplace();
+    void failedBackupKeepsTheOlderCopy();
+    void fifoIsNeitherWaitedOnNorReplaced();
+    void heldStateLockMakesOthersWait();
     void folderNameOutsideAscii();
     void newContentKeepsTheFunctionObject();
 
@@ -1018,6 +1029,89 @@ void tst_QTCalc::noBackupNoReplace() {
     QVERIFY(readFile("calcsettings")
                 .contains(bytes("vz\0"
                                 "9\0")));
+}
+
+// The copy of an unloadable file replaces an older copy only once it is complete: a copy that
+// fails halfway (here a file size limit) keeps the older copy and the unloadable file.
+void tst_QTCalc::failedBackupKeepsTheOlderCopy() {
+    const QByteArray unloadable = QByteArray("\x07") + QByteArray(100000, 'u');
+    QVERIFY(writeAll("calcsettings", unloadable));
+    QVERIFY(writeAll("calcsettings.bak", "older copy"));
+    service->loadSettings();
+    service->setVar("z", 9);
+    QSignalSpy errors(service.get(), &QTCalc::error);
+
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    service->saveSettings();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(readAll("calcsettings.bak"), QByteArray("older copy"));
+    QCOMPARE(readAll("calcsettings"), unloadable);
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{"calcsettings", "calcsettings.bak", "calcsettings.lock"}));
+
+    // Without the limit the copy is made and the file replaced.
+    service->saveSettings();
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(readAll("calcsettings.bak"), unloadable);
+    QVERIFY(readAll("calcsettings")
+                .contains(bytes("vz\0"
+                                "9\0")));
+}
+
+// A FIFO given as the state file is refused at once, when loading and when saving, and stays
+// a FIFO: nothing blocks on it and nothing is renamed over it.
+void tst_QTCalc::fifoIsNeitherWaitedOnNorReplaced() {
+    QCOMPARE(::mkfifo("fifo", 0600), 0);
+    QSignalSpy errors(service.get(), &QTCalc::error);
+    QVERIFY(!service->loadSettingsFrom("fifo"));
+    QVERIFY(!service->saveSettingsTo("fifo"));
+    QCOMPARE(errors.count(), 2);
+    QCOMPARE(errors.at(0).at(0).toString(),
+             QString("An unexpected error occurred while trying to load the settings!"));
+    QCOMPARE(errors.at(1).at(0).toString(),
+             QString("An unexpected error occurred while trying to save the settings!"));
+    struct stat status {};
+    QCOMPARE(::lstat("fifo", &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+    QVERIFY(!QFile::exists("fifo.bak"));
+}
+
+// Whether another process could take the lock of the state file "calcsettings" right now.
+static bool othersMayLock() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int descriptor = ::open("calcsettings.lock", O_RDWR | O_CREAT, 0666);
+        ::_exit(descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The lock held from a load to a save keeps other programs out in between; the service's own
+// loads and saves of that file go on meanwhile.
+void tst_QTCalc::heldStateLockMakesOthersWait() {
+    QVERIFY(othersMayLock());
+    QVERIFY(service->holdStateLock("calcsettings"));
+    QVERIFY(!othersMayLock());
+    service->setVar("kept", 4);
+    QVERIFY(service->saveSettingsTo("calcsettings"));
+    QVERIFY(service->loadSettingsFrom("calcsettings"));
+    QVERIFY(!othersMayLock());
+    service->releaseStateLock();
+    QVERIFY(othersMayLock());
+
+    // Without a held lock, each load and save takes it for its own duration only.
+    QVERIFY(service->saveSettingsTo("calcsettings"));
+    QVERIFY(othersMayLock());
 }
 
 // The state file's path reaches the file system in its own encoding, so a folder name with

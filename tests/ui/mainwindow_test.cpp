@@ -73,6 +73,7 @@ private slots:
     void closeWritesStateAndSettings();
     void unreadableSettingsCopiedToBak_data();
     void unreadableSettingsCopiedToBak();
+    void lastLineWithoutLineFeedIsKept();
     void stateFileErrorShowsCriticalBox();
     void settingsDeletedWhileRunningAreWrittenAnew();
     void recalculateShowsTheLastExpressionInTheNewType();
@@ -579,7 +580,7 @@ void tst_MainWindow::unreadableSettingsCopiedToBak_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::newRow("header without closing bracket") << QByteArray("[main\nlanguage=nl\n");
     QTest::newRow("value before any header") << QByteArray("language=nl\n[main]\n");
-    QTest::newRow("last line without line feed") << QByteArray("[main]\nlanguage=nl");
+    QTest::newRow("last line cut after a backslash") << QByteArray("[main]\nlanguage=nl\\");
 }
 
 void tst_MainWindow::unreadableSettingsCopiedToBak() {
@@ -595,6 +596,20 @@ void tst_MainWindow::unreadableSettingsCopiedToBak() {
     restart();
     window->close();
     QCOMPARE(readFile("settings.ini.bak"), file);
+}
+
+// A hand-edited file often lacks the final line break: its last line counts like any other,
+// so no setting and no history entry is lost and nothing is copied aside.
+void tst_MainWindow::lastLineWithoutLineFeedIsKept() {
+    writeFile("settings.ini", "[history]\nhistory_size=1\nhistory0=6*7\n[calculator]\n"
+                              "outputType=hex");
+    start();
+    QVERIFY(action("actionHexadecimal")->isChecked());
+    window->close();
+    QVERIFY(!QFile::exists("settings.ini.bak"));
+    const QByteArray rewritten = readFile("settings.ini");
+    QVERIFY2(rewritten.contains("[history]\nhistory_size=1\nhistory0=6*7\n"), rewritten);
+    QVERIFY2(rewritten.contains("\noutputType=hex\n"), rewritten);
 }
 
 void tst_MainWindow::stateFileErrorShowsCriticalBox() {

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
 namespace {
 
 using zinitest::documentDump;
@@ -204,14 +206,51 @@ TEST_F(fileFormat, handEditedFilesLoad) {
     }
 }
 
-TEST_F(fileFormat, lastLineWithoutLineFeedIsCodeOne) {
-    writeFile(fileName, "[s]\na=1\nb=2");
+// A hand-edited file often lacks the final line feed: its last line is read like any other,
+// and a cut last line is judged by the same rules as every line.
+TEST_F(fileFormat, lastLineWithoutLineFeedIsRead) {
+    const struct {
+        const char *name;
+        std::string bytes;
+        documentDump document;
+        int kind; // -1: loads without error
+    } rows[] = {
+        {"value line", "[s]\na=1\nb=2", {{"s", {{"a", "1"}, {"b", "2"}}}}, -1},
+        {"header", "[s]\na=1\n[t]", {{"s", {{"a", "1"}}}, {"t", {}}}, -1},
+        {"comment after the text", "[s]\nk=v ;c", {{"s", {{"k", "v "}}}}, -1},
+        {"CR without LF", "[s]\nk=v\r", {{"s", {{"k", "v\r"}}}}, -1},
+        {"blank line", "[s]\nk=v\n  ", {{"s", {{"k", "v"}}}}, -1},
+        {"cut inside a header", "[s]\na=1\n[hist", {{"s", {{"a", "1"}}}}, 0},
+        {"cut after a backslash", "[s]\na=1\nb=x\\", {{"s", {{"a", "1"}}}}, 1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        writeFile(fileName, row.bytes);
+        zini::iniFile document;
+        int kind = -1;
+        try {
+            document.load(fileName);
+        } catch (const zini::errorCorrupted &error) {
+            kind = error.kind;
+            EXPECT_EQ(error.lineNumber, 3);
+        }
+        EXPECT_EQ(kind, row.kind);
+        EXPECT_EQ(dump(document), row.document);
+    }
+}
+
+// Only a regular file is read: a FIFO without a writer is refused at once (code 3) instead
+// of blocking, and the document is left as it was.
+TEST_F(fileFormat, fifoIsRefusedWithoutWaiting) {
+    const std::string fifo = directory.file("fifo.ini");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     zini::iniFile document;
-    const auto error = testsupport::thrown<zini::fileError>([&] { document.load(fileName); });
+    document["main"]["language"] = "nl";
+    const auto error =
+        testsupport::thrown<zini::fileError>([&] { document.load(fifo); });
     ASSERT_TRUE(error) << "no exception";
-    EXPECT_EQ(error->code, 1);
-    EXPECT_EQ(error->fileName, fileName);
-    EXPECT_EQ(dump(document), (documentDump{{"s", {{"a", "1"}}}}));
+    EXPECT_EQ(error->code, zini::fileError::cannotOpen);
+    EXPECT_EQ(dump(document), (documentDump{{"main", {{"language", "nl"}}}}));
 }
 
 TEST_F(fileFormat, missingFileIsCodeThreeAndKeepsTheDocument) {

@@ -295,4 +295,43 @@ TEST(iteration, visitsInOrderAndAllowsChanges) {
     EXPECT_TRUE(dump(document).empty());
 }
 
+// Large lists answer lookups through an index; it must give the first match in list order
+// whatever changed the list, a name changed through a reference included.
+TEST(largeLists, lookupsFindTheFirstMatchAfterEveryChange) {
+    zini::section s("history");
+    for (int i = 0; i < 40; ++i) {
+        s["k" + std::to_string(i)] = i;
+    }
+    EXPECT_EQ(s.get("k39").toInt(), 39);
+    EXPECT_FALSE(s.add(zini::value("k7", "again"))); // the first occurrence wins
+    EXPECT_EQ(s.get("k7").toInt(), 7);
+
+    s.begin()->setName("k30"); // renamed behind the section's back: now two k30, k0 gone
+    EXPECT_FALSE(s.exists("k0"));
+    EXPECT_EQ(s.get("k30").toInt(), 0);
+    EXPECT_TRUE(s.remove("k30"));
+    EXPECT_EQ(s.get("k30").toInt(), 30);
+    EXPECT_EQ(&s["k1"], &*s.begin()); // positions moved up after the removal
+    EXPECT_TRUE(s.rename("k2", "first"));
+    EXPECT_FALSE(s.exists("k2"));
+    EXPECT_EQ(s.get("first").toInt(), 2);
+
+    zini::section copy("copy");
+    copy = s;
+    copy["k3"] = "changed";
+    EXPECT_EQ(s.get("k3").toInt(), 3);
+    EXPECT_EQ(copy.get("k3").toString(), "changed");
+
+    // Sections of a document may share a name: after removing the first, the next one counts.
+    zini::iniFile document;
+    for (int i = 0; i < 30; ++i) {
+        document["s" + std::to_string(i)]["i"] = i;
+    }
+    document.begin()->setName("s5");
+    EXPECT_EQ(document.get("s5").get("i").toInt(), 0);
+    EXPECT_TRUE(document.remove("s5"));
+    EXPECT_EQ(document.get("s5").get("i").toInt(), 5);
+    EXPECT_FALSE(document.exists("s0"));
+}
+
 } // namespace

@@ -54,12 +54,13 @@ TEST_F(atomicSave, replacesThePreviousFileAndLeavesNoTemporary) {
     EXPECT_EQ(readFile(fileName), "[a]\nk=v\n\n");
     EXPECT_EQ(directory.entries(), std::vector<std::string>{"settings.ini"});
 
-    // A file left with the temporary's name by a save cut short does not stop a save, and
-    // does not outlive it.
+    // A file under the name an earlier version used for its temporary file does not stop a
+    // save: it is not the save's own, so it is neither written nor removed.
     writeFile(fileName + ".tmp", "stale");
     zini::iniFile().save(fileName);
     EXPECT_EQ(readFile(fileName), "");
-    EXPECT_EQ(directory.entries(), std::vector<std::string>{"settings.ini"});
+    EXPECT_EQ(readFile(fileName + ".tmp"), "stale");
+    EXPECT_EQ(directory.entries(), (std::vector<std::string>{"settings.ini", "settings.ini.tmp"}));
 }
 
 TEST_F(atomicSave, keepsThePermissionsOfTheReplacedFile) {

@@ -1,0 +1,234 @@
+#include "base/files.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <new>
+#include <set>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace base {
+
+namespace {
+
+std::string folderOf(const std::string &path) {
+    const std::string::size_type slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Writes all of data to descriptor and forces it onto the disk; false on any failure.
+bool writeAll(int descriptor, const std::string &data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t written = ::write(descriptor, data.data() + done, data.size() - done);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += std::size_t(written);
+    }
+    return ::fsync(descriptor) == 0;
+}
+
+// A name for a temporary file that no other save, in this process or another, uses at the
+// same time; uniqueness is finally ensured by creating the file exclusively.
+std::string temporaryName(const std::string &target) {
+    static std::atomic<unsigned long> counter{0};
+    const unsigned long long mixed =
+        (static_cast<unsigned long long>(::getpid()) << 40) ^
+        static_cast<unsigned long long>(
+            std::chrono::steady_clock::now().time_since_epoch().count()) ^
+        (static_cast<unsigned long long>(++counter) * 0x9E3779B97F4A7C15ull);
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".tmp-%012llx", mixed & 0xFFFFFFFFFFFFull);
+    return target + suffix;
+}
+
+// Creates a new temporary file beside target, exclusively and without following links, with
+// the permission bits the umask allows. Returns the descriptor or -1.
+int createTemporary(const std::string &target, std::string &name) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = temporaryName(target);
+        const int descriptor =
+            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
+
+void syncFolder(const std::string &folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+// The lock files this process holds, by device and inode. A second flock of one of them
+// through another descriptor would wait for this very process forever.
+std::mutex heldLocksGuard;
+std::set<std::pair<unsigned long long, unsigned long long>> heldLocks;
+
+} // namespace
+
+std::string linkTarget(const std::string &path) {
+    std::string current = path;
+    // The system's own limit on links followed in one path.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat status;
+        if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return current;
+        std::string pointed(std::size_t(status.st_size > 0 ? status.st_size : 255) + 1, '\0');
+        const ssize_t length = ::readlink(current.c_str(), &pointed[0], pointed.size());
+        if (length < 0 || std::size_t(length) >= pointed.size())
+            return path;
+        pointed.resize(std::size_t(length));
+        if (!pointed.empty() && pointed[0] == '/')
+            current = pointed;
+        else
+            current = folderOf(current) + "/" + pointed;
+    }
+    return path;
+}
+
+replaceResult replaceFile(const std::string &path, const std::string &content) {
+    const std::string target = linkTarget(path);
+    struct stat previous;
+    const bool exists = ::lstat(target.c_str(), &previous) == 0;
+    if (exists) {
+        // Only a regular file is ever replaced: a FIFO, a device, a folder or a link that
+        // could not be resolved stays as it is.
+        if (!S_ISREG(previous.st_mode))
+            return replaceResult::refused;
+        // A file that may not be written is refused rather than replaced by the rename.
+        const int probe = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (probe < 0)
+            return replaceResult::refused;
+        ::close(probe);
+    } else if (errno != ENOENT) {
+        return replaceResult::refused;
+    }
+
+    std::string temporary;
+    const int descriptor = createTemporary(target, temporary);
+    if (descriptor < 0)
+        return replaceResult::refused;
+    if (exists)
+        ::fchmod(descriptor, previous.st_mode & 07777);
+    const bool written = writeAll(descriptor, content);
+    if (::close(descriptor) != 0 || !written) {
+        ::unlink(temporary.c_str());
+        return replaceResult::writeFailed;
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return replaceResult::renameFailed;
+    }
+    syncFolder(folderOf(target));
+    return replaceResult::replaced;
+}
+
+readResult readFile(const std::string &path, std::string &content) {
+    content.clear();
+    // Opening without waiting: a FIFO without a writer would otherwise block here.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return readResult::cannotOpen;
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return readResult::cannotOpen;
+    }
+    readResult result = readResult::read;
+    try {
+        content.reserve(std::size_t(status.st_size));
+        char buffer[65536];
+        while (true) {
+            const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+            if (got == 0)
+                break;
+            if (got < 0) {
+                if (errno == EINTR)
+                    continue;
+                result = readResult::readFailed;
+                break;
+            }
+            content.append(buffer, std::size_t(got));
+        }
+    } catch (const std::bad_alloc &) {
+        result = readResult::readFailed;
+    }
+    ::close(descriptor);
+    if (result != readResult::read)
+        std::string().swap(content);
+    return result;
+}
+
+bool isRegularFile(const std::string &path) {
+    struct stat status;
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+fileLock::~fileLock() {
+    release();
+}
+
+bool fileLock::acquire(const std::string &lockedFile) {
+    release();
+    const std::string name = linkTarget(lockedFile) + ".lock";
+    int opened = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (opened < 0 && errno == EACCES)
+        opened = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0)
+        return false;
+    struct stat status;
+    if (::fstat(opened, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(opened);
+        return false;
+    }
+    const std::pair<unsigned long long, unsigned long long> identity(status.st_dev, status.st_ino);
+    {
+        const std::lock_guard<std::mutex> guard(heldLocksGuard);
+        if (!heldLocks.insert(identity).second) {
+            ::close(opened); // closing this second descriptor leaves the held lock alone
+            return false;
+        }
+    }
+    while (::flock(opened, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            ::close(opened);
+            const std::lock_guard<std::mutex> guard(heldLocksGuard);
+            heldLocks.erase(identity);
+            return false;
+        }
+    }
+    descriptor = opened;
+    path = lockedFile;
+    device = identity.first;
+    inode = identity.second;
+    return true;
+}
+
+void fileLock::release() {
+    if (descriptor >= 0) {
+        // Closing the only descriptor of the lock file releases the lock.
+        ::close(descriptor);
+        descriptor = -1;
+        const std::lock_guard<std::mutex> guard(heldLocksGuard);
+        heldLocks.erase({device, inode});
+    }
+    path.clear();
+}
+
+} // namespace base

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+
+// File handling shared by the state file and the settings file: atomic replacement, reading
+// without blocking on anything that is not a regular file, and an advisory lock that lets
+// several programs take turns on one file. POSIX only.
+namespace base {
+
+// How replaceFile ended.
+enum class replaceResult {
+    replaced,    // the file now holds the new content
+    refused,     // the target is not a regular file, may not be written, or no temporary file
+                 // could be created beside it; nothing was written
+    writeFailed, // writing, flushing or closing the temporary file failed
+    renameFailed // the complete temporary file could not be renamed over the target
+};
+
+// Replaces the file at path by content. A symbolic link is followed and stays; the new content
+// goes to a temporary file created exclusively, under a fresh name and without following
+// links, in the folder of the file replaced, is forced onto the disk and then renamed over it.
+// The file keeps its permission bits; a new file gets those the umask allows. Whatever fails,
+// the previous file stays as it was and the temporary file is removed.
+replaceResult replaceFile(const std::string &path, const std::string &content);
+
+// How readFile ended.
+enum class readResult {
+    read,       // content holds the whole file
+    cannotOpen, // missing, not a regular file (a FIFO, a device, a folder), or not readable
+    readFailed  // an input/output error or too little memory while reading
+};
+
+// Reads the whole regular file at path (links followed) into content. Never waits on a FIFO
+// or a device: those are refused as cannotOpen. content is emptied first.
+readResult readFile(const std::string &path, std::string &content);
+
+// True when path names a regular file, links followed.
+bool isRegularFile(const std::string &path);
+
+// The file that writing through path reaches: path with its symbolic links resolved, or path
+// itself when it is no link or its target cannot be resolved.
+std::string linkTarget(const std::string &path);
+
+// An advisory lock on a file, held through the lock file "<file>.lock" beside it (beside the
+// target when the path is a symbolic link). Programs that lock the same file take turns; the
+// system releases the lock of a process that ends or is killed, so a stale lock file never
+// blocks. Within one process a second lock of a file already locked there (through another
+// object, another spelling of the path or a link) is not taken: acquire answers false at once
+// instead of waiting for itself.
+class fileLock {
+public:
+    fileLock() = default;
+    // Releases the lock.
+    ~fileLock();
+    fileLock(const fileLock &) = delete;
+    fileLock &operator=(const fileLock &) = delete;
+
+    // Releases any lock held, then waits until this process holds the lock of path. False when
+    // the lock file cannot be created or locked (a read-only folder, a planted link), or this
+    // process holds it already: the caller then goes on without a lock of its own, as a
+    // program that cannot create files there cannot save there either.
+    bool acquire(const std::string &path);
+    void release();
+    // Whether a lock is held, and for which path (as passed to acquire).
+    bool held() const { return descriptor >= 0; }
+    const std::string &lockedPath() const { return path; }
+
+private:
+    int descriptor = -1;
+    std::string path;
+    // Device and inode of the lock file held, to spot a second lock of it in this process.
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+};
+
+} // namespace base
