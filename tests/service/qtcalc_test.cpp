@@ -950,7 +950,7 @@ void tst_QTCalc::givenStateFileInNewFolder() {
     service->setVar("x", 7);
     service->saveSettings();
     QCOMPARE(errors.count(), 0);
-    QVERIFY(readAll(file).contains(bytes("vx\0"
+    QVERIFY(readFile(file).contains(bytes("vx\0"
                                          "7\0")));
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"data"});
 
@@ -1035,8 +1035,8 @@ void tst_QTCalc::noBackupNoReplace() {
 // fails halfway (here a file size limit) keeps the older copy and the unloadable file.
 void tst_QTCalc::failedBackupKeepsTheOlderCopy() {
     const QByteArray unloadable = QByteArray("\x07") + QByteArray(100000, 'u');
-    QVERIFY(writeAll("calcsettings", unloadable));
-    QVERIFY(writeAll("calcsettings.bak", "older copy"));
+    writeFile("calcsettings", unloadable);
+    writeFile("calcsettings.bak", "older copy");
     service->loadSettings();
     service->setVar("z", 9);
     QSignalSpy errors(service.get(), &QTCalc::error);
@@ -1052,16 +1052,16 @@ void tst_QTCalc::failedBackupKeepsTheOlderCopy() {
     std::signal(SIGXFSZ, oldHandler);
 
     QCOMPARE(errors.count(), 1);
-    QCOMPARE(readAll("calcsettings.bak"), QByteArray("older copy"));
-    QCOMPARE(readAll("calcsettings"), unloadable);
+    QCOMPARE(readFile("calcsettings.bak"), QByteArray("older copy"));
+    QCOMPARE(readFile("calcsettings"), unloadable);
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden, QDir::Name),
              (QStringList{"calcsettings", "calcsettings.bak", "calcsettings.lock"}));
 
     // Without the limit the copy is made and the file replaced.
     service->saveSettings();
     QCOMPARE(errors.count(), 1);
-    QCOMPARE(readAll("calcsettings.bak"), unloadable);
-    QVERIFY(readAll("calcsettings")
+    QCOMPARE(readFile("calcsettings.bak"), unloadable);
+    QVERIFY(readFile("calcsettings")
                 .contains(bytes("vz\0"
                                 "9\0")));
 }
