@@ -31,8 +31,9 @@ void forwardSignal(int) {
 // the window as its close button does, so the history, settings and calculations are saved.
 void closeOnTerminationSignals(QWidget *window) {
     int ends[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) {
         return;
+    }
     signalWriteEnd = ends[0];
     auto *notifier = new QSocketNotifier(ends[1], QSocketNotifier::Read, window);
     QObject::connect(notifier, &QSocketNotifier::activated, window, [window, notifier] {
@@ -44,8 +45,9 @@ void closeOnTerminationSignals(QWidget *window) {
     action.sa_handler = forwardSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         sigaction(signal, &action, nullptr);
+    }
 }
 #endif
 
@@ -62,8 +64,9 @@ int main(int argc, char *argv[]) {
     // Decided once: the start-up folder's own files (portable) or the user's folders.
     const fileLocations files = fileLocations::atStartUp();
     singleInstance instance(singleInstance::serverNameFor(files.settingsFolder()));
-    if (instance.handOverOrListen())
+    if (instance.handOverOrListen()) {
         return 0; // the running window came to the front
+    }
 
     int exitCode = 0;
     {

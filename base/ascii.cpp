@@ -3,11 +3,13 @@
 namespace base {
 
 bool isValidName(const std::string &name) {
-    if (name.empty() || !isNameStart(name[0]))
+    if (name.empty() || !isNameStart(name[0])) {
         return false;
+    }
     for (char c : name) {
-        if (!isNameChar(c))
+        if (!isNameChar(c)) {
             return false;
+        }
     }
     return true;
 }

@@ -20,8 +20,9 @@ namespace {
 
 std::string folderOf(const std::string &path) {
     const std::string::size_type slash = path.rfind('/');
-    if (slash == std::string::npos)
+    if (slash == std::string::npos) {
         return ".";
+    }
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
@@ -31,8 +32,9 @@ bool writeAll(int descriptor, const std::string &data) {
     while (done < data.size()) {
         const ssize_t written = ::write(descriptor, data.data() + done, data.size() - done);
         if (written < 0) {
-            if (errno == EINTR)
+            if (errno == EINTR) {
                 continue;
+            }
             return false;
         }
         done += std::size_t(written);
@@ -61,8 +63,9 @@ int createTemporary(const std::string &target, std::string &name) {
         name = temporaryName(target);
         const int descriptor =
             ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (descriptor >= 0 || errno != EEXIST)
+        if (descriptor >= 0 || errno != EEXIST) {
             return descriptor;
+        }
     }
     return -1;
 }
@@ -87,17 +90,20 @@ std::string linkTarget(const std::string &path) {
     // The system's own limit on links followed in one path.
     for (int hops = 0; hops < 40; ++hops) {
         struct stat status;
-        if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
             return current;
+        }
         std::string pointed(std::size_t(status.st_size > 0 ? status.st_size : 255) + 1, '\0');
         const ssize_t length = ::readlink(current.c_str(), &pointed[0], pointed.size());
-        if (length < 0 || std::size_t(length) >= pointed.size())
+        if (length < 0 || std::size_t(length) >= pointed.size()) {
             return path;
+        }
         pointed.resize(std::size_t(length));
-        if (!pointed.empty() && pointed[0] == '/')
+        if (!pointed.empty() && pointed[0] == '/') {
             current = pointed;
-        else
+        } else {
             current = folderOf(current) + "/" + pointed;
+        }
     }
     return path;
 }
@@ -109,12 +115,14 @@ replaceResult replaceFile(const std::string &path, const std::string &content) {
     if (exists) {
         // Only a regular file is ever replaced: a FIFO, a device, a folder or a link that
         // could not be resolved stays as it is.
-        if (!S_ISREG(previous.st_mode))
+        if (!S_ISREG(previous.st_mode)) {
             return replaceResult::refused;
+        }
         // A file that may not be written is refused rather than replaced by the rename.
         const int probe = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (probe < 0)
+        if (probe < 0) {
             return replaceResult::refused;
+        }
         ::close(probe);
     } else if (errno != ENOENT) {
         return replaceResult::refused;
@@ -122,10 +130,12 @@ replaceResult replaceFile(const std::string &path, const std::string &content) {
 
     std::string temporary;
     const int descriptor = createTemporary(target, temporary);
-    if (descriptor < 0)
+    if (descriptor < 0) {
         return replaceResult::refused;
-    if (exists)
+    }
+    if (exists) {
         ::fchmod(descriptor, previous.st_mode & 07777);
+    }
     const bool written = writeAll(descriptor, content);
     if (::close(descriptor) != 0 || !written) {
         ::unlink(temporary.c_str());
@@ -143,8 +153,9 @@ readResult readFile(const std::string &path, std::string &content) {
     content.clear();
     // Opening without waiting: a FIFO without a writer would otherwise block here.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
+    if (descriptor < 0) {
         return readResult::cannotOpen;
+    }
     struct stat status;
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
@@ -156,11 +167,13 @@ readResult readFile(const std::string &path, std::string &content) {
         char buffer[65536];
         while (true) {
             const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
-            if (got == 0)
+            if (got == 0) {
                 break;
+            }
             if (got < 0) {
-                if (errno == EINTR)
+                if (errno == EINTR) {
                     continue;
+                }
                 result = readResult::readFailed;
                 break;
             }
@@ -170,8 +183,9 @@ readResult readFile(const std::string &path, std::string &content) {
         result = readResult::readFailed;
     }
     ::close(descriptor);
-    if (result != readResult::read)
+    if (result != readResult::read) {
         std::string().swap(content);
+    }
     return result;
 }
 
@@ -188,10 +202,12 @@ bool fileLock::acquire(const std::string &lockedFile) {
     release();
     const std::string name = linkTarget(lockedFile) + ".lock";
     int opened = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (opened < 0 && errno == EACCES)
+    if (opened < 0 && errno == EACCES) {
         opened = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (opened < 0)
+    }
+    if (opened < 0) {
         return false;
+    }
     struct stat status;
     if (::fstat(opened, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(opened);

@@ -17,8 +17,9 @@ int main(int argc, char *argv[]) {
     layout->addWidget(new QLineEdit(central));
     layout->addWidget(new QPushButton(QStringLiteral("Ok"), central));
     window.setCentralWidget(central);
-    for (const char *title : {"&File", "&Calculations", "&Settings", "&Help"})
+    for (const char *title : {"&File", "&Calculations", "&Settings", "&Help"}) {
         window.menuBar()->addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("Item"));
+    }
     window.show();
     return application.exec();
 }

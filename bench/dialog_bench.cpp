@@ -46,8 +46,9 @@ double median(std::vector<double> times) {
 // "0+1+1+...", the longest expression the input line takes.
 QString longExpression() {
     QString text = QStringLiteral("0");
-    while (text.size() + 2 <= inputLimit)
+    while (text.size() + 2 <= inputLimit) {
         text += QStringLiteral("+1");
+    }
     return text;
 }
 
@@ -59,38 +60,46 @@ struct expressionCase {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     QTemporaryDir directory;
-    if (!directory.isValid() || !QDir::setCurrent(directory.path()))
+    if (!directory.isValid() || !QDir::setCurrent(directory.path())) {
         return 1;
+    }
     {
         QFile settings(QStringLiteral("settings.ini"));
-        if (!settings.open(QIODevice::WriteOnly))
+        if (!settings.open(QIODevice::WriteOnly)) {
             return 1;
+        }
         settings.write("[main]\nautoCheckForUpdates=false\n\n");
     }
     {
         // The state the window loads at start-up.
         QTCalc service(outputAuto, angleRadians);
-        for (int i = 0; i < variableCount; ++i)
+        for (int i = 0; i < variableCount; ++i) {
             service.setVar(QStringLiteral("v%1").arg(i), i / 7.0);
-        for (int i = 0; i < functionCount; ++i)
+        }
+        for (int i = 0; i < functionCount; ++i) {
             service.setFunc(QStringLiteral("f%1").arg(i), QStringLiteral("ARG0*%1+ARG1").arg(i));
-        if (!service.saveSettingsTo(QDir::current().filePath(QStringLiteral("calcsettings"))))
+        }
+        if (!service.saveSettingsTo(QDir::current().filePath(QStringLiteral("calcsettings")))) {
             return 1;
+        }
     }
 
     MainWindow window;
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!QTest::qWaitForWindowExposed(&window)) {
         return 1;
+    }
     auto *input = window.findChild<QLineEdit *>(QStringLiteral("calcInput"));
     auto *showDialog = window.findChild<QPushButton *>(QStringLiteral("showVarsFuncs"));
     auto *okButton = window.findChild<QPushButton *>(QStringLiteral("buttonOk"));
-    if (input == nullptr || showDialog == nullptr || okButton == nullptr)
+    if (input == nullptr || showDialog == nullptr || okButton == nullptr) {
         return 1;
+    }
     // The button is released just before it reports the click that calculates.
     QElapsedTimer sinceClick;
     bool clicked = false;
@@ -112,15 +121,17 @@ int main(int argc, char **argv) {
     auto pressReturn = [&](const expressionCase &expression) {
         // Return belongs to the main window: it has to be the active one, as for the user.
         window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window))
+        if (!QTest::qWaitForWindowActive(&window)) {
             std::printf("  (the window could not be activated)\n");
+        }
         input->setFocus();
         // One untimed press first: the window settles after the change of active window.
         clicked = false;
         input->setText(QStringLiteral("0"));
         QTest::keyClick(input, Qt::Key_Return);
-        for (int wait = 0; !clicked && wait < 500; ++wait)
+        for (int wait = 0; !clicked && wait < 500; ++wait) {
             QTest::qWait(10);
+        }
         settle();
         const int offset = state * 1000;
         failedRuns = 0;
@@ -132,13 +143,15 @@ int main(int argc, char **argv) {
             QTest::keyClick(input, Qt::Key_Return);
             QElapsedTimer waiting;
             waiting.start();
-            while (!clicked && waiting.elapsed() < 5000)
+            while (!clicked && waiting.elapsed() < 5000) {
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            }
             settle();
             times.push_back(sinceClick.nsecsElapsed() / 1e6);
             // The result replaces the expression.
-            if (!clicked || input->text() == text)
+            if (!clicked || input->text() == text) {
                 ++failedRuns;
+            }
             QTest::qWait(5);
         }
         const double time = median(times);
@@ -150,8 +163,9 @@ int main(int argc, char **argv) {
         int index = 0;
         for (const expressionCase &expression : expressions) {
             const double time = pressReturn(expression);
-            if (state == 0)
+            if (state == 0) {
                 baseline.push_back(time);
+            }
             std::printf("  %-26s %9.3f ms  %7.2f x baseline%s\n", expression.name, time,
                         time / baseline[index],
                         failedRuns > 0 ? "  (Return did not calculate)" : "");
@@ -169,8 +183,9 @@ int main(int argc, char **argv) {
     opening.start();
     QTest::mouseClick(showDialog, Qt::LeftButton);
     auto *dialog = window.findChild<QDialog *>(QStringLiteral("varsFuncsDialog"));
-    if (dialog == nullptr || !QTest::qWaitForWindowExposed(dialog))
+    if (dialog == nullptr || !QTest::qWaitForWindowExposed(dialog)) {
         return 1;
+    }
     QCoreApplication::sendPostedEvents();
     std::printf("Opening the dialog the first time: %9.3f ms (first screen painted)\n",
                 opening.nsecsElapsed() / 1e6);
@@ -210,7 +225,8 @@ int main(int argc, char **argv) {
     }
     const double reopening = median(reopenings);
     std::printf("Showing it again after a hidden assignment: %9.3f ms\n", reopening);
-    if (!allCalculated)
+    if (!allCalculated) {
         std::printf("Return did not calculate in every run: the times above are void\n");
+    }
     return allCalculated ? 0 : 1;
 }

@@ -16,8 +16,9 @@ using clock_type = std::chrono::steady_clock;
 
 std::string repeat(const std::string &piece, std::size_t length) {
     std::string text;
-    while (text.size() + piece.size() <= length)
+    while (text.size() + piece.size() <= length) {
         text += piece;
+    }
     return text;
 }
 
@@ -47,10 +48,11 @@ int main() {
     constexpr std::size_t inputLimit = 32767;
     calc::calculator::setVariable("x", 2);
     calc::calculator::setFunction("twice", new calc::userDefinedMathFunction("ARG0*2", true));
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 200; ++i) {
         calc::calculator::setFunction(
             "c" + std::to_string(i),
             new calc::userDefinedMathFunction("c" + std::to_string(i + 1) + "(ARG0)+1", true));
+    }
     calc::calculator::setFunction("c200", new calc::userDefinedMathFunction("ARG0", true));
 
     bool ok = true;
@@ -67,8 +69,9 @@ int main() {
         {"32k bracket groups", "0" + repeat("+(x)", inputLimit - 1)},
         {"256 nested brackets", std::string(256, '(') + "1" + std::string(256, ')')},
     };
-    for (const auto &row : expressions)
+    for (const auto &row : expressions) {
         ok &= measure(row.name, [&] { calculator.calculate(row.expression); });
+    }
 
     // Too deep: refused by the syntax check, with one error per bracket beyond the limit.
     const std::string tooDeep(inputLimit, '(');
@@ -88,8 +91,9 @@ int main() {
         calc::realToString(5415.25, calc::formatTime, -1);
     });
 
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < 1000; ++i) {
         calc::calculator::setVariable("v" + std::to_string(i), i / 7.0);
+    }
     char directory[] = "/tmp/tarnivox-bench-XXXXXX";
     if (::mkdtemp(directory)) {
         const std::string path = std::string(directory) + "/calcsettings";

@@ -44,8 +44,9 @@ std::string keyName(int i) {
 void writeSettings(const std::string &path, int keys) {
     std::ofstream out(path, std::ios::binary);
     out << "[main]\nlanguage=nl\n\n[history]\nhistory_size=" << keys << "\n";
-    for (int i = 0; i < keys; ++i)
+    for (int i = 0; i < keys; ++i) {
         out << keyName(i) << "=sin(" << i << ")*2+0x1f \\; note\n";
+    }
     out << "\n[calculator]\noutputType=hex\n";
 }
 
@@ -53,8 +54,9 @@ std::size_t readLines(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
     std::vector<std::string> lines;
     std::string line;
-    while (std::getline(in, line))
+    while (std::getline(in, line)) {
         lines.push_back(line);
+    }
     return lines.size();
 }
 
@@ -103,8 +105,9 @@ int main() {
         r.load = bestOf(5, [&] { document.load(path); });
         const zini::section &history = document["history"];
         r.lookups = bestOf(5, [&] {
-            for (int i = 0; i < keys; ++i)
+            for (int i = 0; i < keys; ++i) {
                 ok = history.exists(keyName(i)) && ok;
+            }
         });
         ok = ok && !history.exists(keyName(keys));
         std::printf("%8d %10.2f %14.2f %14.2f %12.2f %10.2f %10.2f\n", keys, r.load, r.baseline,

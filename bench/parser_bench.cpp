@@ -24,16 +24,18 @@ namespace {
 std::string repeat(const std::string &piece, std::size_t count) {
     std::string text;
     text.reserve(piece.size() * count);
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count; ++i) {
         text += piece;
+    }
     return text;
 }
 
 // "first" followed by as many copies of "piece" as fit into length characters.
 std::string fill(const std::string &first, const std::string &piece, std::size_t length) {
     std::string text = first;
-    while (text.size() + piece.size() <= length)
+    while (text.size() + piece.size() <= length) {
         text += piece;
+    }
     return text;
 }
 
@@ -95,14 +97,16 @@ double theirs(const std::string &expression) {
 }
 
 void oursBenchmark(benchmark::State &state, const std::string &expression) {
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(ours(expression));
+    }
     state.counters["chars"] = double(expression.size());
 }
 
 void theirsBenchmark(benchmark::State &state, const std::string &expression) {
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(theirs(expression));
+    }
     state.counters["chars"] = double(expression.size());
 }
 
@@ -112,13 +116,15 @@ public:
     explicit ratioReporter(std::vector<benchCase> all) : all(std::move(all)) {}
 
     void ReportRuns(const std::vector<Run> &reports) override {
-        for (const Run &run : reports)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+        for (const Run &run : reports) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
                 nanoseconds[run.benchmark_name()] =
                     run.GetAdjustedCPUTime() * (run.time_unit == benchmark::kNanosecond    ? 1
                                                 : run.time_unit == benchmark::kMicrosecond ? 1e3
                                                 : run.time_unit == benchmark::kMillisecond ? 1e6
                                                                                            : 1e9);
+            }
+        }
         ConsoleReporter::ReportRuns(reports);
     }
 
@@ -128,16 +134,18 @@ public:
                     "ns/char");
         for (const benchCase &c : all) {
             const auto mine = nanoseconds.find(std::string("tarnivox/") + c.name);
-            if (mine == nanoseconds.end())
+            if (mine == nanoseconds.end()) {
                 continue;
+            }
             const auto other = nanoseconds.find(std::string("muparser/") + c.name);
             const double perChar = mine->second / double(c.expression.size());
-            if (other != nanoseconds.end())
+            if (other != nanoseconds.end()) {
                 std::printf("%-28s %13.0f %13.0f %7.2fx %9.1f\n", c.name, mine->second,
                             other->second, mine->second / other->second, perChar);
-            else
+            } else {
                 std::printf("%-28s %13.0f %13s %8s %9.1f\n", c.name, mine->second, "refused", "-",
                             perChar);
+            }
         }
         std::fflush(stdout);
     }
@@ -174,19 +182,22 @@ int main(int argc, char **argv) {
             agree = false;
         }
     }
-    if (!agree)
+    if (!agree) {
         return 1;
+    }
 
     for (const benchCase &c : all) {
         benchmark::RegisterBenchmark((std::string("tarnivox/") + c.name).c_str(), oursBenchmark,
                                      c.expression);
-        if (c.compared)
+        if (c.compared) {
             benchmark::RegisterBenchmark((std::string("muparser/") + c.name).c_str(),
                                          theirsBenchmark, c.expression);
+        }
     }
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 2;
+    }
     ratioReporter reporter(all);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

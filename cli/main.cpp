@@ -31,10 +31,12 @@ QString outputTypeChoices() {
     for (int code = outputAuto; code <= outputTime; ++code) {
         const outputType type = static_cast<outputType>(code);
         QString choice = QLatin1String(outputTypeWord(type));
-        if (type == outputAuto)
+        if (type == outputAuto) {
             choice += QStringLiteral(" (default)");
-        if (const char *other = outputTypeOtherWord(type))
+        }
+        if (const char *other = outputTypeOtherWord(type)) {
             choice += QStringLiteral(" or ") + QLatin1String(other);
+        }
         choices.append(choice);
     }
     return choices.join(QStringLiteral(", "));
@@ -62,8 +64,9 @@ void writeLine(std::FILE *stream, QString text) {
         .replace(QLatin1Char('\r'), QLatin1Char(' '))
         .replace(QChar(0), QLatin1Char(' '));
     const QByteArray bytes = text.toLocal8Bit() + '\n';
-    if (lastStream != nullptr && lastStream != stream)
+    if (lastStream != nullptr && lastStream != stream) {
         std::fflush(lastStream);
+    }
     lastStream = stream;
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
 }
@@ -81,16 +84,18 @@ public:
         cut = false;
         bool any = false;
         while (true) {
-            if (begin == end && !refill())
+            if (begin == end && !refill()) {
                 return any;
+            }
             any = true;
             const char *start = buffer + begin;
             const void *found = std::memchr(start, '\n', end - begin);
             const std::size_t length =
                 found ? std::size_t(static_cast<const char *>(found) - start) : end - begin;
             const std::size_t room = inputByteLimit + 1 - std::min(line.size(), inputByteLimit + 1);
-            if (length > room)
+            if (length > room) {
                 cut = true;
+            }
             line.append(start, std::min(length, room));
             begin += length;
             if (found) {
@@ -104,11 +109,12 @@ private:
     bool refill() {
         flushOutput();
         ssize_t count;
-        do
+        do {
             count = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        while (count < 0 && errno == EINTR);
-        if (count <= 0)
+        } while (count < 0 && errno == EINTR);
+        if (count <= 0) {
             return false;
+        }
         begin = 0;
         end = std::size_t(count);
         return true;
@@ -155,23 +161,29 @@ int main(int argc, char *argv[]) {
                                                 "before one that starts with a minus."),
                                  QStringLiteral("[--] [EXPRESSION...]"));
 
-    if (!parser.parse(QCoreApplication::arguments()))
+    if (!parser.parse(QCoreApplication::arguments())) {
         return usage(parser.errorText());
-    if (parser.isSet(helpOption))
+    }
+    if (parser.isSet(helpOption)) {
         parser.showHelp(allSucceeded);
-    if (parser.isSet(versionOption))
+    }
+    if (parser.isSet(versionOption)) {
         parser.showVersion();
+    }
 
     outputType output = outputAuto;
-    if (!outputTypeFromWord(parser.value(outputOption), &output, storedOrOtherWord))
+    if (!outputTypeFromWord(parser.value(outputOption), &output, storedOrOtherWord)) {
         return usage(QStringLiteral("unknown output type '%1'").arg(parser.value(outputOption)));
-    if (parser.isSet(degreesOption) && parser.isSet(radiansOption))
+    }
+    if (parser.isSet(degreesOption) && parser.isSet(radiansOption)) {
         return usage(QStringLiteral("--degrees and --radians exclude each other"));
+    }
     const angleType angle = parser.isSet(degreesOption) ? angleDegrees : angleRadians;
     bool keepState = parser.isSet(stateOption);
     const QString statePath = parser.value(stateOption);
-    if (keepState && statePath.isEmpty())
+    if (keepState && statePath.isEmpty()) {
         return usage(QStringLiteral("--state needs a file name"));
+    }
 
     QTCalc service(output, angle);
     bool failed = false;
@@ -227,8 +239,9 @@ int main(int argc, char *argv[]) {
 
     const QStringList expressions = parser.positionalArguments();
     if (!expressions.isEmpty()) {
-        for (const QString &expression : expressions)
+        for (const QString &expression : expressions) {
             calculate(expression);
+        }
     } else {
         lineReader input;
         std::string line;
@@ -239,8 +252,9 @@ int main(int argc, char *argv[]) {
                 continue;
             }
             const QString expression = QString::fromLocal8Bit(line.data(), qsizetype(line.size()));
-            if (!expression.trimmed().isEmpty())
+            if (!expression.trimmed().isEmpty()) {
                 calculate(expression);
+            }
         }
     }
 

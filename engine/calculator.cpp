@@ -12,8 +12,9 @@ calculator::calculator(const std::string &expression, bool ownsFunctions)
     : expression(expression), tokenized(false), ownsFunctions(ownsFunctions) {}
 
 calculator::~calculator() {
-    if (!ownsFunctions)
+    if (!ownsFunctions) {
         return;
+    }
     for (auto &entry : functions) {
         if (entry.second && entry.second->owned) {
             delete entry.second;
@@ -35,8 +36,9 @@ real calculator::calculate(const std::string &text) {
 }
 
 void calculator::tokenizeIfNeeded() {
-    if (!tokenized)
+    if (!tokenized) {
         tokenize();
+    }
 }
 
 bool calculator::isValid() const {
@@ -63,8 +65,9 @@ bool calculator::deleteVariable(const std::string &name) {
 
 bool calculator::renameVariable(const std::string &oldName, const std::string &newName) {
     const auto old = variables.find(oldName);
-    if (old == variables.end() || variables.count(newName))
+    if (old == variables.end() || variables.count(newName)) {
         return false;
+    }
     const real value = old->second;
     variables.erase(old);
     variables[newName] = value;
@@ -79,8 +82,9 @@ const calculator::functionTable &calculator::getFunctions() {
 
 void calculator::setFunction(const std::string &name, mathFunction *function) {
     mathFunction *&slot = functions[name];
-    if (slot && slot->owned && slot != function)
+    if (slot && slot->owned && slot != function) {
         delete slot;
+    }
     slot = function;
 }
 
@@ -91,19 +95,22 @@ mathFunction *calculator::getFunction(const std::string &name) {
 
 bool calculator::deleteFunction(const std::string &name) {
     const auto found = functions.find(name);
-    if (found == functions.end())
+    if (found == functions.end()) {
         return false;
+    }
     mathFunction *function = found->second;
     functions.erase(found);
-    if (function && function->owned)
+    if (function && function->owned) {
         delete function;
+    }
     return true;
 }
 
 bool calculator::renameFunction(const std::string &oldName, const std::string &newName) {
     const auto old = functions.find(oldName);
-    if (old == functions.end() || functions.count(newName))
+    if (old == functions.end() || functions.count(newName)) {
         return false;
+    }
     mathFunction *function = old->second;
     functions.erase(old);
     functions[newName] = function;

@@ -10,6 +10,7 @@
 #include "engine/statefile.h"
 #include "engine/token.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -122,6 +123,9 @@ private:
     // evaluation takes time and memory in proportion to the expression, however deep it nests,
     // and tokens itself is only read.
     class evaluation;
+    // One public reduction step: a single pass of an operator step of evaluation over the
+    // whole list, written back to tokens.
+    bool reduceOnce(bool (evaluation::*pass)(std::uint32_t, std::uint32_t, std::uint32_t *));
 
     static variableTable variables;
     static functionTable functions;

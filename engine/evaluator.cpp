@@ -33,8 +33,9 @@ private:
 // Rounds half away from zero to a signed 32-bit integer; out of range gives INT32_MIN.
 std::int32_t toInt32(real value) {
     const real rounded = std::round(value);
-    if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0))
+    if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0)) {
         return INT32_MIN;
+    }
     return std::int32_t(rounded);
 }
 
@@ -46,14 +47,16 @@ real calculator::operandValue(const token &operand) const {
         case tokenValue:
             return operand.value;
         case tokenLiteral:
-            if (operand.text.find(':') != std::string::npos)
+            if (operand.text.find(':') != std::string::npos) {
                 return parseTime(operand.text);
+            }
             return parseNumber(operand.text);
         case tokenName: {
             const bool negative = !operand.text.empty() && operand.text[0] == '-';
             const auto found = variables.find(negative ? operand.text.substr(1) : operand.text);
-            if (found == variables.end())
+            if (found == variables.end()) {
                 throw calcError("Unknown variable", errorUnknownName, operand.text);
+            }
             return negative ? -found->second : found->second;
         }
         default:
@@ -92,8 +95,9 @@ public:
             entry.value = t.value;
             entry.symbol = t.text.size() == 1 ? t.text[0] : '\0';
             entry.next = following;
-            if (!(skipBlanks && t.type == tokenSpace))
+            if (!(skipBlanks && t.type == tokenSpace)) {
                 following = k;
+            }
             // Brackets pair from the right here: a ")" waits for the "(" that matches it.
             if (t.type == tokenClose) {
                 closes.push_back(k);
@@ -115,10 +119,12 @@ public:
         depthGuard guard(evaluationDepth);
         return guarded([&] {
             // Only the public steps list blanks; what they evaluate within is read without.
-            if (blanksListed)
+            if (blanksListed) {
                 from = unlinkBlanks(from, to);
-            if (!bracketsDone)
+            }
+            if (!bracketsDone) {
                 brackets(from, to, nullptr);
+            }
             functions(from, to, true, nullptr);
             powers(from, to, nullptr);
             products(from, to, nullptr);
@@ -127,11 +133,13 @@ public:
             bitwise(from, to, nullptr);
             assignments(from, to, nullptr);
 
-            if (from == to)
+            if (from == to) {
                 throw unknownErrorOccurred();
+            }
             const int type = items[from].type;
-            if (type != tokenValue && type != tokenName && type != tokenLiteral)
+            if (type != tokenValue && type != tokenName && type != tokenLiteral) {
                 throw unknownErrorOccurred();
+            }
             return operand(from);
         });
     }
@@ -175,12 +183,15 @@ public:
         for (index k = from; k != to; previous = k, k = items[k].next) {
             item &open = items[k];
             if (open.type != tokenOpen ||
-                (previous != none && items[previous].type == tokenFunction))
+                (previous != none && items[previous].type == tokenFunction)) {
                 continue;
-            if (open.match == none)
+            }
+            if (open.match == none) {
                 break;
-            if (cursor)
+            }
+            if (cursor) {
                 *cursor = k;
+            }
             const bool negated = tokens[k].text == "-(";
             const real value = evaluate(open.next, open.match, false);
             reduce(k, negated ? -value : value, items[open.match].next);
@@ -193,13 +204,16 @@ public:
     bool functions(index from, index to, bool bracketsDone, index *cursor) {
         bool found = false;
         for (index k = from; k != to; k = items[k].next) {
-            if (items[k].type != tokenFunction)
+            if (items[k].type != tokenFunction) {
                 continue;
-            if (cursor)
+            }
+            if (cursor) {
                 *cursor = k;
+            }
             const index open = items[k].next;
-            if (open == to || items[open].type != tokenOpen || items[open].match == none)
+            if (open == to || items[open].type != tokenOpen || items[open].match == none) {
                 throw unknownErrorOccurred();
+            }
             const index close = items[open].match;
 
             const std::string &text = tokens[k].text;
@@ -208,8 +222,9 @@ public:
 
             // The function is looked up before any argument is evaluated.
             mathFunction *function = getFunction(name);
-            if (!function)
+            if (!function) {
                 throw calcError("Unknown function", errorUnknownName, name);
+            }
 
             // Arguments end at the commas of this call; a call inside one is passed over whole.
             std::vector<real> arguments;
@@ -218,8 +233,9 @@ public:
                 for (index a = pieceStart;; a = items[a].next) {
                     if (a == close || items[a].type == tokenComma) {
                         arguments.push_back(evaluate(pieceStart, a, bracketsDone));
-                        if (a == close)
+                        if (a == close) {
                             break;
+                        }
                         pieceStart = items[a].next;
                     } else if (items[a].type == tokenOpen && items[a].match != none) {
                         a = items[a].match;
@@ -241,16 +257,20 @@ public:
     // L "^" R  ->  L to the power R;  L "~" R  ->  the R-th root of L.
     bool powers(index from, index to, index *cursor) {
         return operators(from, to, cursor, "^~", [](char symbol, real left, real right) {
-            if (right != std::floor(right))
+            if (right != std::floor(right)) {
                 throw calcError("Non integer root", errorMath, right);
+            }
             const bool root = symbol == '~';
             const bool evenRoot = std::fmod(std::trunc(right), 2.0) == 0.0;
-            if (root && left < 0 && evenRoot)
+            if (root && left < 0 && evenRoot) {
                 throw calcError("Root of a negative value", errorMath, left);
-            if (!root)
+            }
+            if (!root) {
                 return std::pow(left, right);
-            if (left < 0)
+            }
+            if (left < 0) {
                 return -std::pow(-left, 1 / right);
+            }
             return std::pow(left, 1 / right);
         });
     }
@@ -267,20 +287,23 @@ public:
                 k = op.next;
                 continue;
             }
-            if (cursor)
+            if (cursor) {
                 *cursor = k;
+            }
             const index following = op.next;
-            if (previous == none || following == to)
+            if (previous == none || following == to) {
                 throw unknownErrorOccurred();
+            }
             const real right = operand(following);
             const char symbol = op.symbol;
             real value;
             if (symbol == '*') {
                 value = operand(previous) * right;
             } else if (symbol == '/' || symbol == '%') {
-                if (right == 0)
+                if (right == 0) {
                     throw calcError(symbol == '%' ? "Modulo by 0" : "Division by 0", errorMath,
                                     right);
+                }
                 const real left = operand(previous);
                 value = symbol == '/' ? left / right : std::fmod(left, right);
             } else {
@@ -330,11 +353,13 @@ public:
                 k = items[k].next;
                 continue;
             }
-            if (cursor)
+            if (cursor) {
                 *cursor = k;
+            }
             const index following = items[k].next;
-            if (following == to)
+            if (following == to) {
                 throw unknownErrorOccurred();
+            }
             const real value = operand(following);
             setVariable(items[previous].reduced ? std::string() : tokens[previous].text, value);
             k = items[previous].next = items[following].next;
@@ -354,8 +379,9 @@ private:
     };
 
     static std::size_t checkedSize(std::size_t size) {
-        if (size >= std::size_t(none))
+        if (size >= std::size_t(none)) {
             throw std::length_error("too many tokens");
+        }
         return size;
     }
 
@@ -370,8 +396,9 @@ private:
         index start = to;
         index *link = &start;
         for (index k = from; k != to; k = items[k].next) {
-            if (items[k].type == tokenSpace)
+            if (items[k].type == tokenSpace) {
                 continue;
+            }
             *link = k;
             link = &items[k].next;
         }
@@ -403,11 +430,13 @@ private:
                 k = op.next;
                 continue;
             }
-            if (cursor)
+            if (cursor) {
                 *cursor = k;
+            }
             const index following = op.next;
-            if (previous == none || following == to)
+            if (previous == none || following == to) {
                 throw unknownErrorOccurred();
+            }
             const real left = operand(previous);
             const real right = operand(following);
             k = reduce(previous, combine(op.symbol, left, right), items[following].next);
@@ -420,11 +449,13 @@ private:
     // on as they were.
     void writeBack(index stop) {
         std::vector<token> left;
-        for (index k = first; k != end() && k < stop; k = items[k].next)
+        for (index k = first; k != end() && k < stop; k = items[k].next) {
             left.push_back(items[k].reduced ? token(tokenValue, "", items[k].value)
                                             : std::move(owner.tokens[k]));
-        for (index k = stop; k < end(); ++k)
+        }
+        for (index k = stop; k < end(); ++k) {
             left.push_back(std::move(owner.tokens[k]));
+        }
         owner.tokens.swap(left);
     }
 
@@ -436,10 +467,15 @@ private:
     index first = 0;
 };
 
-bool calculator::reduceBrackets() {
+bool calculator::reduceOnce(bool (evaluation::*pass)(std::uint32_t, std::uint32_t,
+                                                     std::uint32_t *)) {
     evaluation list(*this, false);
     return list.runStep(
-        [&](evaluation::index *cursor) { return list.brackets(list.begin(), list.end(), cursor); });
+        [&](evaluation::index *cursor) { return (list.*pass)(list.begin(), list.end(), cursor); });
+}
+
+bool calculator::reduceBrackets() {
+    return reduceOnce(&evaluation::brackets);
 }
 
 bool calculator::reduceFunctions() {
@@ -450,48 +486,36 @@ bool calculator::reduceFunctions() {
 }
 
 bool calculator::reducePowers() {
-    evaluation list(*this, false);
-    return list.runStep(
-        [&](evaluation::index *cursor) { return list.powers(list.begin(), list.end(), cursor); });
+    return reduceOnce(&evaluation::powers);
 }
 
 bool calculator::reduceProducts() {
-    evaluation list(*this, false);
-    return list.runStep(
-        [&](evaluation::index *cursor) { return list.products(list.begin(), list.end(), cursor); });
+    return reduceOnce(&evaluation::products);
 }
 
 bool calculator::reduceSums() {
-    evaluation list(*this, false);
-    return list.runStep(
-        [&](evaluation::index *cursor) { return list.sums(list.begin(), list.end(), cursor); });
+    return reduceOnce(&evaluation::sums);
 }
 
 bool calculator::reduceComparisons() {
-    evaluation list(*this, false);
-    return list.runStep([&](evaluation::index *cursor) {
-        return list.comparisons(list.begin(), list.end(), cursor);
-    });
+    return reduceOnce(&evaluation::comparisons);
 }
 
 bool calculator::reduceBitwise() {
-    evaluation list(*this, false);
-    return list.runStep(
-        [&](evaluation::index *cursor) { return list.bitwise(list.begin(), list.end(), cursor); });
+    return reduceOnce(&evaluation::bitwise);
 }
 
 bool calculator::reduceAssignments() {
-    evaluation list(*this, false);
-    return list.runStep([&](evaluation::index *cursor) {
-        return list.assignments(list.begin(), list.end(), cursor);
-    });
+    return reduceOnce(&evaluation::assignments);
 }
 
 real calculator::calculate() {
-    if (!tokenized)
+    if (!tokenized) {
         tokenize();
-    if (!errors.empty())
+    }
+    if (!errors.empty()) {
         throw errors.front();
+    }
     return evaluation::guarded([&] {
         evaluation list(*this, true);
         return list.evaluate(list.begin(), list.end(), false);

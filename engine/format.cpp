@@ -21,15 +21,18 @@ std::string printfStyle(real value, std::chars_format style, int digits) {
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, style, digits);
     buffer.resize(std::size_t(result.ptr - buffer.data()));
 
-    if (!std::isfinite(value))
+    if (!std::isfinite(value)) {
         return buffer;
+    }
     const std::size_t e = buffer.find_first_of("eE");
-    if (e == std::string::npos || e + 1 >= buffer.size())
+    if (e == std::string::npos || e + 1 >= buffer.size()) {
         return buffer;
+    }
     const std::size_t exponentStart = e + 2; // after the sign
     const std::size_t exponentDigits = buffer.size() - exponentStart;
-    if (exponentDigits < 3)
+    if (exponentDigits < 3) {
         buffer.insert(exponentStart, 3 - exponentDigits, '0');
+    }
     return buffer;
 }
 
@@ -41,40 +44,47 @@ std::string tidy(const std::string &text) {
     const std::size_t point = mantissa.find('.');
     if (point != std::string::npos) {
         std::size_t end = mantissa.size();
-        while (end > point + 1 && mantissa[end - 1] == '0')
+        while (end > point + 1 && mantissa[end - 1] == '0') {
             --end;
-        if (end == point + 1)
+        }
+        if (end == point + 1) {
             end = point;
+        }
         mantissa.resize(end);
     }
-    if (e == std::string::npos)
+    if (e == std::string::npos) {
         return mantissa;
+    }
 
     std::string exponent = text.substr(e + 1);
     std::string sign;
     if (!exponent.empty() && (exponent[0] == '+' || exponent[0] == '-')) {
-        if (exponent[0] == '-')
+        if (exponent[0] == '-') {
             sign = "-";
+        }
         exponent.erase(0, 1);
     }
     const std::size_t firstNonZero = exponent.find_first_not_of('0');
-    if (firstNonZero == std::string::npos)
+    if (firstNonZero == std::string::npos) {
         return mantissa;
+    }
     return mantissa + "e" + sign + exponent.substr(firstNonZero);
 }
 
 std::string decimalNotation(real value, std::chars_format style, int digits) {
     const std::string text = printfStyle(value, style, digits);
-    if (digits != 0 && text.find('.') != std::string::npos)
+    if (digits != 0 && text.find('.') != std::string::npos) {
         return tidy(text);
+    }
     return text;
 }
 
 // Whole-number bases: 32-bit limit on the unrounded value, exact halves go up.
 std::string integerBase(real value, int format) {
     const int base = format == formatBinary ? 2 : format == formatOctal ? 8 : 16;
-    if (std::fabs(value) > 4294967295.0)
+    if (std::fabs(value) > 4294967295.0) {
         throw overflowError(format == formatBinary ? 0 : format == formatOctal ? 1 : 2);
+    }
 
     std::uint32_t magnitude = 0;
     if (!std::isnan(value)) {
@@ -93,8 +103,9 @@ std::string integerBase(real value, int format) {
     const std::string sign = value < 0 ? "-" : "";
     switch (format) {
     case formatBinary:
-        if (value == 0)
+        if (value == 0) {
             return "0";
+        }
         return sign + digits;
     case formatOctal:
         return sign + "0" + digits;
@@ -133,10 +144,12 @@ std::string timeNotation(real value) {
 } // namespace
 
 std::string realToString(real value, int format, int digits) {
-    if (digits < 0)
+    if (digits < 0) {
         digits = 15;
-    if (digits > maxDigits)
+    }
+    if (digits > maxDigits) {
         digits = maxDigits;
+    }
 
     switch (format) {
     case formatAuto:
@@ -155,8 +168,9 @@ std::string realToString(real value, int format, int digits) {
 }
 
 std::string realToStoredText(real value) {
-    if (!std::isfinite(value))
+    if (!std::isfinite(value)) {
         return realToString(value, formatAuto, -1);
+    }
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);

@@ -12,8 +12,9 @@ namespace {
 
 // A code 6 error of a routine names the function it came from.
 [[noreturn]] void rethrowWithName(calcError failure, const std::string &name) {
-    if (failure.code == errorArguments)
+    if (failure.code == errorArguments) {
         failure.texts.push_back(name);
+    }
     throw failure;
 }
 
@@ -22,10 +23,11 @@ int bracketDepth(const std::vector<token> &tokens) {
     int deepest = 0;
     int depth = 0;
     for (const token &t : tokens) {
-        if (t.type == tokenOpen)
+        if (t.type == tokenOpen) {
             deepest = std::max(deepest, ++depth);
-        else if (t.type == tokenClose)
+        } else if (t.type == tokenClose) {
             --depth;
+        }
     }
     return deepest;
 }
@@ -36,10 +38,12 @@ cppMathFunction::cppMathFunction(routineType routine, bool owned)
     : mathFunction(owned), routine(routine) {}
 
 real cppMathFunction::call(const std::vector<real> &arguments, const std::string &name) {
-    if (arguments.empty())
+    if (arguments.empty()) {
         throw calcError("Too less arguments", errorArguments, {name}, {0, 1});
-    if (arguments.size() > 1)
+    }
+    if (arguments.size() > 1) {
         throw calcError("Too many arguments", errorArguments, {name}, {real(arguments.size()), 1});
+    }
     try {
         return routine(arguments[0]);
     } catch (const calcError &failure) {
@@ -86,44 +90,52 @@ real userDefinedMathFunction::call(const std::vector<real> &arguments, const std
         const std::string &text = body.expression;
         std::size_t arity = 0;
         while (arity < 65535 &&
-               text.find("ARG" + realToString(real(arity), formatAuto, -1)) != std::string::npos)
+               text.find("ARG" + realToString(real(arity), formatAuto, -1)) != std::string::npos) {
             ++arity;
-        if (arguments.size() < arity)
+        }
+        if (arguments.size() < arity) {
             throw calcError("Too less arguments", errorArguments, {name},
                             {real(arguments.size()), real(arity)});
-        if (arguments.size() > arity)
+        }
+        if (arguments.size() > arity) {
             throw calcError("Too many arguments", errorArguments, {name},
                             {real(arguments.size()), real(arity)});
+        }
 
         body.tokenizeIfNeeded();
-        if (!body.isValid())
+        if (!body.isValid()) {
             throw calcError("Invalid expression in the function", errorInvalidExpression,
                             {body.expression, name});
+        }
 
         // A chain of calls whose bodies would nest deeper than the evaluation depth the stack
         // is sized for is refused like a call of a function on the chain.
-        if (calculator::evaluationDepth + 1 + bracketDepth(body.tokens) > maxEvaluationDepth)
+        if (calculator::evaluationDepth + 1 + bracketDepth(body.tokens) > maxEvaluationDepth) {
             throw calcError("A function may not (indirectly) call itself", errorRecursion, name);
+        }
 
         for (std::size_t i = 0; i < arguments.size(); ++i) {
             const std::string variable = "ARG" + realToString(real(i), formatAuto, -1);
             const auto &variables = calculator::getVariables();
             const auto existing = variables.find(variable);
-            if (existing != variables.end() && !saved.count(variable))
+            if (existing != variables.end() && !saved.count(variable)) {
                 saved.emplace(variable, existing->second);
+            }
             calculator::setVariable(variable, arguments[i]);
         }
 
         const real result = body.calculate();
 
-        for (const auto &entry : saved)
+        for (const auto &entry : saved) {
             calculator::setVariable(entry.first, entry.second);
+        }
         callStack.pop_back();
         return result;
     } catch (...) {
         callStack.clear();
-        for (const auto &entry : saved)
+        for (const auto &entry : saved) {
             calculator::setVariable(entry.first, entry.second);
+        }
         throw;
     }
 }

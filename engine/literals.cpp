@@ -16,12 +16,15 @@ bool startsWithMinus(const std::string &text) {
 
 // Value of a digit in base 16, or -1.
 int hexDigitValue(char c) {
-    if (c >= '0' && c <= '9')
+    if (c >= '0' && c <= '9') {
         return c - '0';
-    if (c >= 'a' && c <= 'f')
+    }
+    if (c >= 'a' && c <= 'f') {
         return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
+    }
+    if (c >= 'A' && c <= 'F') {
         return c - 'A' + 10;
+    }
     return -1;
 }
 
@@ -31,8 +34,9 @@ real parseIntegerBase(const std::string &text, int base) {
     int k = 0;
     for (auto it = text.rbegin(); it != text.rend(); ++it) {
         int digit = hexDigitValue(*it);
-        if (digit < 0 || digit >= base)
+        if (digit < 0 || digit >= base) {
             continue;
+        }
         sum += digit * std::pow(real(base), k);
         ++k;
     }
@@ -52,40 +56,52 @@ bool readPlainDecimal(const std::string &text, real &value) {
     const char *const begin = text.data();
     const char *const end = begin + text.size();
     const char *p = begin;
-    if (p != end && *p == '-')
+    if (p != end && *p == '-') {
         ++p;
+    }
     std::size_t digits = 0;
-    for (; p != end && isDigitChar(*p); ++p)
+    for (; p != end && isDigitChar(*p); ++p) {
         ++digits;
-    if (p != end && *p == '.')
-        for (++p; p != end && isDigitChar(*p); ++p)
+    }
+    if (p != end && *p == '.') {
+        for (++p; p != end && isDigitChar(*p); ++p) {
             ++digits;
-    if (digits == 0)
+        }
+    }
+    if (digits == 0) {
         return false;
+    }
     if (p != end && (*p == 'e' || *p == 'E')) {
         ++p;
-        if (p != end && (*p == '+' || *p == '-'))
+        if (p != end && (*p == '+' || *p == '-')) {
             ++p;
+        }
         const char *const exponent = p;
-        while (p != end && isDigitChar(*p))
+        while (p != end && isDigitChar(*p)) {
             ++p;
-        if (p == exponent)
+        }
+        if (p == exponent) {
             return false;
+        }
     }
-    if (p != end)
+    if (p != end) {
         return false;
+    }
     real read = 0;
     const auto result = std::from_chars(begin, end, read, std::chars_format::general);
-    if (result.ec != std::errc() || result.ptr != end)
+    if (result.ec != std::errc() || result.ptr != end) {
         return false;
+    }
     value = read;
     return true;
 }
 
 std::string lowerCase(std::string text) {
-    for (char &c : text)
-        if (c >= 'A' && c <= 'Z')
+    for (char &c : text) {
+        if (c >= 'A' && c <= 'Z') {
             c = char(c - 'A' + 'a');
+        }
+    }
     return text;
 }
 
@@ -97,24 +113,29 @@ real parseNumber(const std::string &text) {
 
     // The texts the automatic format writes for infinities and NaN.
     const std::string rest = lower.substr(s);
-    if (rest == "inf" || rest == "infinity")
+    if (rest == "inf" || rest == "infinity") {
         return s ? -std::numeric_limits<real>::infinity() : std::numeric_limits<real>::infinity();
-    if (rest == "nan")
+    }
+    if (rest == "nan") {
         return std::copysign(std::numeric_limits<real>::quiet_NaN(), s ? -1.0 : 1.0);
+    }
 
     // "0X" is a hexadecimal prefix exactly like "0x".
-    if (lower.find("0x") == s)
+    if (lower.find("0x") == s) {
         return parseHexadecimal(text);
+    }
     const std::size_t firstZero = text.find('0');
-    if (firstZero == s && (firstZero + 1 >= text.size() || text[firstZero + 1] != '.'))
+    if (firstZero == s && (firstZero + 1 >= text.size() || text[firstZero + 1] != '.')) {
         return parseOctal(text);
+    }
     return parseDecimal(text);
 }
 
 real parseDecimal(const std::string &text) {
     real exact;
-    if (readPlainDecimal(text, exact))
+    if (readPlainDecimal(text, exact)) {
         return exact;
+    }
 
     real sum = 0;
     int k = 0;
@@ -163,8 +184,9 @@ real parseTime(const std::string &text) {
     while (true) {
         const std::size_t colon = text.find(':', start);
         if (colon == std::string::npos) {
-            if (start < text.size())
+            if (start < text.size()) {
                 parts.push_back(text.substr(start));
+            }
             break;
         }
         parts.push_back(text.substr(start, colon - start));

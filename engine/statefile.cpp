@@ -22,34 +22,40 @@ constexpr char fileVersion = 0x01;
 bool isStoredNumberText(const std::string &text) {
     std::size_t i = (!text.empty() && text[0] == '-') ? 1 : 0;
     const std::string rest = text.substr(i);
-    if (rest == "inf" || rest == "nan" || rest == "0")
+    if (rest == "inf" || rest == "nan" || rest == "0") {
         return true;
+    }
     auto digitsFrom = [&](std::size_t at) {
         std::size_t end = at;
-        while (end < text.size() && base::isDigit(text[end]))
+        while (end < text.size() && base::isDigit(text[end])) {
             ++end;
+        }
         return end - at;
     };
     const std::size_t whole = digitsFrom(i);
-    if (whole == 0 || (text[i] == '0' && whole > 1))
+    if (whole == 0 || (text[i] == '0' && whole > 1)) {
         return false;
+    }
     const bool zero = text[i] == '0';
     i += whole;
     if (i < text.size() && text[i] == '.') {
         const std::size_t fraction = digitsFrom(i + 1);
-        if (fraction == 0)
+        if (fraction == 0) {
             return false;
+        }
         i += 1 + fraction;
     } else if (zero) {
         return false; // "0" alone was taken above
     }
     if (i < text.size() && text[i] == 'e') {
         ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
             ++i;
+        }
         const std::size_t exponent = digitsFrom(i);
-        if (exponent == 0)
+        if (exponent == 0) {
             return false;
+        }
         i += exponent;
     }
     return i == text.size();
@@ -66,13 +72,15 @@ stateFile::stateFile(const calculator &calc) {
 void stateFile::capture(const calculator &calc) {
     entries.clear();
     for (const auto &variable : calc.getVariables()) {
-        if (isValidName(variable.first))
+        if (isValidName(variable.first)) {
             entries.emplace("v" + variable.first, realToStoredText(variable.second));
+        }
     }
     for (const auto &function : calc.getFunctions()) {
         const auto *userFunction = dynamic_cast<const userDefinedMathFunction *>(function.second);
-        if (userFunction && isValidName(function.first))
+        if (userFunction && isValidName(function.first)) {
             entries.emplace("f" + function.first, userFunction->getExpression());
+        }
     }
 }
 
@@ -81,12 +89,13 @@ bool stateFile::applyTo(calculator &calc) const {
     for (const auto &entry : entries) {
         const std::string &key = entry.first;
         const std::string name = key.empty() ? std::string() : key.substr(1);
-        if (!key.empty() && key[0] == 'f')
+        if (!key.empty() && key[0] == 'f') {
             calc.setFunction(name, new userDefinedMathFunction(entry.second, true));
-        else if (!key.empty() && key[0] == 'v')
+        } else if (!key.empty() && key[0] == 'v') {
             calc.setVariable(name, parseNumber(entry.second));
-        else
+        } else {
             result = false;
+        }
     }
     return result;
 }
@@ -116,26 +125,32 @@ void stateFile::readFile(const std::string &path) {
     entries.clear();
 
     // Only a regular file is opened: a FIFO or a device would block the reader or never end.
-    if (!base::isRegularFile(path))
+    if (!base::isRegularFile(path)) {
         throw fileError(path, fileError::cannotOpen);
+    }
     std::ifstream in(path, std::ios::in | std::ios::binary);
-    if (!in.is_open())
+    if (!in.is_open()) {
         throw fileError(path, fileError::cannotOpen);
+    }
     std::string data;
     try {
         // The version byte is looked at before anything else is read, so a file that is not a
         // state file (even an endless one) is turned away at once.
         const int first = in.get();
-        if (in.bad())
+        if (in.bad()) {
             throw fileError(path, fileError::readFailed);
-        if (first != static_cast<unsigned char>(fileVersion))
+        }
+        if (first != static_cast<unsigned char>(fileVersion)) {
             throw parseError("Unknown version", path);
+        }
         data.assign(1, fileVersion);
         char buffer[65536];
-        while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
             data.append(buffer, std::size_t(in.gcount()));
-        if (in.bad())
+        }
+        if (in.bad()) {
             throw fileError(path, fileError::readFailed);
+        }
     } catch (const parseError &) {
         throw;
     } catch (const fileError &) {
@@ -149,8 +164,9 @@ void stateFile::readFile(const std::string &path) {
     // Reads up to the next 0x00 (consumed); false when the data ends before one.
     auto readText = [&](std::string &text) {
         const std::size_t end = data.find('\0', position);
-        if (end == std::string::npos)
+        if (end == std::string::npos) {
             return false;
+        }
         text = data.substr(position, end - position);
         position = end + 1;
         return true;
@@ -161,14 +177,17 @@ void stateFile::readFile(const std::string &path) {
         std::string value;
         // Every record ends with the zero byte after its value: a file cut anywhere inside
         // its last record is damaged, and is never read as a shorter value or name.
-        if (!readText(key) || !readText(value))
+        if (!readText(key) || !readText(value)) {
             throw parseError("Corrupted file", path);
-        if (key.size() < 2 || (key[0] != 'v' && key[0] != 'f') || !isValidName(key.substr(1)))
+        }
+        if (key.size() < 2 || (key[0] != 'v' && key[0] != 'f') || !isValidName(key.substr(1))) {
             throw parseError("Corrupted file", path);
+        }
         // A value that is not a number as the program writes it would load as some other
         // number and be lost at the next save.
-        if (key[0] == 'v' && !isStoredNumberText(value))
+        if (key[0] == 'v' && !isStoredNumberText(value)) {
             throw parseError("Corrupted file", path);
+        }
         entries.emplace(key, value);
     }
 }

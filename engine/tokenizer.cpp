@@ -44,16 +44,20 @@ bool isLiteralStart(char c) {
 bool extendsLiteral(const std::string &pending, char c) {
     const std::string_view t =
         std::string_view(pending).substr(!pending.empty() && pending[0] == '-' ? 1 : 0);
-    if (t.empty())
+    if (t.empty()) {
         return isLiteralStart(c);
-    if (t == "0")
+    }
+    if (t == "0") {
         return c == 'x' || c == 'X' || isDigit(c) || c == '.' || c == ':' || c == 'E' || c == 'e';
+    }
     // In a hexadecimal literal "e" and "E" are digits, never exponent letters, so a sign
     // after them is an operator: 0xFE-1 is 253.
-    if (t.size() >= 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X'))
+    if (t.size() >= 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
         return isHexDigit(c);
-    if (isDigit(c) || c == '.' || c == ':' || c == 'E' || c == 'e')
+    }
+    if (isDigit(c) || c == '.' || c == ':' || c == 'E' || c == 'e') {
         return true;
+    }
     // The sign of a decimal exponent: 2e+1, 1.5E-1.
     const char last = t.back();
     return (c == '+' || c == '-') && (last == 'e' || last == 'E');
@@ -67,17 +71,20 @@ std::size_t tokenCountEstimate(const std::string &text) {
     bool inRun = false;
     for (const char c : text) {
         const bool runChar = isNameChar(c) || c == '.' || c == ':';
-        if (!runChar || !inRun)
+        if (!runChar || !inRun) {
             ++count;
+        }
         inRun = runChar;
     }
     return count;
 }
 
 bool isOneOf(int type, std::initializer_list<int> kinds) {
-    for (int kind : kinds)
-        if (type == kind)
+    for (int kind : kinds) {
+        if (type == kind) {
             return true;
+        }
+    }
     return false;
 }
 
@@ -100,16 +107,18 @@ void calculator::tokenize() {
         token &added = tokens.back();
         added.type = type;
         added.text.swap(tokenText);
-        if (type != tokenSpace)
+        if (type != tokenSpace) {
             lastNonBlank = type;
+        }
     };
     auto pushChar = [&](int type, char c) {
         tokens.emplace_back();
         token &added = tokens.back();
         added.type = type;
         added.text.assign(1, c);
-        if (type != tokenSpace)
+        if (type != tokenSpace) {
             lastNonBlank = type;
+        }
     };
 
     for (std::size_t i = 0; i < length; ++i) {
@@ -149,8 +158,9 @@ void calculator::tokenize() {
             }
             // A unary minus belongs to the literal, name or bracket that follows it.
             std::size_t next = i + 1;
-            while (next < length && isBlank(text[next]))
+            while (next < length && isBlank(text[next])) {
                 ++next;
+            }
             if (next >= length) {
                 pushChar(tokenOperator, '-');
             } else if (isLiteralStart(text[next])) {
@@ -185,10 +195,11 @@ void calculator::tokenize() {
             pushChar(tokenUnknown, c);
         }
     }
-    if (state == stateLiteral)
+    if (state == stateLiteral) {
         push(tokenLiteral, std::move(pending));
-    else if (state == stateName)
+    } else if (state == stateName) {
         push(tokenName, std::move(pending));
+    }
 
     validate();
     tokenized = true;
@@ -214,10 +225,12 @@ void calculator::validate() {
     int kindBeforeLast = -1; // the kind of the accepted token before it, -1 for none
 
     auto afterOperand = [&](kinds next) {
-        if (!callDepths.empty())
+        if (!callDepths.empty()) {
             next |= kind(tokenComma);
-        if (depth >= 1)
+        }
+        if (depth >= 1) {
             next |= kind(tokenClose);
+        }
         return next;
     };
     auto isAllowed = [&](int type) { return type >= 0 && type < 32 && (allowed & kind(type)); };
@@ -228,8 +241,9 @@ void calculator::validate() {
     for (token &t : tokens) {
         const std::size_t at = position;
         position += t.text.size();
-        if (t.type == tokenSpace)
+        if (t.type == tokenSpace) {
             continue;
+        }
         if (t.type == tokenUnknown) {
             errors.emplace_back("Unknown token", errorUnknownToken, t.text, real(at));
             continue;
@@ -260,8 +274,9 @@ void calculator::validate() {
             allowed = operandStart | kind(tokenClose);
             break;
         case tokenClose:
-            if (!callDepths.empty() && callDepths.back() == depth)
+            if (!callDepths.empty() && callDepths.back() == depth) {
                 callDepths.pop_back();
+            }
             --depth;
             allowed = afterOperand(kind(tokenOperator));
             break;
@@ -287,10 +302,12 @@ void calculator::validate() {
 
     // A dangling operator is reported where it stands, not where the blanks after it end.
     if (last &&
-        (last->type == tokenOperator || last->type == tokenComma || last->type == tokenAssign))
+        (last->type == tokenOperator || last->type == tokenComma || last->type == tokenAssign)) {
         unexpected(*last, lastAt);
-    if (depth > 0)
+    }
+    if (depth > 0) {
         errors.emplace_back("Unclosed bracket(s)", errorUnclosedBrackets, real(depth));
+    }
 }
 
 } // namespace calc

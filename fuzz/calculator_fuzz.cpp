@@ -22,24 +22,28 @@ calc::real square(calc::real x) {
 // Rejects negative arguments like a built-in does, and fails with a foreign exception for
 // huge ones, so both error paths of the native kinds run.
 calc::real picky(calc::real x) {
-    if (x < 0)
+    if (x < 0) {
         throw calc::calcError("Invalid argument!", calc::errorArguments, x);
-    if (x > 1e6)
+    }
+    if (x > 1e6) {
         throw std::runtime_error("too big");
+    }
     return x + 1;
 }
 
 calc::real sum(const std::vector<calc::real> &arguments) {
     calc::real total = 0;
-    for (calc::real x : arguments)
+    for (calc::real x : arguments) {
         total += x;
+    }
     return total;
 }
 
 calc::real firstOfTwo(const std::vector<calc::real> &arguments) {
-    if (arguments.size() != 2)
+    if (arguments.size() != 2) {
         throw calc::calcError("Too many arguments", calc::errorArguments,
                               calc::real(arguments.size()));
+    }
     return arguments[0];
 }
 
@@ -64,9 +68,10 @@ struct engine {
             {"self", "self(ARG0)"}, {"ping", "pong(ARG0)"}, {"pong", "ping(ARG0)"},
             {"broken", "1+"},       {"five", "5"},          {"callw", "w(ARG0,ARG1)"},
         };
-        for (const auto &row : userFunctions)
+        for (const auto &row : userFunctions) {
             calc::calculator::setFunction(row.name,
                                           new calc::userDefinedMathFunction(row.body, true));
+        }
         fuzzedBody = new calc::userDefinedMathFunction(std::string(), true);
         calc::calculator::setFunction("w", fuzzedBody);
     }
@@ -74,8 +79,9 @@ struct engine {
     // Every run starts from the same variables, so a finding reproduces from its input alone.
     void resetVariables() {
         const calc::calculator::variableTable variables = calc::calculator::getVariables();
-        for (const auto &entry : variables)
+        for (const auto &entry : variables) {
             calc::calculator::deleteVariable(entry.first);
+        }
         calc::calculator::setVariable("x", 4);
         calc::calculator::setVariable("pi", 3.141592653589793);
         calc::calculator::setVariable("ARG0", 7);
@@ -109,19 +115,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             result = calculator.calculate();
             succeeded = true;
         } catch (const calc::calcError &failure) {
-            if (failure.code < 0 || failure.code > 9 || failure.message.empty())
+            if (failure.code < 0 || failure.code > 9 || failure.message.empty()) {
                 std::abort();
+            }
         }
         // Only calcError may leave calculate(); anything else ends the run here as a finding.
-        if (calculator.tokens.size() != before.size())
+        if (calculator.tokens.size() != before.size()) {
             std::abort();
+        }
         for (std::size_t i = 0; i < before.size(); ++i) {
             const calc::token &a = before[i], &b = calculator.tokens[i];
-            if (a.type != b.type || a.text != b.text)
+            if (a.type != b.type || a.text != b.text) {
                 std::abort();
+            }
         }
-        if (!calc::userDefinedMathFunction::callStack.empty())
+        if (!calc::userDefinedMathFunction::callStack.empty()) {
             std::abort();
+        }
         if (succeeded) {
             for (int format = 0; format <= 7; ++format) {
                 try {

@@ -49,8 +49,9 @@ flatDocument flatten(const zini::iniFile &document) {
     flatDocument flat;
     for (const zini::section &s : document) {
         flat.emplace_back(s.getName(), std::vector<std::pair<std::string, std::string>>());
-        for (const zini::value &v : s)
+        for (const zini::value &v : s) {
             flat.back().second.emplace_back(v.getName(), v.toString());
+        }
     }
     return flat;
 }
@@ -61,12 +62,14 @@ void checkGetter(const zini::value &v, zini::valueType type, getter read) {
     try {
         read(v);
     } catch (zini::valueType thrown) {
-        if (thrown != type)
+        if (thrown != type) {
             std::abort();
+        }
         succeeded = false;
     }
-    if (succeeded != v.isType(type))
+    if (succeeded != v.isType(type)) {
         std::abort();
+    }
 }
 
 // The first entry of that name in list order, found by a scan; nullptr when there is none.
@@ -86,58 +89,71 @@ void checkLookups(zini::iniFile &document) {
     const std::vector<std::string> absent = {"", "name", "section", "zz", "1x"};
     auto checkSection = [&](zini::section &s, const std::string &name) {
         const zini::value *scanned = scanFor(s, name);
-        if (s.exists(name) != (scanned != nullptr))
+        if (s.exists(name) != (scanned != nullptr)) {
             std::abort();
-        if (scanned != nullptr && &s[name] != scanned)
+        }
+        if (scanned != nullptr && &s[name] != scanned) {
             std::abort();
+        }
     };
     auto checkDocument = [&](const std::string &name) {
         const zini::section *scanned = scanFor(document, name);
-        if (document.exists(name) != (scanned != nullptr))
+        if (document.exists(name) != (scanned != nullptr)) {
             std::abort();
-        if (scanned != nullptr && &document[name] != scanned)
+        }
+        if (scanned != nullptr && &document[name] != scanned) {
             std::abort();
+        }
     };
     for (zini::section &s : document) {
         checkDocument(s.getName());
-        for (const zini::value &v : s)
+        for (const zini::value &v : s) {
             checkSection(s, v.getName());
-        for (const std::string &name : absent)
+        }
+        for (const std::string &name : absent) {
             checkSection(s, name);
+        }
     }
-    for (const std::string &name : absent)
+    for (const std::string &name : absent) {
         checkDocument(name);
+    }
 }
 
 // Changes every section through the list and behind its back, checking lookups after each.
 void mutateAndCheck(zini::iniFile document) {
     std::vector<std::string> sectionNames;
-    for (const zini::section &s : document)
+    for (const zini::section &s : document) {
         sectionNames.push_back(s.getName());
+    }
     for (zini::section &s : document) {
         std::vector<std::string> names;
-        for (const zini::value &v : s)
+        for (const zini::value &v : s) {
             names.push_back(v.getName());
+        }
         for (std::size_t i = 0; i < names.size(); ++i) {
-            if (i % 5 == 0)
+            if (i % 5 == 0) {
                 s.remove(names[i]);
-            else if (i % 5 == 2)
+            } else if (i % 5 == 2) {
                 s.rename(names[i], names[i] + "r");
+            }
         }
         // Renaming through a reference, unseen by the section: lookups must notice.
         auto it = s.begin();
-        if (it != s.end())
+        if (it != s.end()) {
             it->setName("zz");
+        }
     }
     checkLookups(document);
     for (std::size_t i = 0; i < sectionNames.size(); ++i) {
-        if (i % 3 == 1)
+        if (i % 3 == 1) {
             document.remove(sectionNames[i]);
-        else if (i % 3 == 2)
+        } else if (i % 3 == 2) {
             document.rename(sectionNames[i], sectionNames[i] + "r");
+        }
     }
-    if (document.begin() != document.end())
+    if (document.begin() != document.end()) {
         document.begin()->setName("zz");
+    }
     checkLookups(document);
 }
 
@@ -151,8 +167,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     try {
         document.load(files.input);
     } catch (const zini::errorCorrupted &failure) {
-        if (failure.kind < 0 || failure.kind > 2 || failure.lineNumber < 1)
+        if (failure.kind < 0 || failure.kind > 2 || failure.lineNumber < 1) {
             std::abort();
+        }
         return 0;
     } catch (const zini::fileError &) {
         std::abort();
@@ -161,11 +178,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     mutateAndCheck(document);
 
     for (const zini::section &s : document) {
-        if (!zini::validName(s.getName()))
+        if (!zini::validName(s.getName())) {
             std::abort();
+        }
         for (const zini::value &v : s) {
-            if (!zini::validName(v.getName()))
+            if (!zini::validName(v.getName())) {
                 std::abort();
+            }
             checkGetter(v, zini::intType, [](const zini::value &x) { (void)x.toInt(); });
             checkGetter(v, zini::doubleType, [](const zini::value &x) { (void)x.toDouble(); });
             checkGetter(v, zini::charType, [](const zini::value &x) { (void)x.toChar(); });
@@ -176,10 +195,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     document.save(files.first);
     zini::iniFile reloaded;
     reloaded.load(files.first);
-    if (flatten(reloaded) != flatten(document))
+    if (flatten(reloaded) != flatten(document)) {
         std::abort();
+    }
     reloaded.save(files.second);
-    if (readBytes(files.first) != readBytes(files.second))
+    if (readBytes(files.first) != readBytes(files.second)) {
         std::abort();
+    }
     return 0;
 }

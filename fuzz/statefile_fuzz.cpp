@@ -37,17 +37,20 @@ struct scratchFiles {
 // Empties both tables, deleting the functions a previous run applied.
 void resetEngine() {
     const calc::calculator::variableTable variables = calc::calculator::getVariables();
-    for (const auto &entry : variables)
+    for (const auto &entry : variables) {
         calc::calculator::deleteVariable(entry.first);
+    }
     const calc::calculator::functionTable functions = calc::calculator::getFunctions();
-    for (const auto &entry : functions)
+    for (const auto &entry : functions) {
         calc::calculator::deleteFunction(entry.first);
+    }
 }
 
 // The same double, bit for bit (NaNs by their sign only: the texts keep no payload).
 bool sameNumber(calc::real a, calc::real b) {
-    if (std::isnan(a) || std::isnan(b))
+    if (std::isnan(a) || std::isnan(b)) {
         return std::isnan(a) && std::isnan(b) && std::signbit(a) == std::signbit(b);
+    }
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
@@ -57,8 +60,9 @@ void expectCorrupted(const std::string &path) {
     try {
         state.readFile(path);
     } catch (const calc::parseError &failure) {
-        if (failure.message == "Corrupted file")
+        if (failure.message == "Corrupted file") {
             return;
+        }
     }
     std::abort();
 }
@@ -79,10 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     try {
         state.readFile(files.input);
     } catch (const calc::parseError &failure) {
-        if (failure.message != "Unknown version" && failure.message != "Corrupted file")
+        if (failure.message != "Unknown version" && failure.message != "Corrupted file") {
             std::abort();
-        if (failure.fileName != files.input)
+        }
+        if (failure.fileName != files.input) {
             std::abort();
+        }
         return 0;
     }
     // A fileError here would be a finding: the file exists and is readable.
@@ -90,50 +96,59 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // Only whole records load: the last byte is the zero after the last value, and without
     // it the file is damaged.
     if (size > 1) {
-        if (data[size - 1] != 0)
+        if (data[size - 1] != 0) {
             std::abort();
+        }
         writeBytes(files.input, data, size - 1);
         expectCorrupted(files.input);
     }
 
     for (const auto &entry : state.entries) {
         if (entry.first.size() < 2 || (entry.first[0] != 'v' && entry.first[0] != 'f') ||
-            !calc::stateFile::isValidName(entry.first.substr(1)))
+            !calc::stateFile::isValidName(entry.first.substr(1))) {
             std::abort();
+        }
     }
-    if (!state.applyTo(engine))
+    if (!state.applyTo(engine)) {
         std::abort();
+    }
 
     calc::stateFile captured(engine);
     // Every variable read is stored again as a text that gives back exactly the same number.
     for (const auto &entry : state.entries) {
-        if (entry.first[0] != 'v')
+        if (entry.first[0] != 'v') {
             continue;
+        }
         const calc::real value = calc::parseNumber(entry.second);
         const calc::real applied = calc::calculator::getVariables().at(entry.first.substr(1));
-        if (!sameNumber(applied, value))
+        if (!sameNumber(applied, value)) {
             std::abort();
+        }
         const auto stored = captured.entries.find(entry.first);
         if (stored == captured.entries.end() || stored->second != calc::realToStoredText(value) ||
-            !sameNumber(calc::parseNumber(stored->second), value))
+            !sameNumber(calc::parseNumber(stored->second), value)) {
             std::abort();
+        }
     }
     captured.writeFile(files.output);
     calc::stateFile reread;
     reread.readFile(files.output);
-    if (reread.entries != captured.entries)
+    if (reread.entries != captured.entries) {
         std::abort();
+    }
 
     // Every applied function once, with one argument; bodies are arbitrary expressions.
     for (const auto &entry : state.entries) {
-        if (entry.first[0] != 'f')
+        if (entry.first[0] != 'f') {
             continue;
+        }
         try {
             engine.calculate(entry.first.substr(1) + "(1)");
         } catch (const calc::calcError &) {
         }
-        if (!calc::userDefinedMathFunction::callStack.empty())
+        if (!calc::userDefinedMathFunction::callStack.empty()) {
             std::abort();
+        }
     }
     return 0;
 }

@@ -14,13 +14,15 @@ void check(const QString &text) {
     version parsed(1, 2, 3, 4, false);
     const version before = parsed;
     if (!parsed.fromString(text)) {
-        if (!(parsed == before))
+        if (!(parsed == before)) {
             std::abort();
+        }
         return;
     }
     version again(9, 9, 9, 9, false);
-    if (!again.fromString(parsed.toString()) || !(again == parsed))
+    if (!again.fromString(parsed.toString()) || !(again == parsed)) {
         std::abort();
+    }
 }
 
 } // namespace

@@ -57,16 +57,20 @@ calc::real rounded(calc::real x) {
 // x * (x - 1) * (x - 2) * ... over the terms above 1. From 171 on the product overflows, so
 // it is not computed: the loop never runs more than 170 times.
 calc::real faculty(calc::real x) {
-    if (std::isnan(x))
+    if (std::isnan(x)) {
         return x;
-    if (x < 0)
+    }
+    if (x < 0) {
         throw calc::calcError("Invalid argument!", calc::errorArguments, x);
-    if (x >= 171)
+    }
+    if (x >= 171) {
         return std::numeric_limits<calc::real>::infinity();
+    }
     // x, x - 1, x - 2, ... in that order, as long as the term stays above 1.
     calc::real product = 1;
-    for (calc::real term = x; term > 1; term -= 1)
+    for (calc::real term = x; term > 1; term -= 1) {
         product *= term;
+    }
     return product;
 }
 
@@ -79,27 +83,33 @@ calc::calcError invalidRandArguments(const std::vector<calc::real> &arguments) {
 // rand(): 0 to 1; rand(n): 0 to n; rand(a, b): a to b. A modulus that is NaN, infinite or
 // beyond 32 bits is rejected rather than truncated.
 calc::real randomNumber(const std::vector<calc::real> &arguments) {
-    if (arguments.size() > 2)
+    if (arguments.size() > 2) {
         throw countError(arguments.size(), 2);
+    }
     const std::uint32_t r = std::uint32_t(QRandomGenerator::global()->bounded(32768));
-    if (arguments.empty())
+    if (arguments.empty()) {
         return calc::real(r) / 32767;
+    }
     const calc::real low = arguments.size() == 2 ? arguments[0] : 0;
     const calc::real high = arguments.back();
-    if (!(low < high))
+    if (!(low < high)) {
         throw invalidRandArguments(arguments);
+    }
     const calc::real span = std::trunc(high - low + 1);
-    if (!(span >= 1 && span <= largestModulus))
+    if (!(span >= 1 && span <= largestModulus)) {
         throw invalidRandArguments(arguments);
+    }
     return low + calc::real(r % std::uint32_t(span));
 }
 
 // if(c, a) and if(c, a, b): a when c is not 0 (NaN counts as not 0), else b or 0.
 calc::real condition(const std::vector<calc::real> &arguments) {
-    if (arguments.size() < 2)
+    if (arguments.size() < 2) {
         throw countError(arguments.size(), 2);
-    if (arguments[0] != 0)
+    }
+    if (arguments[0] != 0) {
         return arguments[1];
+    }
     return arguments.size() == 2 ? 0 : arguments[2];
 }
 
@@ -107,19 +117,23 @@ calc::real condition(const std::vector<calc::real> &arguments) {
 
 template <double (*routine)(double)>
 calc::real QTCalc::trigFunction(const std::vector<calc::real> &arguments) {
-    if (arguments.size() != 1)
+    if (arguments.size() != 1) {
         throw countError(arguments.size(), 1);
-    if (currentAngleType == angleRadians)
+    }
+    if (currentAngleType == angleRadians) {
         return routine(arguments[0]);
+    }
     return routine(arguments[0] / degreesPerRadian);
 }
 
 template <double (*routine)(double)>
 calc::real QTCalc::arcFunction(const std::vector<calc::real> &arguments) {
-    if (arguments.size() != 1)
+    if (arguments.size() != 1) {
         throw countError(arguments.size(), 1);
-    if (currentAngleType == angleRadians)
+    }
+    if (currentAngleType == angleRadians) {
         return routine(arguments[0]);
+    }
     return routine(arguments[0]) * degreesPerRadian;
 }
 
@@ -157,17 +171,19 @@ void QTCalc::registerBuiltins() {
     };
     for (const builtin &row : builtins) {
         calc::mathFunction *function = nullptr;
-        if (row.unary != nullptr)
+        if (row.unary != nullptr) {
             function = new calc::cppMathFunction(row.unary, false);
-        else if (row.list != nullptr)
+        } else if (row.list != nullptr) {
             function = new calc::preDefinedMathFunction(row.list, false);
-        else
+        } else {
             function = new QTCalcMemberMathFunction(row.member, this, false);
+        }
         builtinFuncs[row.upperName] = function;
         builtinFuncs[row.lowerName] = function;
     }
-    for (const auto &entry : builtinFuncs)
+    for (const auto &entry : builtinFuncs) {
         calc::calculator::setFunction(entry.first, entry.second);
+    }
 
     // Each constant is the double nearest to its exact value.
     calc::calculator::setVariable("pi", 3.141592653589793);
@@ -181,8 +197,9 @@ QTCalcMemberMathFunction::QTCalcMemberMathFunction(QTCalc::memberRoutine member,
 
 calc::real QTCalcMemberMathFunction::call(const std::vector<calc::real> &arguments,
                                           const std::string &name) {
-    if (target == nullptr)
+    if (target == nullptr) {
         throw calc::calcError("The function couldn't be executed", calc::errorUnknown, name);
+    }
     try {
         return (target->*member)(arguments);
     } catch (const calc::calcError &err) {

@@ -23,8 +23,9 @@ const outputTypeName outputTypeNames[] = {
 
 const outputTypeName &nameOf(outputType type) {
     for (const outputTypeName &row : outputTypeNames) {
-        if (row.type == type)
+        if (row.type == type) {
             return row;
+        }
     }
     return outputTypeNames[0];
 }

@@ -41,6 +41,16 @@ int engineFormat(outputType type, const QString &expr) {
     return calc::formatAuto;
 }
 
+// Puts the original entry of key back when originals holds one, so that a deleted or renamed
+// constant or built-in returns under its own name.
+template <typename Table, typename Set>
+void restoreOriginal(const Table &originals, const std::string &key, Set set) {
+    const auto original = originals.find(key);
+    if (original != originals.end()) {
+        set(key, original->second);
+    }
+}
+
 } // namespace
 
 QTCalc::QTCalc(const outputType &initialOutputType, const angleType &initialAngleType)
@@ -58,18 +68,21 @@ QTCalc::~QTCalc() {
     // engine-owned functions are deleted and their entries emptied. The entries of the
     // built-ins are emptied too, so that nothing reads them once they are deleted below.
     std::vector<std::string> names;
-    for (const auto &entry : calc::calculator::getFunctions())
+    for (const auto &entry : calc::calculator::getFunctions()) {
         names.push_back(entry.first);
+    }
     for (const std::string &name : names) {
         calc::mathFunction *function = calc::calculator::getFunction(name);
-        if (function != nullptr)
+        if (function != nullptr) {
             calc::calculator::setFunction(name, nullptr);
+        }
     }
     std::vector<calc::mathFunction *> deleted;
     for (const auto &entry : builtinFuncs) {
         bool seen = false;
-        for (calc::mathFunction *function : deleted)
+        for (calc::mathFunction *function : deleted) {
             seen = seen || function == entry.second;
+        }
         if (!seen) {
             deleted.push_back(entry.second);
             delete entry.second;
@@ -79,8 +92,9 @@ QTCalc::~QTCalc() {
 
 std::map<QString, calc::real> QTCalc::getVars() const {
     std::map<QString, calc::real> vars;
-    for (const auto &variable : calc::calculator::getVariables())
+    for (const auto &variable : calc::calculator::getVariables()) {
         vars[fromEngine(variable.first)] = variable.second;
+    }
     return vars;
 }
 
@@ -88,8 +102,9 @@ std::map<QString, QString> QTCalc::getFuncs() const {
     std::map<QString, QString> funcs;
     for (const auto &entry : calc::calculator::getFunctions()) {
         auto *function = dynamic_cast<calc::userDefinedMathFunction *>(entry.second);
-        if (function != nullptr)
+        if (function != nullptr) {
             funcs[fromEngine(entry.first)] = fromEngine(function->getExpression());
+        }
     }
     return funcs;
 }
@@ -163,8 +178,9 @@ QString QTCalc::lastErrorSentence() const {
 }
 
 void QTCalc::startSaveTimer() {
-    if (!saveTimer.isActive())
+    if (!saveTimer.isActive()) {
         saveTimer.start();
+    }
 }
 
 void QTCalc::setStateFile(const QString &path) {
@@ -172,8 +188,9 @@ void QTCalc::setStateFile(const QString &path) {
 }
 
 QString QTCalc::stateFile() const {
-    if (!statePath.isEmpty())
+    if (!statePath.isEmpty()) {
         return statePath;
+    }
     return QDir::currentPath() + QStringLiteral("/calcsettings");
 }
 
@@ -185,9 +202,7 @@ void QTCalc::setVar(const QString &name, const calc::real &value) {
 void QTCalc::deleteVar(const QString &name) {
     const std::string key = toEngine(name);
     calc::calculator::deleteVariable(key);
-    const auto constant = defaultVars.find(key);
-    if (constant != defaultVars.end())
-        calc::calculator::setVariable(key, constant->second);
+    restoreOriginal(defaultVars, key, &calc::calculator::setVariable);
     startSaveTimer();
 }
 
@@ -196,9 +211,7 @@ void QTCalc::renameVar(const QString &oldName, const QString &newName) {
     // A refused rename (no such variable, or the new name taken, by a constant too) changes
     // nothing. A renamed constant comes back under its own name with its original value.
     if (calc::calculator::renameVariable(oldKey, toEngine(newName))) {
-        const auto constant = defaultVars.find(oldKey);
-        if (constant != defaultVars.end())
-            calc::calculator::setVariable(oldKey, constant->second);
+        restoreOriginal(defaultVars, oldKey, &calc::calculator::setVariable);
     }
     startSaveTimer();
 }
@@ -207,20 +220,19 @@ void QTCalc::setFunc(const QString &name, const QString &content) {
     const std::string key = toEngine(name);
     auto *existing =
         dynamic_cast<calc::userDefinedMathFunction *>(calc::calculator::getFunction(key));
-    if (existing != nullptr)
+    if (existing != nullptr) {
         existing->setExpression(toEngine(content));
-    else
+    } else {
         calc::calculator::setFunction(key,
                                       new calc::userDefinedMathFunction(toEngine(content), true));
+    }
     startSaveTimer();
 }
 
 void QTCalc::deleteFunc(const QString &name) {
     const std::string key = toEngine(name);
     calc::calculator::deleteFunction(key);
-    const auto builtin = builtinFuncs.find(key);
-    if (builtin != builtinFuncs.end())
-        calc::calculator::setFunction(key, builtin->second);
+    restoreOriginal(builtinFuncs, key, &calc::calculator::setFunction);
     startSaveTimer();
 }
 
@@ -233,12 +245,14 @@ void QTCalc::renameFunc(const QString &oldName, const QString &newName) {
     if (calc::calculator::getFunction(oldKey) != nullptr) {
         if (builtinFuncs.count(newKey) != 0 &&
             dynamic_cast<calc::userDefinedMathFunction *>(calc::calculator::getFunction(newKey)) ==
-                nullptr)
+                nullptr) {
             calc::calculator::deleteFunction(newKey);
+        }
         calc::calculator::renameFunction(oldKey, newKey);
         const auto builtin = builtinFuncs.find(oldKey);
-        if (builtin != builtinFuncs.end() && calc::calculator::getFunction(oldKey) == nullptr)
+        if (builtin != builtinFuncs.end() && calc::calculator::getFunction(oldKey) == nullptr) {
             calc::calculator::setFunction(oldKey, builtin->second);
+        }
     }
     startSaveTimer();
 }
@@ -253,8 +267,9 @@ void QTCalc::saveSettings() {
 
 bool QTCalc::holdStateLock(const QString &path) {
     releaseStateLock();
-    if (!stateLock.acquire(QFile::encodeName(path).toStdString()))
+    if (!stateLock.acquire(QFile::encodeName(path).toStdString())) {
         return false;
+    }
     lockedStatePath = path;
     return true;
 }
@@ -265,21 +280,25 @@ void QTCalc::releaseStateLock() {
 }
 
 bool QTCalc::loadSettingsFrom(const QString &path) {
-    if (!QFile::exists(path))
+    if (!QFile::exists(path)) {
         return true;
+    }
     // File names go to the engine in the file system's own encoding, so folders with names
     // outside ASCII work too.
     const std::string enginePath = QFile::encodeName(path).toStdString();
     // Another program saving the same file meanwhile is waited for.
     base::fileLock lock;
-    if (!(stateLock.held() && lockedStatePath == path))
+    if (!(stateLock.held() && lockedStatePath == path)) {
         lock.acquire(enginePath);
+    }
     try {
         state.readFile(enginePath);
-        if (!state.applyTo(engine))
+        if (!state.applyTo(engine)) {
             throw calc::parseError("Corrupted file", enginePath);
-        if (unloadableFile == path)
+        }
+        if (unloadableFile == path) {
             unloadableFile.clear();
+        }
         return true;
     } catch (const calc::parseError &err) {
         // The file is kept aside before a save replaces it, so its content can be recovered.
@@ -297,8 +316,9 @@ bool QTCalc::loadSettingsFrom(const QString &path) {
 bool QTCalc::saveSettingsTo(const QString &path) {
     const std::string enginePath = QFile::encodeName(path).toStdString();
     base::fileLock lock;
-    if (!(stateLock.held() && lockedStatePath == path))
+    if (!(stateLock.held() && lockedStatePath == path)) {
         lock.acquire(enginePath);
+    }
     if (!unloadableFile.isEmpty() && unloadableFile == path && QFile::exists(path)) {
         // The copy replaces an older one atomically: a copy that fails keeps the older one.
         // Something that is no regular file (a FIFO) is never read, and never replaced either.

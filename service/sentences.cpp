@@ -163,24 +163,29 @@ QString numberText(calc::real number) {
 QString argumentText(const calc::calcError &err, const placeholder &where) {
     switch (where.source) {
     case textArgument:
-        if (where.index < err.texts.size())
+        if (where.index < err.texts.size()) {
             return fromEngine(err.texts[where.index]);
+        }
         break;
     case numberArgument:
-        if (where.index < err.numbers.size())
+        if (where.index < err.numbers.size()) {
             return numberText(err.numbers[where.index]);
+        }
         break;
     case positionArgument:
-        if (where.index < err.numbers.size())
+        if (where.index < err.numbers.size()) {
             return numberText(err.numbers[where.index] + 1);
+        }
         break;
     case numberList:
-        if (err.numbers.size() == 1)
+        if (err.numbers.size() == 1) {
             return numberText(err.numbers.front());
+        }
         if (!err.numbers.empty()) {
             QStringList numbers;
-            for (calc::real number : err.numbers)
+            for (calc::real number : err.numbers) {
                 numbers << numberText(number);
+            }
             return QLatin1Char('(') + numbers.join(QLatin1String(", ")) + QLatin1Char(')');
         }
         break;
@@ -194,17 +199,20 @@ QString argumentText(const calc::calcError &err, const placeholder &where) {
 
 QString errorSentence(const calc::calcError &err) {
     for (const sentenceRow &row : sentenceTable) {
-        if (row.code != err.code || (row.message != nullptr && err.message != row.message))
+        if (row.code != err.code || (row.message != nullptr && err.message != row.message)) {
             continue;
+        }
         QString sentence = row.pattern != nullptr ? translated(row.pattern)
                                                   : translated((err.message + ": %1").c_str());
         if (row.bothTextsAtOnce) {
             sentence = sentence.arg(argumentText(err, row.arguments[0]),
                                     argumentText(err, row.arguments[1]));
         } else {
-            for (const placeholder &where : row.arguments)
-                if (where.source != noArgument)
+            for (const placeholder &where : row.arguments) {
+                if (where.source != noArgument) {
                     sentence = sentence.arg(argumentText(err, where));
+                }
+            }
         }
         return sentence;
     }
@@ -213,8 +221,9 @@ QString errorSentence(const calc::calcError &err) {
 
 QString overflowSentence(const calc::overflowError &err) {
     const int bases = int(sizeof overflowSentences / sizeof overflowSentences[0]);
-    if (err.base >= 0 && err.base < bases)
+    if (err.base >= 0 && err.base < bases) {
         return translated(overflowSentences[err.base]);
+    }
     return translated(unknownErrorSentence);
 }
 

@@ -7,8 +7,9 @@
 QString dataDirectoryFor(const QString &programDir) {
     const QString program = QFileInfo(programDir).absoluteFilePath();
     const QString installed = QDir::cleanPath(program + QStringLiteral("/../share/tarnivox"));
-    if (QFileInfo(installed).isDir())
+    if (QFileInfo(installed).isDir()) {
         return installed;
+    }
     return QDir::cleanPath(program);
 }
 

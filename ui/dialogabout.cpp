@@ -47,8 +47,9 @@ void dialogAbout::setFileLocations(const QString &settings, const QString &state
 }
 
 void dialogAbout::showFileLocations() {
-    if (settingsFile.isEmpty() && stateFile.isEmpty())
+    if (settingsFile.isEmpty() && stateFile.isEmpty()) {
         return;
+    }
     labelFiles->setText(
         tr("Your settings are kept in %1 and %2")
             .arg(QDir::toNativeSeparators(settingsFile), QDir::toNativeSeparators(stateFile)));
@@ -65,8 +66,9 @@ void dialogAbout::on_aboutQt_clicked() {
 
 void dialogAbout::showContactAddress() {
     const QString address = updates::contactUrl().toString();
-    if (address == formContactAddress)
+    if (address == formContactAddress) {
         return;
+    }
     QString html = ui->textBrowser->toHtml();
     html.replace(formContactAddress, address.toHtmlEscaped());
     ui->textBrowser->setHtml(html);

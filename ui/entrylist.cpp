@@ -40,13 +40,17 @@ entryList::entryList(QWidget *parent)
 
 QString entryList::uniqueName(const QString &base, bool allowOneMatch) const {
     QStringList names;
-    for (const auto &entry : byName)
+    for (const auto &entry : byName) {
         names.append(entry.second->name());
-    if (building)
+    }
+    if (building) {
         for (auto waiting = anyBuilt ? target.upper_bound(builtUpTo) : target.begin();
-             waiting != target.end(); ++waiting)
-            if (byName.count(waiting->first) == 0)
+             waiting != target.end(); ++waiting) {
+            if (byName.count(waiting->first) == 0) {
                 names.append(waiting->first);
+            }
+        }
+    }
     return ::uniqueName(base, allowOneMatch, names);
 }
 
@@ -88,8 +92,9 @@ void entryList::updateEntries(const std::map<QString, QVariant> &entries) {
 
 void entryList::restoreName(const QString &refusedName, const QString &keptName) {
     const auto found = byName.find(refusedName);
-    if (found == byName.end() || byName.count(keptName) != 0)
+    if (found == byName.end() || byName.count(keptName) != 0) {
         return;
+    }
     entryRow *row = found->second;
     byName.erase(found);
     byName.emplace(keptName, row);
@@ -97,8 +102,9 @@ void entryList::restoreName(const QString &refusedName, const QString &keptName)
 }
 
 void entryList::finishBuilding() {
-    while (building)
+    while (building) {
         buildRows(INT_MAX);
+    }
 }
 
 QString entryList::addEntry(const QString &base, const QVariant &value) {
@@ -111,8 +117,9 @@ QString entryList::addEntry(const QString &base, const QVariant &value) {
 
 void entryList::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+    }
 }
 
 void entryList::paintEvent(QPaintEvent *event) {
@@ -125,10 +132,12 @@ void entryList::clearLayout() {
     // The rows are never deleted from inside their own signals (the slots that their signals
     // reach do not lead back here), so they can go at once, with their blocks.
     std::set<QWidget *> blocks;
-    for (const auto &entry : byName)
+    for (const auto &entry : byName) {
         blocks.insert(entry.second->parentWidget());
-    for (QWidget *block : blocks)
+    }
+    for (QWidget *block : blocks) {
         delete block;
+    }
     byName.clear();
     lastBlock = nullptr;
 }
@@ -140,20 +149,23 @@ void entryList::changeName(QString oldName, QString newName, entryRow *owner) {
         return;
     }
     const auto old = byName.find(oldName);
-    if (old != byName.end() && old->second == owner)
+    if (old != byName.end() && old->second == owner) {
         byName.erase(old);
+    }
     byName[newName] = owner;
     reportRename(oldName, newName);
 }
 
 void entryList::buildSlice() {
     buildScheduled = false;
-    if (!isVisible())
+    if (!isVisible()) {
         return; // paintEvent() goes on once shown
+    }
     QElapsedTimer slice;
     slice.start();
-    while (building && slice.nsecsElapsed() < sliceNanoseconds)
+    while (building && slice.nsecsElapsed() < sliceNanoseconds) {
         buildRows(8);
+    }
     scheduleBuilding();
 }
 
@@ -179,8 +191,9 @@ void entryList::removeRow(entryRow *row) {
     delete row;
     // An emptied block would leave a gap of spacing.
     if (block != nullptr && block->layout()->count() == 0) {
-        if (block == lastBlock)
+        if (block == lastBlock) {
             lastBlock = nullptr;
+        }
         delete block;
     }
 }
@@ -190,8 +203,9 @@ void entryList::buildRows(int count) {
     for (int built = 0; next != target.end() && built < count; ++next) {
         builtUpTo = next->first;
         anyBuilt = true;
-        if (byName.count(next->first) != 0)
+        if (byName.count(next->first) != 0) {
             continue;
+        }
         appendRow(next->first, next->second);
         ++built;
     }
@@ -199,8 +213,9 @@ void entryList::buildRows(int count) {
 }
 
 void entryList::scheduleBuilding() {
-    if (!building || buildScheduled || !isVisible())
+    if (!building || buildScheduled || !isVisible()) {
         return;
+    }
     buildScheduled = true;
     QTimer::singleShot(0, this, &entryList::buildSlice);
 }

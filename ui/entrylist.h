@@ -99,7 +99,8 @@ private:
 template <typename Value>
 std::map<QString, QVariant> entriesOf(const std::map<QString, Value> &typed) {
     std::map<QString, QVariant> entries;
-    for (const auto &[name, value] : typed)
+    for (const auto &[name, value] : typed) {
         entries.emplace_hint(entries.end(), name, QVariant::fromValue(value));
+    }
     return entries;
 }

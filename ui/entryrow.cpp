@@ -44,26 +44,30 @@ QString entryRow::name() const {
 }
 
 void entryRow::showValue(const QVariant &value) {
-    if (sameValue(value, shownValue))
+    if (sameValue(value, shownValue)) {
         return;
+    }
     shownValue = value;
     displayValue(value);
 }
 
 void entryRow::showName(const QString &name) {
     currentName = name;
-    if (nameEdit->text() != name)
+    if (nameEdit->text() != name) {
         nameEdit->setText(name);
+    }
     retranslate();
 }
 
 void entryRow::rename(QString newName, QString forceOldName) {
-    if (!forceOldName.isEmpty())
+    if (!forceOldName.isEmpty()) {
         currentName = forceOldName;
+    }
     newName = cleanName(newName);
     // An unchanged text keeps the editor's undo steps.
-    if (nameEdit->text() != newName)
+    if (nameEdit->text() != newName) {
         nameEdit->setText(newName);
+    }
     if (newName != currentName) {
         const QString oldName = currentName;
         currentName = newName;
@@ -74,8 +78,9 @@ void entryRow::rename(QString newName, QString forceOldName) {
 
 void entryRow::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+    }
 }
 
 void entryRow::nameEdited(const QString &text) {

@@ -27,8 +27,9 @@ fileLocations fileLocations::forStartFolder(const QString &startFolder) {
     const QString localState = start.absoluteFilePath(stateName);
     // exists() is true for a folder of that name too: a folder in the way still means the
     // user set this folder up for the program, and saving there reports its own error.
-    if (QFileInfo::exists(localSettings) || QFileInfo::exists(localState))
+    if (QFileInfo::exists(localSettings) || QFileInfo::exists(localState)) {
         return fileLocations(true, localSettings, localState);
+    }
     return fileLocations(
         false, userFolder(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + settingsName,
         userFolder(QStandardPaths::GenericDataLocation) + QLatin1Char('/') + stateName);

@@ -56,12 +56,15 @@ void calcHistoryDialog::addExpression(const QString &expr) {
 }
 
 QString calcHistoryDialog::currentExpression() const {
-    if (pos == -1)
+    if (pos == -1) {
         return QString();
-    if (pos == expressions.size())
+    }
+    if (pos == expressions.size()) {
         return ui->buttonCurrExpr->text();
-    if (pos >= 0 && pos < expressions.size())
+    }
+    if (pos >= 0 && pos < expressions.size()) {
         return expressions.at(pos);
+    }
     return QString();
 }
 
@@ -72,19 +75,22 @@ int calcHistoryDialog::count() const {
 zini::section calcHistoryDialog::toSection(const QString &name) const {
     zini::section stored(toStoredText(name));
     stored.set("history_size", count());
-    for (int i = 0; i < count(); ++i)
+    for (int i = 0; i < count(); ++i) {
         stored.set(entryKey(i), toStoredText(expressions.at(i)));
+    }
     return stored;
 }
 
 void calcHistoryDialog::loadSection(const zini::section &section) {
     clear();
     const zini::value size = section.get("history_size");
-    if (!size.isType(zini::intType))
+    if (!size.isType(zini::intType)) {
         return;
+    }
     const int stored = size.toInt();
-    if (stored < 1 || historySize < 1)
+    if (stored < 1 || historySize < 1) {
         return;
+    }
     for (int i = 0; i < stored && i < historySize; ++i) {
         const QString expr = fromStoredText(section.get(entryKey(i)).toString());
         expressions.append(expr);
@@ -117,8 +123,9 @@ bool calcHistoryDialog::newer(const QString &currExpr) {
 
 bool calcHistoryDialog::step(direction towards, const QString &currExpr) {
     const int n = count();
-    if (n == 0)
+    if (n == 0) {
         return false;
+    }
     const bool starting = pos == -1;
     rememberExpression(currExpr);
     if (starting) {
@@ -127,37 +134,43 @@ bool calcHistoryDialog::step(direction towards, const QString &currExpr) {
     } else {
         // The ring: below the oldest entry lies the slot, above the slot the oldest entry.
         pos += towards;
-        if (pos < 0)
+        if (pos < 0) {
             pos = n;
-        else if (pos > n)
+        } else if (pos > n) {
             pos = 0;
+        }
     }
-    if (pos == n)
+    if (pos == n) {
         ui->buttonCurrExpr->setChecked(true);
+    }
     selectPos();
     return true;
 }
 
 void calcHistoryDialog::goUpActivated() {
     const int n = count();
-    if (n == 0)
+    if (n == 0) {
         return;
-    if (--pos < 0)
+    }
+    if (--pos < 0) {
         pos = n;
+    }
     if (pos == n) {
         // Outside browsing there is no remembered expression, so the slot is skipped.
-        if (!ui->buttonCurrExpr->isEnabled())
+        if (!ui->buttonCurrExpr->isEnabled()) {
             pos = n - 1;
-        else
+        } else {
             ui->buttonCurrExpr->setChecked(true);
+        }
     }
     selectPos();
 }
 
 void calcHistoryDialog::goDownActivated() {
     const int n = count();
-    if (n == 0)
+    if (n == 0) {
         return;
+    }
     if (++pos > n) {
         pos = 0;
         ui->listHistory->setCurrentRow(0);
@@ -177,8 +190,9 @@ void calcHistoryDialog::on_listHistory_itemSelectionChanged() {
     const bool rowSelected = !ui->listHistory->selectedItems().isEmpty();
     ui->buttonUse->setEnabled(rowSelected || ui->buttonCurrExpr->isChecked());
     ui->buttonRemove->setEnabled(rowSelected);
-    if (ui->listHistory->currentRow() != -1)
+    if (ui->listHistory->currentRow() != -1) {
         pos = ui->listHistory->currentRow();
+    }
     ui->buttonCurrExpr->setChecked(ui->listHistory->currentItem() == nullptr);
 }
 
@@ -188,10 +202,11 @@ void calcHistoryDialog::on_buttonCurrExpr_clicked() {
 }
 
 void calcHistoryDialog::on_buttonUse_clicked() {
-    if (pos == count())
+    if (pos == count()) {
         emit useExpression(ui->buttonCurrExpr->text());
-    else if (const QListWidgetItem *item = ui->listHistory->currentItem())
+    } else if (const QListWidgetItem *item = ui->listHistory->currentItem()) {
         emit useExpression(item->text());
+    }
     accept();
 }
 
@@ -200,8 +215,9 @@ void calcHistoryDialog::on_buttonClose_clicked() {
 }
 
 void calcHistoryDialog::on_buttonRemove_clicked() {
-    if (ui->listHistory->currentItem() == nullptr)
+    if (ui->listHistory->currentItem() == nullptr) {
         return;
+    }
     const int row = ui->listHistory->currentRow();
     expressions.removeAt(row);
     // Taking the row may move the list's current row, and with it pos.
@@ -224,14 +240,16 @@ void calcHistoryDialog::on_buttonClearHistory_clicked() {
         this, tr("Clear history"),
         tr("Are you sure you want to clear the history?\nThis can't be undone!"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer == QMessageBox::Yes)
+    if (answer == QMessageBox::Yes) {
         clear();
+    }
 }
 
 void calcHistoryDialog::changeEvent(QEvent *event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+    }
 }
 
 void calcHistoryDialog::selectPos() {
@@ -241,8 +259,9 @@ void calcHistoryDialog::selectPos() {
 void calcHistoryDialog::rememberExpression(const QString &currExpr) {
     // The dialog's own keys and clicks move pos without starting browsing; stepping on from
     // there must still keep the input's text for the slot instead of an empty one.
-    if (ui->buttonCurrExpr->isEnabled())
+    if (ui->buttonCurrExpr->isEnabled()) {
         return;
+    }
     ui->buttonCurrExpr->setText(currExpr);
     ui->buttonCurrExpr->setEnabled(true);
 }

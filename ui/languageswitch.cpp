@@ -30,13 +30,15 @@ void switchLanguage(const language &chosen, QTranslator *&chosenTranslator,
         }
     }
     // Installing and removing make every window re-text itself (changeEvent).
-    if (QTranslator *qtTexts = qtTranslatorOf(chosenTranslator))
+    if (QTranslator *qtTexts = qtTranslatorOf(chosenTranslator)) {
         QCoreApplication::installTranslator(qtTexts);
+    }
     QCoreApplication::installTranslator(chosenTranslator);
     if (otherTranslator != nullptr) {
         QCoreApplication::removeTranslator(otherTranslator);
-        if (QTranslator *qtTexts = qtTranslatorOf(otherTranslator))
+        if (QTranslator *qtTexts = qtTranslatorOf(otherTranslator)) {
             QCoreApplication::removeTranslator(qtTexts);
+        }
     }
 }
 

@@ -62,13 +62,16 @@ double contrast(const QColor &one, const QColor &other) {
 // the lightest one on backgrounds too light for any of them.
 QColor errorRed(const QColor &background) {
     const QColor red(255, 0, 0);
-    if (luminance(background) >= luminance(red))
+    if (luminance(background) >= luminance(red)) {
         return red;
+    }
     const QColor lighterReds[] = {red, QColor(255, 90, 90), QColor(255, 130, 130),
                                   QColor(255, 165, 165)};
-    for (const QColor &candidate : lighterReds)
-        if (contrast(candidate, background) >= 4.5)
+    for (const QColor &candidate : lighterReds) {
+        if (contrast(candidate, background) >= 4.5) {
             return candidate;
+        }
+    }
     return lighterReds[std::size(lighterReds) - 1];
 }
 
@@ -101,8 +104,9 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataDir, const fileLocati
     ui->actionVariables_and_functions->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
     for (QAction *action :
          {ui->actionExit, ui->actionHelp, ui->actionRecalculate, ui->actionPrevious_calculation,
-          ui->actionNext_calculation, ui->actionShow_history, ui->actionVariables_and_functions})
+          ui->actionNext_calculation, ui->actionShow_history, ui->actionVariables_and_functions}) {
         action->setShortcutContext(Qt::WindowShortcut);
+    }
 
     // Narrower than its rows' minimum the window would lay the input line, "Ok", the fx
     // button and the error line over each other; the height stays fixed.
@@ -168,8 +172,9 @@ void MainWindow::calculated(const QString &msg, const bool &errorOccurred) {
         ui->calcInput->setSelection(static_cast<int>(msg.size()), -static_cast<int>(msg.size()));
     }
     // A variable assigned by the expression shows in the open dialog at once.
-    if (varsFuncs != nullptr)
+    if (varsFuncs != nullptr) {
         varsFuncs->reload();
+    }
 }
 
 void MainWindow::displayErrorMessage(const QString &msg) {
@@ -215,8 +220,9 @@ void MainWindow::startErrorMessageTimer(void (MainWindow::*step)()) {
 }
 
 void MainWindow::releaseErrorMessageTimer() {
-    if (errorMessageTimer == nullptr)
+    if (errorMessageTimer == nullptr) {
         return;
+    }
     // The step that ends a fade runs inside the timer's own notification, so the timer is
     // only stopped here and deleted once control is back in the event loop.
     errorMessageTimer->stop();
@@ -225,13 +231,15 @@ void MainWindow::releaseErrorMessageTimer() {
 }
 
 void MainWindow::previousExpression() {
-    if (history.older(ui->calcInput->text()))
+    if (history.older(ui->calcInput->text())) {
         ui->calcInput->setText(history.currentExpression());
+    }
 }
 
 void MainWindow::nextExpression() {
-    if (history.newer(ui->calcInput->text()))
+    if (history.newer(ui->calcInput->text())) {
         ui->calcInput->setText(history.currentExpression());
+    }
 }
 
 void MainWindow::setExpression(const QString &newExpr) {
@@ -285,8 +293,9 @@ void MainWindow::changeEvent(QEvent *event) {
         // The service renders its last error again from the engine's error, in the new
         // language; the fade goes on where it stands.
         const QString sentence = calcService.lastErrorSentence();
-        if (errorFromService && !ui->errorMessage->text().isEmpty() && !sentence.isEmpty())
+        if (errorFromService && !ui->errorMessage->text().isEmpty() && !sentence.isEmpty()) {
             ui->errorMessage->setSentence(sentence);
+        }
     } else if (event->type() == QEvent::PaletteChange && errorMessageAlpha > 0) {
         // A shown sentence takes the red that suits the new background.
         ui->errorMessage->setStyleSheet(errorMessageStyle(errorColour(), errorMessageAlpha));
@@ -318,8 +327,9 @@ void MainWindow::chooseOutputType(outputType code) {
 }
 
 void MainWindow::checkOutputTypeActions() {
-    for (const outputTypeEntry &entry : outputTypeEntries)
+    for (const outputTypeEntry &entry : outputTypeEntries) {
         ((*ui).*entry.action)->setChecked(settings.outputTypeIs(entry.type));
+    }
 }
 
 void MainWindow::on_action_Auto_detect_triggered() {
@@ -368,15 +378,17 @@ void MainWindow::on_actionCheck_for_updates_triggered() {
 
 void MainWindow::startAutomaticUpdateCheck() {
     // The user may have turned the automatic check off, or started one, in the meantime.
-    if (!ui->actionAutocheck_for_updates->isChecked() || updater.isChecking())
+    if (!ui->actionAutocheck_for_updates->isChecked() || updater.isChecking()) {
         return;
+    }
     startUpdateCheck(false);
 }
 
 void MainWindow::startUpdateCheck(bool asked) {
     ui->actionCheck_for_updates->setEnabled(false);
-    if (updater.checkForUpdates())
+    if (updater.checkForUpdates()) {
         updateCheckAsked = asked;
+    }
 }
 
 void MainWindow::showUpdateMessageBox(int icon, const QString &title, const QString &text) {
@@ -391,43 +403,48 @@ void MainWindow::showUpdateMessageBox(int icon, const QString &title, const QStr
 }
 
 void MainWindow::updatesChecked(bool newVersionAvailable) {
-    if (newVersionAvailable && updateMessageBox == nullptr)
+    if (newVersionAvailable && updateMessageBox == nullptr) {
         showUpdateMessageBox(QMessageBox::Information, tr("New version available"),
                              tr("A new version of Tarnivox is available.\nWould you like to go "
                                 "to the download page to download and install the new version?"));
+    }
     ui->actionCheck_for_updates->setEnabled(true);
 }
 
 void MainWindow::updateErrorOccurred(bool httpError) {
-    if (updateMessageBox != nullptr)
+    if (updateMessageBox != nullptr) {
         return;
+    }
     if (!updateCheckAsked) {
         // A failed check at start-up (no network, no such host, an error page) is no news
         // the user asked for.
         ui->actionCheck_for_updates->setEnabled(true);
         return;
     }
-    if (httpError)
+    if (httpError) {
         showUpdateMessageBox(
             QMessageBox::Warning, tr("Update HTTP Error"),
             tr("Tarnivox couldn't retrieve the latest version number from the internet.\nMake "
                "sure you have an internet connection and your firewall isn't blocking "
                "Tarnivox.\nDo you want to check for a new version manually?\nYou can find your "
                "current version by clicking Help > About..."));
-    else
+    } else {
         showUpdateMessageBox(
             QMessageBox::Warning, tr("Update unknown error"),
             tr("An unknown error occurred while checking for updates.\nWould you like to check "
                "for a new version manually?\nYou can find your current version by clicking "
                "Help > About..."));
+    }
     ui->actionCheck_for_updates->setEnabled(true);
 }
 
 void MainWindow::updateWindowButtonClicked(QAbstractButton *button) {
-    if (updateMessageBox == nullptr)
+    if (updateMessageBox == nullptr) {
         return;
-    if (updateMessageBox->buttonRole(button) == QMessageBox::YesRole)
+    }
+    if (updateMessageBox->buttonRole(button) == QMessageBox::YesRole) {
         QDesktopServices::openUrl(updater.getDownloadUrl());
+    }
     // The click arrives from the box's own signal, so it is deleted later.
     updateMessageBox->deleteLater();
     updateMessageBox = nullptr;
@@ -446,15 +463,17 @@ void MainWindow::on_actionHelp_triggered() {
     QString page = workingDir + QStringLiteral("/help/index.html");
     if (settings.language() == "nl") {
         const QString dutch = workingDir + QStringLiteral("/help/index_nl.html");
-        if (QFileInfo::exists(dutch))
+        if (QFileInfo::exists(dutch)) {
             page = dutch;
+        }
     }
     // A local path made into an address, so that a path beginning with "/" and blanks in it
     // give a proper file URL.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
         QMessageBox::warning(
             this, tr("Help"),
             tr("The help page %1 could not be opened.").arg(QDir::toNativeSeparators(page)));
+    }
 }
 
 void MainWindow::on_actionEnglish_triggered() {
@@ -474,11 +493,13 @@ void MainWindow::restoreSettings() {
     try {
         settings.load();
         settings.completeMain();
-        if (!settings.historySizeReadable())
+        if (!settings.historySizeReadable()) {
             history.clear();
+        }
         ui->actionAutocheck_for_updates->setChecked(settings.autoCheckForUpdates());
-        if (settings.language() == dutch.word)
+        if (settings.language() == dutch.word) {
             on_actionDutch_triggered();
+        }
         // Started once the window is shown (showEvent).
         automaticCheckPending = settings.autoCheckForUpdates();
         history.loadSection(settings.history());
@@ -489,14 +510,16 @@ void MainWindow::restoreSettings() {
         outputType storedType = outputAuto;
         if (settings.storedOutputType(&storedType)) {
             for (const outputTypeEntry &entry : outputTypeEntries) {
-                if (entry.type == storedType)
+                if (entry.type == storedType) {
                     ((*ui).*entry.action)->trigger();
+                }
             }
         }
-        if (settings.storedAngleType() == angleDegrees)
+        if (settings.storedAngleType() == angleDegrees) {
             ui->action_Degrees->trigger();
-        else
+        } else {
             ui->action_Radians->trigger();
+        }
     } catch (...) {
         // An unreadable file or a damaged history ends restoring; what was reached stays.
     }
@@ -505,8 +528,9 @@ void MainWindow::restoreSettings() {
     // back onto one and ignores data it cannot read.
     try {
         const QByteArray geometry = settings.windowGeometry();
-        if (!geometry.isEmpty())
+        if (!geometry.isEmpty()) {
             restoreGeometry(geometry);
+        }
     } catch (...) {
     }
 }

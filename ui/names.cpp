@@ -16,18 +16,22 @@ bool kept(QChar c, bool keptBefore) {
 
 QString cleanName(const QString &name) {
     QString cleaned;
-    for (const QChar c : name)
-        if (kept(c, !cleaned.isEmpty()))
+    for (const QChar c : name) {
+        if (kept(c, !cleaned.isEmpty())) {
             cleaned.append(c);
+        }
+    }
     return cleaned.isEmpty() ? QStringLiteral("noName") : cleaned;
 }
 
 int keptLength(const QString &name, int position) {
     int count = 0;
     const int end = qBound(0, position, static_cast<int>(name.size()));
-    for (int i = 0; i < end; ++i)
-        if (kept(name.at(i), count > 0))
+    for (int i = 0; i < end; ++i) {
+        if (kept(name.at(i), count > 0)) {
             ++count;
+        }
+    }
     return count;
 }
 
@@ -36,15 +40,18 @@ namespace {
 // The number that the rest of a name after its base stands for: a whole decimal number from
 // 1 to 65535, or 0 when the rest is anything else.
 unsigned suffixNumber(QStringView rest) {
-    if (rest.isEmpty())
+    if (rest.isEmpty()) {
         return 0;
+    }
     unsigned number = 0;
     for (const QChar c : rest) {
-        if (c < u'0' || c > u'9')
+        if (c < u'0' || c > u'9') {
             return 0;
+        }
         number = number * 10 + (c.unicode() - u'0');
-        if (number > 65535)
+        if (number > 65535) {
             return 0;
+        }
     }
     return number;
 }
@@ -57,20 +64,24 @@ QString uniqueName(const QString &base, bool allowOneMatch, const QStringList &n
     std::set<unsigned> taken;
     for (const QString &name : names) {
         if (name == base) {
-            if (allowOneMatch && !toleratedOne)
+            if (allowOneMatch && !toleratedOne) {
                 toleratedOne = true;
-            else
+            } else {
                 clash = true;
+            }
         } else if (name.startsWith(base)) {
             const unsigned number = suffixNumber(QStringView(name).mid(base.size()));
-            if (number != 0)
+            if (number != 0) {
                 taken.insert(number);
+            }
         }
     }
-    if (!clash)
+    if (!clash) {
         return base;
+    }
     unsigned free = 1;
-    while (taken.count(free) != 0)
+    while (taken.count(free) != 0) {
         ++free;
+    }
     return base + QString::number(free);
 }

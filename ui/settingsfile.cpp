@@ -23,8 +23,9 @@ std::string libraryPath(const QString &path) {
 settingsFile::settingsFile(const QString &file) : file(file) {}
 
 void settingsFile::load() {
-    if (!QFile::exists(file))
+    if (!QFile::exists(file)) {
         return;
+    }
     try {
         document.load(libraryPath(file));
     } catch (...) {
@@ -36,8 +37,9 @@ void settingsFile::load() {
 bool settingsFile::save() {
     // A file that could not be read at start-up is kept beside the new one; without that
     // copy it is not replaced at all.
-    if (!backUpUnreadableFile())
+    if (!backUpUnreadableFile()) {
         return false;
+    }
     // A folder that cannot be made shows as the library's own error for the file.
     makeFolderFor(file);
     document.save(libraryPath(file));
@@ -45,32 +47,38 @@ bool settingsFile::save() {
 }
 
 bool settingsFile::backUpUnreadableFile() {
-    if (unreadableFile.isEmpty())
+    if (unreadableFile.isEmpty()) {
         return true;
+    }
     if (!QFileInfo::exists(unreadableFile)) {
         // Gone since start-up: there is nothing left to keep.
         unreadableFile.clear();
         return true;
     }
     QFile original(unreadableFile);
-    if (!original.open(QIODevice::ReadOnly))
+    if (!original.open(QIODevice::ReadOnly)) {
         return false;
+    }
     const QByteArray content = original.readAll();
-    if (original.error() != QFileDevice::NoError)
+    if (original.error() != QFileDevice::NoError) {
         return false;
+    }
     QSaveFile backup(unreadableFile + QStringLiteral(".bak"));
     if (!backup.open(QIODevice::WriteOnly) || backup.write(content) != content.size() ||
-        !backup.commit())
+        !backup.commit()) {
         return false;
+    }
     unreadableFile.clear();
     return true;
 }
 
 void settingsFile::completeMain() {
-    if (!document["main"].exists("language"))
+    if (!document["main"].exists("language")) {
         document["main"]["language"] = "en";
-    if (!document["main"]["autoCheckForUpdates"].isType(zini::boolType))
+    }
+    if (!document["main"]["autoCheckForUpdates"].isType(zini::boolType)) {
         document["main"]["autoCheckForUpdates"] = true;
+    }
 }
 
 std::string settingsFile::language() {
@@ -102,8 +110,9 @@ void settingsFile::setHistory(const zini::section &entries) {
 }
 
 bool settingsFile::storedOutputType(outputType *type) {
-    if (!document["calculator"].exists("outputType"))
+    if (!document["calculator"].exists("outputType")) {
         setOutputType(outputAuto);
+    }
     for (int code = outputAuto; code <= outputTime; ++code) {
         if (outputTypeIs(static_cast<outputType>(code))) {
             *type = static_cast<outputType>(code);
@@ -122,8 +131,9 @@ void settingsFile::setOutputType(outputType type) {
 }
 
 angleType settingsFile::storedAngleType() {
-    if (!document["calculator"].exists("angleType"))
+    if (!document["calculator"].exists("angleType")) {
         setAngleType(angleRadians);
+    }
     return document["calculator"]["angleType"].toString() == "deg" ? angleDegrees : angleRadians;
 }
 
@@ -132,8 +142,9 @@ void settingsFile::setAngleType(angleType type) {
 }
 
 QByteArray settingsFile::windowGeometry() {
-    if (!document.exists("window") || !document["window"].exists("geometry"))
+    if (!document.exists("window") || !document["window"].exists("geometry")) {
         return QByteArray();
+    }
     const std::string text = document["window"]["geometry"].toString();
     return QByteArray::fromBase64(QByteArray(text.data(), qsizetype(text.size())));
 }

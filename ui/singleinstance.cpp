@@ -53,13 +53,15 @@ bool singleInstance::handOverOrListen() {
     // goes on all the same.
     QLockFile turn(QDir::temp().absoluteFilePath(name + QStringLiteral(".lock")));
     static_cast<void>(turn.tryLock(turnTimeout));
-    if (handOver())
+    if (handOver()) {
         return true;
+    }
     if (!server.listen(name)) {
         // Nobody answers on the socket, so it is a leftover of a program that was killed.
         QLocalServer::removeServer(name);
-        if (!server.listen(name))
+        if (!server.listen(name)) {
             return false;
+        }
     }
     return false;
 }
@@ -71,15 +73,17 @@ bool singleInstance::isListening() const {
 bool singleInstance::handOver() {
     QLocalSocket socket;
     socket.connectToServer(name);
-    if (!socket.waitForConnected(answerTimeout))
+    if (!socket.waitForConnected(answerTimeout)) {
         return false;
+    }
     // Connected: a program holds the files. The answer tells that its window came to the
     // front; one too busy to answer in time still holds the files, so this one ends anyway.
     socket.write(raiseRequest);
     if (socket.waitForBytesWritten(answerTimeout)) {
         QByteArray answer;
-        while (!answer.endsWith('\n') && socket.waitForReadyRead(answerTimeout))
+        while (!answer.endsWith('\n') && socket.waitForReadyRead(answerTimeout)) {
             answer += socket.readAll();
+        }
     }
     return true;
 }
@@ -89,8 +93,9 @@ void singleInstance::answerNewConnections() {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             if (!socket->canReadLine()) {
-                if (socket->bytesAvailable() > raiseRequest.size())
+                if (socket->bytesAvailable() > raiseRequest.size()) {
                     socket->disconnectFromServer();
+                }
                 return;
             }
             if (socket->readLine(64) == raiseRequest) {

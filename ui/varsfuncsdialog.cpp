@@ -23,14 +23,17 @@ template <typename Value>
 void syncNames(QListWidget *list, const std::map<QString, Value> &entries) {
     int index = 0;
     for (const auto &entry : entries) {
-        while (index < list->count() && list->item(index)->text() < entry.first)
+        while (index < list->count() && list->item(index)->text() < entry.first) {
             delete list->takeItem(index);
-        if (index == list->count() || list->item(index)->text() != entry.first)
+        }
+        if (index == list->count() || list->item(index)->text() != entry.first) {
             list->insertItem(index, entry.first);
+        }
         ++index;
     }
-    while (index < list->count())
+    while (index < list->count()) {
         delete list->takeItem(index);
+    }
 }
 
 } // namespace
@@ -67,10 +70,11 @@ varsFuncsDialog::~varsFuncsDialog() {
 }
 
 void varsFuncsDialog::reload() {
-    if (isVisible())
+    if (isVisible()) {
         refresh();
-    else
+    } else {
         stale = true;
+    }
 }
 
 void varsFuncsDialog::refresh() {
@@ -104,8 +108,9 @@ void varsFuncsDialog::changeEvent(QEvent *event) {
 }
 
 void varsFuncsDialog::showEvent(QShowEvent *event) {
-    if (stale)
+    if (stale) {
         refresh();
+    }
     QDialog::showEvent(event);
 }
 
@@ -116,8 +121,9 @@ void varsFuncsDialog::on_buttonClose_clicked() {
 void varsFuncsDialog::on_deleteFunc_clicked() {
     // The service removes each function before the next is handled (direct connection).
     const QList<QListWidgetItem *> selected = ui->funcsList->selectedItems();
-    for (const QListWidgetItem *item : selected)
+    for (const QListWidgetItem *item : selected) {
         emit deleteFunc(item->text());
+    }
     ui->deleteFunc->setEnabled(false);
     fillFuncsList();
     funcs->updateFuncs(qtCalc->getFuncs());
@@ -126,8 +132,9 @@ void varsFuncsDialog::on_deleteFunc_clicked() {
 void varsFuncsDialog::on_deleteVar_clicked() {
     // The service removes each variable before the next is handled (direct connection).
     const QList<QListWidgetItem *> selected = ui->varsList->selectedItems();
-    for (const QListWidgetItem *item : selected)
+    for (const QListWidgetItem *item : selected) {
         emit deleteVar(item->text());
+    }
     ui->deleteVar->setEnabled(false);
     fillVarsList();
     vars->updateVars(qtCalc->getVars());
@@ -135,13 +142,15 @@ void varsFuncsDialog::on_deleteVar_clicked() {
 
 void varsFuncsDialog::on_funcsList_itemSelectionChanged() {
     // An emptied selection leaves the button enabled; only a deletion disables it.
-    if (!ui->funcsList->selectedItems().isEmpty())
+    if (!ui->funcsList->selectedItems().isEmpty()) {
         ui->deleteFunc->setEnabled(true);
+    }
 }
 
 void varsFuncsDialog::on_varsList_itemSelectionChanged() {
-    if (!ui->varsList->selectedItems().isEmpty())
+    if (!ui->varsList->selectedItems().isEmpty()) {
         ui->deleteVar->setEnabled(true);
+    }
 }
 
 void varsFuncsDialog::on_varsFuncsTab_currentChanged(int index) {
@@ -184,12 +193,14 @@ void varsFuncsDialog::functionRenamed(QString oldName, QString newName) {
 
 void varsFuncsDialog::fillVarsList() {
     ui->varsList->clear();
-    for (const auto &entry : qtCalc->getVars())
+    for (const auto &entry : qtCalc->getVars()) {
         ui->varsList->addItem(entry.first);
+    }
 }
 
 void varsFuncsDialog::fillFuncsList() {
     ui->funcsList->clear();
-    for (const auto &entry : qtCalc->getFuncs())
+    for (const auto &entry : qtCalc->getFuncs()) {
         ui->funcsList->addItem(entry.first);
+    }
 }

@@ -50,8 +50,9 @@ void varWidget::retranslate() {
 }
 
 bool varWidget::eventFilter(QObject *watched, QEvent *event) {
-    if (watched != valueBox || event->type() != QEvent::Wheel || valueBox->hasFocus())
+    if (watched != valueBox || event->type() != QEvent::Wheel || valueBox->hasFocus()) {
         return entryRow::eventFilter(watched, event);
+    }
     // Without the focus the wheel belongs to the list the row stands in.
     for (QWidget *ancestor = parentWidget(); ancestor != nullptr;
          ancestor = ancestor->parentWidget()) {

@@ -32,16 +32,18 @@ updateChecker::updateChecker(const version &current)
     deadline.setSingleShot(true);
     deadline.setTimerType(Qt::PreciseTimer);
     connect(&deadline, &QTimer::timeout, this, [this] {
-        if (reply != nullptr)
+        if (reply != nullptr) {
             reply->abort(); // finishes the reply; requestFinished reports a network error
+        }
     });
 }
 
 updateChecker::~updateChecker() {
     // A reply still running dies with the manager; it must not call back into a half-destroyed
     // checker.
-    if (reply != nullptr)
+    if (reply != nullptr) {
         reply->disconnect(this);
+    }
 }
 
 QUrl updateChecker::getDownloadUrl() const {
@@ -73,8 +75,9 @@ int updateChecker::getTimeout() const {
 }
 
 bool updateChecker::checkForUpdates() {
-    if (reply != nullptr)
+    if (reply != nullptr) {
         return false;
+    }
 
     QNetworkRequest request(checkUrl);
     // A redirect is answered as it stands (and then fails as a version text), never followed.
@@ -89,8 +92,9 @@ bool updateChecker::checkForUpdates() {
 
     QNetworkReply *started = reply;
     connect(started, &QNetworkReply::readyRead, this, [this, started] {
-        if (reply != started || answerTooLong)
+        if (reply != started || answerTooLong) {
             return;
+        }
         answer += started->read(maximumAnswerSize + 1 - answer.size());
         if (answer.size() > maximumAnswerSize) {
             answerTooLong = true;
@@ -113,8 +117,9 @@ bool updateChecker::newVersionAvailable(const version &compareWith) {
 
 void updateChecker::requestFinished() {
     QNetworkReply *finished = reply;
-    if (finished == nullptr || (sender() != nullptr && sender() != finished))
+    if (finished == nullptr || (sender() != nullptr && sender() != finished)) {
         return;
+    }
     deadline.stop();
 
     if (!answerTooLong && finished->error() == QNetworkReply::NoError) {
@@ -138,10 +143,11 @@ void updateChecker::requestFinished() {
         // line with a line break) is not part of the version.
         const qsizetype end = answer.indexOf('\0');
         const QByteArray text = (end < 0 ? answer : answer.left(end)).trimmed();
-        if (text.size() < 7)
+        if (text.size() < 7) {
             emit errorOccurred(false);
-        else
+        } else {
             emit readSucces(QString::fromLatin1(text));
+        }
     }
 
     reply = nullptr;
@@ -152,10 +158,11 @@ void updateChecker::requestFinished() {
 
 void updateChecker::newVersionAvailableTranslator(const QString &str) {
     version received(1, 0, 0, 0, false);
-    if (!received.fromString(str))
+    if (!received.fromString(str)) {
         emit errorOccurred(false);
-    else
+    } else {
         newVersionAvailable(received);
+    }
 }
 
 } // namespace updates

@@ -11,15 +11,18 @@ bool readNumber(const QString &text, qsizetype &position, quint16 &number) {
     quint32 value = 0;
     while (position < text.size()) {
         const char16_t c = text.at(position).unicode();
-        if (c < u'0' || c > u'9')
+        if (c < u'0' || c > u'9') {
             break;
+        }
         value = value * 10 + (c - u'0');
-        if (value > 0xFFFF)
+        if (value > 0xFFFF) {
             return false;
+        }
         ++position;
     }
-    if (position == start)
+    if (position == start) {
         return false;
+    }
     number = static_cast<quint16>(value);
     return true;
 }
@@ -58,25 +61,29 @@ version &version::setPreRelease(bool value) {
 }
 
 bool version::fromString(const QString &text) {
-    if (text.size() < 7 || text.count(u'.') != 3)
+    if (text.size() < 7 || text.count(u'.') != 3) {
         return false;
+    }
 
     quint16 numbers[4];
     qsizetype position = 0;
     for (int index = 0; index < 4; ++index) {
-        if (!readNumber(text, position, numbers[index]))
+        if (!readNumber(text, position, numbers[index])) {
             return false;
+        }
         if (index < 3) {
-            if (position >= text.size() || text.at(position) != u'.')
+            if (position >= text.size() || text.at(position) != u'.') {
                 return false;
+            }
             ++position;
         }
     }
 
     bool mark = preRelease;
     if (position < text.size()) {
-        if (text.at(position) != u' ')
+        if (text.at(position) != u' ') {
             return false;
+        }
         ++position;
         mark = position < text.size() && text.at(position) == u'1';
     }
@@ -92,8 +99,9 @@ bool version::fromString(const QString &text) {
 QString version::toString() const {
     QString text = QString::number(majorNumber) + u'.' + QString::number(minorNumber) + u'.' +
                    QString::number(buildNumber) + u'.' + QString::number(revisionNumber);
-    if (preRelease)
+    if (preRelease) {
         text += QStringLiteral(" 1");
+    }
     return text;
 }
 

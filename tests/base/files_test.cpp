@@ -47,8 +47,9 @@ protected:
         if (DIR *d = ::opendir(folder.c_str())) {
             while (const dirent *entry = ::readdir(d)) {
                 const std::string name = entry->d_name;
-                if (name != "." && name != "..")
+                if (name != "." && name != "..") {
                     names.push_back(name);
+                }
             }
             ::closedir(d);
         }
@@ -100,9 +101,10 @@ TEST_F(files, plantedLinksAtTemporaryNamesAreNeverWrittenThrough) {
     write(victim, "precious");
     ASSERT_EQ(::symlink(victim.c_str(), (file + ".tmp").c_str()), 0);
     ASSERT_EQ(::symlink(victim.c_str(), (file + ".tmp-000000000000").c_str()), 0);
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 20; ++i) {
         ASSERT_EQ(base::replaceFile(file, "new" + std::to_string(i)),
                   base::replaceResult::replaced);
+    }
     EXPECT_EQ(read(file), "new19");
     EXPECT_EQ(read(victim), "precious");
     EXPECT_EQ(listing(), (names{"settings.ini", "settings.ini.tmp", "settings.ini.tmp-000000000000",
@@ -186,19 +188,22 @@ TEST_F(files, readTakesRegularFilesOnlyAndNeverWaits) {
 // Runs body in a child process that holds the lock of file; returns its id once it holds it.
 pid_t lockInChild(const std::string &file, const std::string &log, bool endlessly) {
     int ready[2];
-    if (::pipe(ready) != 0)
+    if (::pipe(ready) != 0) {
         return -1;
+    }
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(ready[0]);
         base::fileLock lock;
-        if (!lock.acquire(file))
+        if (!lock.acquire(file)) {
             ::_exit(3);
+        }
         std::ofstream(log, std::ios::app) << "child holds\n";
         (void)!::write(ready[1], "x", 1);
         if (endlessly) {
-            while (true)
+            while (true) {
                 ::pause();
+            }
         }
         ::usleep(300 * 1000); // a process that takes its time must still be waited for
         std::ofstream(log, std::ios::app) << "child done\n";

@@ -15,8 +15,9 @@ constexpr std::size_t inputLimit = 32767;
 
 std::string repeat(const std::string &piece, std::size_t length) {
     std::string text;
-    while (text.size() + piece.size() <= length)
+    while (text.size() + piece.size() <= length) {
         text += piece;
+    }
     return text;
 }
 

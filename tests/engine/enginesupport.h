@@ -26,8 +26,9 @@ protected:
     static calc::calcError errorOf(const std::string &text) {
         calc::calculator calculator;
         if (auto failure =
-                testsupport::thrown<calc::calcError>([&] { calculator.calculate(text); }))
+                testsupport::thrown<calc::calcError>([&] { calculator.calculate(text); })) {
             return *failure;
+        }
         ADD_FAILURE() << "no error raised by " << text;
         return calc::calcError("", -1);
     }

@@ -238,8 +238,9 @@ class throwingFunction : public calc::mathFunction {
 public:
     explicit throwingFunction(bool standard) : mathFunction(true), standard(standard) {}
     real call(const std::vector<real> &, const std::string &) override {
-        if (standard)
+        if (standard) {
             throw std::out_of_range("index out of range");
+        }
         throw 42;
     }
 
@@ -343,16 +344,19 @@ TEST_F(evaluator, assignmentChains) {
 // The longest inputs the input line takes, mixing several levels.
 TEST_F(evaluator, longInputs) {
     std::string flat = "1";
-    while (flat.size() < 32767)
+    while (flat.size() < 32767) {
         flat += "+1";
+    }
     std::string mixed = "0";
-    while (mixed.size() + 8 <= 32767)
+    while (mixed.size() + 8 <= 32767) {
         mixed += "+(1)*2-1";
+    }
     mixed += "+1*1-1";
     calculator::setVariable("x", 2);
     std::string groups = "x=0";
-    while (groups.size() + 4 <= 32767)
+    while (groups.size() + 4 <= 32767) {
         groups += "+(x)";
+    }
     const struct {
         const char *name;
         const std::string &expression;

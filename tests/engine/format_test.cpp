@@ -165,8 +165,9 @@ TEST(format, storedTextsAreShortestAndExact) {
         // as many characters as needed, never more than 17 significant digits
         EXPECT_LE(text.size(), 24u);
         // nonfinite values as the display writes them
-        if (!std::isfinite(row.value))
+        if (!std::isfinite(row.value)) {
             EXPECT_EQ(text, calc::realToString(row.value, calc::formatAuto, -1));
+        }
         const calc::real back = calc::parseNumber(text);
         if (std::isnan(row.value)) {
             EXPECT_TRUE(std::isnan(back));

@@ -13,8 +13,9 @@ real twice(real x) {
     return 2 * x;
 }
 real rejectNegative(real x) {
-    if (x < 0)
+    if (x < 0) {
         throw calc::calcError("Invalid argument!", calc::errorArguments, x);
+    }
     return std::sqrt(x);
 }
 real divideByZero(real) {
@@ -25,14 +26,16 @@ real failNatively(real) {
 }
 real sum(const std::vector<real> &arguments) {
     real total = 0;
-    for (real a : arguments)
+    for (real a : arguments) {
         total += a;
+    }
     return total;
 }
 real needsTwo(const std::vector<real> &arguments) {
-    if (arguments.size() != 2)
+    if (arguments.size() != 2) {
         throw calc::calcError("Too many arguments", calc::errorArguments, {},
                               {real(arguments.size()), 2});
+    }
     return arguments[0] - arguments[1];
 }
 
@@ -91,8 +94,9 @@ TEST_F(functions, userDefinedArityRule) {
     for (const arityCase &row : rows) {
         SCOPED_TRACE(row.name);
         define("f", row.body);
-        if (std::string(row.name) == "ARG1 inside ARG10 counts")
+        if (std::string(row.name) == "ARG1 inside ARG10 counts") {
             calculator::setVariable("ARG10", 100);
+        }
         calculator calculator;
         EXPECT_EQ(calculator.calculate(row.call), row.value);
         EXPECT_TRUE(calc::userDefinedMathFunction::callStack.empty());
@@ -187,8 +191,9 @@ TEST_F(functions, recursionIsRefusedAndClearsTheCallStack) {
 // the stack is never exhausted.
 TEST_F(functions, longCallChainsStopBeforeTheStackRunsOut) {
     const int links = 5000;
-    for (int i = 0; i < links; ++i)
+    for (int i = 0; i < links; ++i) {
         define("c" + std::to_string(i), "c" + std::to_string(i + 1) + "(ARG0)+1");
+    }
     define("c" + std::to_string(links), "ARG0");
 
     calculator calculator;
@@ -204,8 +209,9 @@ TEST_F(functions, longCallChainsStopBeforeTheStackRunsOut) {
     // Bodies nested as deep as allowed, chained, stay within the limit too.
     const std::string open(calc::maxNestingDepth - 1, '(');
     const std::string close(calc::maxNestingDepth - 1, ')');
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 10; ++i) {
         define("d" + std::to_string(i), open + "d" + std::to_string(i + 1) + "(ARG0)+1" + close);
+    }
     define("d10", "ARG0");
     // d9 nests its call of d10 (a shallow body) maxNestingDepth levels deep: fine. A second
     // fully nested body below that would go beyond maxEvaluationDepth.

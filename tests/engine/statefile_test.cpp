@@ -88,8 +88,9 @@ TEST_F(stateFileTest, roundTripRestoresTheEngine) {
                                 std::numeric_limits<calc::real>::max(),
                                 std::numeric_limits<calc::real>::denorm_min(),
                                 -0.0};
-    for (std::size_t i = 0; i < std::size(exact); ++i)
+    for (std::size_t i = 0; i < std::size(exact); ++i) {
         calculator::setVariable("exact" + std::to_string(i), exact[i]);
+    }
     calculator engine;
     const stateFile saved(engine);
     saved.writeFile(path("calcsettings"));
@@ -308,13 +309,11 @@ TEST_F(stateFileTest, fileErrorsCarryPathAndCode) {
     buffer.entries["vx"] = "1";
 
     const std::string missing = path("missing/calcsettings");
-    const auto unread =
-        testsupport::thrown<calc::fileError>([&] { buffer.readFile(missing); });
+    const auto unread = testsupport::thrown<calc::fileError>([&] { buffer.readFile(missing); });
     ASSERT_TRUE(unread) << "read a missing file";
     EXPECT_EQ(unread->code, 1);
     EXPECT_EQ(unread->fileName, missing);
-    const auto unwritten =
-        testsupport::thrown<calc::fileError>([&] { buffer.writeFile(missing); });
+    const auto unwritten = testsupport::thrown<calc::fileError>([&] { buffer.writeFile(missing); });
     ASSERT_TRUE(unwritten) << "wrote into a missing directory";
     EXPECT_EQ(unwritten->code, 1);
     EXPECT_EQ(unwritten->fileName, missing);
@@ -424,8 +423,9 @@ TEST_F(stateFileTest, readOnlyFileIsRefusedAndKept) {
     stateFile buffer;
     buffer.entries["vy"] = "2";
     ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
-    if (::access(file.c_str(), W_OK) == 0)
+    if (::access(file.c_str(), W_OK) == 0) {
         GTEST_SKIP() << "this process writes into read-only files (running as root)";
+    }
     const auto failure = testsupport::thrown<calc::fileError>([&] { buffer.writeFile(file); });
     ASSERT_TRUE(failure) << "replaced a read-only file";
     EXPECT_EQ(failure->code, 1);

@@ -41,11 +41,13 @@ TEST_F(tables, variableOperations) {
 }
 
 TEST_F(tables, namesAreOrderedByteWise) {
-    for (const char *name : {"alpha", "_x", "Beta", ""})
+    for (const char *name : {"alpha", "_x", "Beta", ""}) {
         calculator::setVariable(name, 0);
+    }
     std::vector<std::string> order;
-    for (const auto &entry : calculator::getVariables())
+    for (const auto &entry : calculator::getVariables()) {
         order.push_back(entry.first);
+    }
     EXPECT_EQ(order, (std::vector<std::string>{"", "Beta", "_x", "alpha"}));
 }
 

@@ -9,8 +9,9 @@ namespace {
 std::string describe(const std::vector<token> &tokens) {
     std::string text;
     for (const token &t : tokens) {
-        if (!text.empty())
+        if (!text.empty()) {
             text += ' ';
+        }
         text += std::to_string(t.type) + ":" + t.text;
     }
     return text;
@@ -72,8 +73,9 @@ TEST(tokenizer, splitsIntoKindsAndTexts) {
         calculator.tokenize();
         EXPECT_TRUE(calculator.tokenized);
         EXPECT_EQ(describe(calculator.tokens), row.tokens);
-        for (const token &t : calculator.tokens)
+        for (const token &t : calculator.tokens) {
             EXPECT_EQ(t.value, 0);
+        }
     }
 }
 
@@ -163,10 +165,12 @@ TEST(tokenizer, marksCalledNamesAsFunctions) {
     std::vector<std::string> functions;
     std::vector<std::string> names;
     for (const token &t : calculator.tokens) {
-        if (t.type == calc::tokenFunction)
+        if (t.type == calc::tokenFunction) {
             functions.push_back(t.text);
-        if (t.type == calc::tokenName)
+        }
+        if (t.type == calc::tokenName) {
             names.push_back(t.text);
+        }
     }
     EXPECT_EQ(functions, (std::vector<std::string>{"f", "g", "h"}));
     EXPECT_EQ(names, (std::vector<std::string>{"x", "y"}));
@@ -202,8 +206,9 @@ TEST(tokenizer, refusesNestingBeyondTheLimit) {
 
     // Negated brackets and call brackets count the same.
     std::string calls;
-    for (int i = 0; i <= limit; ++i)
+    for (int i = 0; i <= limit; ++i) {
         calls += i % 2 ? "-(" : "f(";
+    }
     calculator nestedCalls(calls + "1" + std::string(limit + 1, ')'));
     nestedCalls.tokenize();
     ASSERT_FALSE(nestedCalls.errors.empty());

@@ -38,8 +38,9 @@ zini::iniFile settingsDocument(long counter, int entries) {
     document["main"]["autoCheckForUpdates"] = false;
     document["main"]["counter"] = std::to_string(counter);
     document["history"]["history_size"] = entries;
-    for (int i = 0; i < entries; ++i)
+    for (int i = 0; i < entries; ++i) {
         document["history"]["history" + std::to_string(i)] = historyText(i);
+    }
     document["calculator"]["outputType"] = "hex";
     document["calculator"]["angleType"] = "deg";
     document["calculator"]["counter"] = std::to_string(counter);
@@ -77,15 +78,17 @@ int check(const std::string &path, int entries) {
     } catch (...) {
         return failure("no counter");
     }
-    if (counter < 0)
+    if (counter < 0) {
         return failure("negative counter");
+    }
     // Byte for byte what save writes for that counter: nothing cut, nothing mixed.
     const std::string expected = path + ".expected";
     settingsDocument(counter, entries).save(expected);
     const bool same = readBytes(expected) == readBytes(path);
     std::remove(expected.c_str());
-    if (!same)
+    if (!same) {
         return failure("content differs from the document of counter " + std::to_string(counter));
+    }
     std::cout << counter << std::endl;
     return 0;
 }
@@ -101,11 +104,13 @@ counts countLines(const std::string &bytes) {
     std::size_t start = 0;
     while (true) {
         const std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos)
+        if (end == std::string::npos) {
             break;
+        }
         const std::size_t first = bytes.find_first_not_of(" \t\n\v\f\r", start);
-        if (first < end && bytes[first] != ';')
+        if (first < end && bytes[first] != ';') {
             ++(bytes[first] == '[' ? c.sections : c.values);
+        }
         start = end + 1;
     }
     return c;
@@ -115,16 +120,18 @@ counts countDocument(const zini::iniFile &document) {
     counts c;
     for (const zini::section &s : document) {
         ++c.sections;
-        for (auto it = s.begin(); it != s.end(); ++it)
+        for (auto it = s.begin(); it != s.end(); ++it) {
             ++c.values;
+        }
     }
     return c;
 }
 
 int truncations(const std::string &path) {
     const std::string whole = readBytes(path);
-    if (whole.empty())
+    if (whole.empty()) {
         return failure("empty input");
+    }
     const std::string cut = path + ".cut";
     std::size_t loadedFully = 0, cutLineRead = 0, cutLineRefused = 0;
     for (std::size_t length = 0; length <= whole.size(); ++length) {
@@ -141,19 +148,21 @@ int truncations(const std::string &path) {
         } catch (const zini::fileError &error) {
             return failure(where + "fileError code " + std::to_string(error.code));
         } catch (const zini::errorCorrupted &error) {
-            if (complete || error.lineNumber != lastLine)
+            if (complete || error.lineNumber != lastLine) {
                 return failure(where + "errorCorrupted kind " + std::to_string(error.kind) +
                                " in line " + std::to_string(error.lineNumber));
+            }
             refused = true;
         }
         // Read: every line counts, the cut one too. Refused: the lines before the cut one.
         const counts expected = countLines(refused || complete ? prefix : prefix + "\n");
         const counts got = countDocument(loaded);
-        if (expected.sections != got.sections || expected.values != got.values)
+        if (expected.sections != got.sections || expected.values != got.values) {
             return failure(where + std::to_string(got.sections) + " sections and " +
                            std::to_string(got.values) + " values, expected " +
                            std::to_string(expected.sections) + " and " +
                            std::to_string(expected.values));
+        }
         ++(complete ? loadedFully : refused ? cutLineRefused : cutLineRead);
     }
     std::remove(cut.c_str());
@@ -165,17 +174,20 @@ int truncations(const std::string &path) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (argc < 3)
+    if (argc < 3) {
         return 2;
+    }
     const std::string mode = argv[1];
     const std::string path = argv[2];
     const int entries = argc > 3 ? std::atoi(argv[3]) : 0;
     if (mode == "write") {
-        for (long counter = 0;; ++counter)
+        for (long counter = 0;; ++counter) {
             settingsDocument(counter, entries).save(path);
+        }
     }
-    if (mode == "check")
+    if (mode == "check") {
         return check(path, entries);
+    }
     if (mode == "save") {
         try {
             settingsDocument(0, entries).save(path);
@@ -186,7 +198,8 @@ int main(int argc, char *argv[]) {
         std::cout << "saved" << std::endl;
         return 0;
     }
-    if (mode == "truncations")
+    if (mode == "truncations") {
         return truncations(path);
+    }
     return 2;
 }

@@ -13,8 +13,9 @@
 namespace {
 
 void trigger(QWidget &window, const char *name) {
-    if (QAction *action = window.findChild<QAction *>(QLatin1String(name)))
+    if (QAction *action = window.findChild<QAction *>(QLatin1String(name))) {
         action->trigger();
+    }
 }
 
 } // namespace
@@ -36,8 +37,9 @@ int main(int argc, char *argv[]) {
                 }
             }
             if (QPushButton *dialog =
-                    window.findChild<QPushButton *>(QStringLiteral("showVarsFuncs")))
+                    window.findChild<QPushButton *>(QStringLiteral("showVarsFuncs"))) {
                 dialog->click();
+            }
             trigger(window, "actionShow_history");
             trigger(window, "actionDutch");
             trigger(window, "actionHexadecimal");

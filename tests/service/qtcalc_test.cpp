@@ -35,8 +35,9 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char *context, const char *sourceText, const char *,
                       int) const override {
-        if (QByteArray(context) != "QTCalc")
+        if (QByteArray(context) != "QTCalc") {
             return QString();
+        }
         return QStringLiteral("[nl] ") + QString::fromLatin1(sourceText);
     }
 };
@@ -136,10 +137,12 @@ void tst_QTCalc::recreateService() {
 QString tst_QTCalc::evaluate(const QString &expr, bool *failed) {
     QSignalSpy results(service.get(), &QTCalc::result);
     service->calculate(expr);
-    if (results.count() != 1)
+    if (results.count() != 1) {
         return QStringLiteral("<%1 results>").arg(results.count());
-    if (failed != nullptr)
+    }
+    if (failed != nullptr) {
         *failed = results.at(0).at(1).toBool();
+    }
     return results.at(0).at(0).toString();
 }
 
@@ -224,8 +227,9 @@ void tst_QTCalc::errorSentences() {
     QFETCH(QString, sentence);
 
     std::vector<std::string> engineTexts;
-    for (const QString &text : texts)
+    for (const QString &text : texts) {
         engineTexts.push_back(text.toStdString());
+    }
     const calc::calcError err(message.toStdString(), code, engineTexts,
                               std::vector<calc::real>(numbers.begin(), numbers.end()));
     QSignalSpy results(service.get(), &QTCalc::result);
@@ -390,9 +394,10 @@ void tst_QTCalc::outputTypeWords_data() {
                   {"oct", outputOctal},       {"dec", outputDecimal},
                   {"hex", outputHexadecimal}, {"scientific", outputScientific},
                   {"time", outputTime}};
-    for (const auto &row : stored)
+    for (const auto &row : stored) {
         QTest::addRow("stored %s", row.word)
             << QString::fromLatin1(row.word) << storedWordOnly << true << row.type;
+    }
     const struct {
         const char *word;
         outputType type;
@@ -423,8 +428,9 @@ void tst_QTCalc::outputTypeWords() {
     outputType result = outputTime;
     QCOMPARE(outputTypeFromWord(word, &result, accepted), found);
     QCOMPARE(result, type);
-    if (found && accepted == storedWordOnly)
+    if (found && accepted == storedWordOnly) {
         QCOMPARE(QString::fromLatin1(outputTypeWord(type)), word);
+    }
 }
 
 void tst_QTCalc::typeChangesShowOnRecalculate() {
@@ -620,8 +626,9 @@ void tst_QTCalc::randStaysInRange() {
         const double value = text.toDouble(&isNumber);
         QVERIFY2(isNumber, qPrintable(text));
         QVERIFY2(value >= low && value <= high, qPrintable(text));
-        if (step > 0)
+        if (step > 0) {
             QCOMPARE(std::fmod(value - low, step), 0.0);
+        }
     }
 }
 
@@ -747,28 +754,30 @@ void tst_QTCalc::management() {
         const QString rest = step.section(' ', 1);
         const QString left = rest.section(rest.contains('=') ? '=' : ' ', 0, 0);
         const QString right = rest.section(rest.contains('=') ? '=' : ' ', 1);
-        if (verb == "var")
+        if (verb == "var") {
             service->setVar(left, right.toDouble());
-        else if (verb == "delvar")
+        } else if (verb == "delvar") {
             service->deleteVar(rest);
-        else if (verb == "renvar")
+        } else if (verb == "renvar") {
             service->renameVar(left, right);
-        else if (verb == "func")
+        } else if (verb == "func") {
             service->setFunc(left, right);
-        else if (verb == "delfunc")
+        } else if (verb == "delfunc") {
             service->deleteFunc(rest);
-        else if (verb == "renfunc")
+        } else if (verb == "renfunc") {
             service->renameFunc(left, right);
-        else
+        } else {
             QFAIL(qPrintable("unknown step " + step));
+        }
     }
     for (const QString &check : checks) {
         const QString expression = check.section(" => ", 0, 0);
         QCOMPARE(evaluate(expression), check.section(" => ", 1));
     }
     // Built-ins never show as user functions.
-    for (const auto &function : service->getFuncs())
+    for (const auto &function : service->getFuncs()) {
         QVERIFY(calc::calculator::getFunction(function.first.toStdString())->owned);
+    }
 }
 
 void tst_QTCalc::autoSave_data() {
@@ -788,15 +797,17 @@ void tst_QTCalc::autoSave() {
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < changes.size(); ++i) {
-        if (i > 0)
+        if (i > 0) {
             QTest::qWait(1000);
+        }
         const QString &change = changes.at(i);
-        if (change.startsWith("var "))
+        if (change.startsWith("var ")) {
             service->setVar(change.mid(4), 7);
-        else if (change.startsWith("delete "))
+        } else if (change.startsWith("delete ")) {
             service->deleteVar(change.mid(7));
-        else
+        } else {
             evaluate(change);
+        }
     }
     QTest::qWait(int(4700 - clock.elapsed()));
     QVERIFY(!QFile::exists("calcsettings"));
@@ -807,10 +818,11 @@ void tst_QTCalc::autoSave() {
     }
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists("calcsettings"), 1000);
     QVERIFY(clock.elapsed() < 6000);
-    if (changes.size() > 1)
+    if (changes.size() > 1) {
         QVERIFY(readFile("calcsettings")
                     .contains(bytes("vy\0"
                                     "7\0")));
+    }
     // Changes within the 5 s do not start a second save.
     QVERIFY(QFile::remove("calcsettings"));
     QTest::qWait(1500);
@@ -875,22 +887,25 @@ void tst_QTCalc::loadSettings() {
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
     QFETCH(QString, check);
-    if (content == "<dir>")
+    if (content == "<dir>") {
         QVERIFY(QDir().mkdir("calcsettings"));
-    else if (content != "<none>")
+    } else if (content != "<none>") {
         writeFile("calcsettings", content);
+    }
     QSignalSpy errors(service.get(), &QTCalc::error);
     QSignalSpy results(service.get(), &QTCalc::result);
     service->loadSettings();
     QCOMPARE(errors.count(), message.isEmpty() ? 0 : 1);
-    if (!message.isEmpty())
+    if (!message.isEmpty()) {
         QCOMPARE(errors.at(0).at(0).toString(), message);
+    }
     QCOMPARE(results.count(), 0);
     QCOMPARE(evaluate(check.section(" => ", 0, 0)), check.section(" => ", 1));
     // Loading is no change: nothing is written back on its own.
     QTest::qWait(200);
-    if (content == "<none>")
+    if (content == "<none>") {
         QVERIFY(!QFile::exists("calcsettings"));
+    }
 }
 
 void tst_QTCalc::saveSettings() {
@@ -951,7 +966,7 @@ void tst_QTCalc::givenStateFileInNewFolder() {
     service->saveSettings();
     QCOMPARE(errors.count(), 0);
     QVERIFY(readFile(file).contains(bytes("vx\0"
-                                         "7\0")));
+                                          "7\0")));
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"data"});
 
     recreateService();
@@ -985,8 +1000,9 @@ void tst_QTCalc::backupOfUnloadableFile_data() {
 void tst_QTCalc::backupOfUnloadableFile() {
     QFETCH(QByteArray, content);
     QFETCH(bool, backedUp);
-    if (!content.isEmpty())
+    if (!content.isEmpty()) {
         writeFile("calcsettings", content);
+    }
     // An older copy is replaced by the file that failed now.
     writeFile("calcsettings.bak", "old");
     service->loadSettings();

@@ -8,10 +8,12 @@
 namespace testsupport {
 
 inline void clearEngineTables() {
-    while (!calc::calculator::getVariables().empty())
+    while (!calc::calculator::getVariables().empty()) {
         calc::calculator::deleteVariable(calc::calculator::getVariables().begin()->first);
-    while (!calc::calculator::getFunctions().empty())
+    }
+    while (!calc::calculator::getFunctions().empty()) {
         calc::calculator::deleteFunction(calc::calculator::getFunctions().begin()->first);
+    }
     calc::userDefinedMathFunction::callStack.clear();
 }
 

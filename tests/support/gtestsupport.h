@@ -51,8 +51,9 @@ public:
                 break;
             }
         }
-        if (cName.empty())
+        if (cName.empty()) {
             std::setlocale(LC_ALL, previousC.c_str());
+        }
     }
     ~commaLocale() {
         std::setlocale(LC_ALL, previousC.c_str());

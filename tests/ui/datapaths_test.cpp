@@ -57,8 +57,9 @@ void tst_DataPaths::dataFolderOfALayout() {
 
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    for (const QString &folder : folders)
+    for (const QString &folder : folders) {
         QVERIFY(QDir(root.path()).mkpath(folder));
+    }
     if (!file.isEmpty()) {
         QFile plain(root.filePath(file));
         QVERIFY(plain.open(QIODevice::WriteOnly));

@@ -77,8 +77,9 @@ private:
     void openWindow(const QString &dataDir = QString());
     template <typename T> T *find(const char *name) const {
         T *found = window->findChild<T *>(name);
-        if (found == nullptr)
+        if (found == nullptr) {
             qWarning("no %s", name);
+        }
         return found;
     }
     void trigger(const char *action) const {
@@ -152,9 +153,11 @@ void tst_DialogWiring::calculationThatAssignsShowsTheNewRow() {
 
     QWidget *rows = dialog->findChild<QScrollArea *>("scrollVariables")->widget();
     varWidget *newRow = nullptr;
-    for (varWidget *row : rows->findChildren<varWidget *>())
-        if (row->name() == "wiringTotal")
+    for (varWidget *row : rows->findChildren<varWidget *>()) {
+        if (row->name() == "wiringTotal") {
             newRow = row;
+        }
+    }
     QVERIFY(newRow != nullptr);
     QCOMPARE(newRow->findChild<QDoubleSpinBox *>("valueBox")->value(), 42.0);
     // The delete tab lists it when chosen.
@@ -309,8 +312,9 @@ void tst_DialogWiring::helpOpensTheManualOfTheChosenLanguage() {
     QDesktopServices::unsetUrlHandler("file");
 
     QStringList opened;
-    for (const QUrl &url : recorder.urls)
+    for (const QUrl &url : recorder.urls) {
         opened << url.toLocalFile().mid(startDir.size());
+    }
     QCOMPARE(opened, QStringList({"/help/index.html", "/help/index_nl.html", "/help/index.html",
                                   "/help/index_nl.html"}));
 }
@@ -364,10 +368,12 @@ namespace {
 // The mnemonic letter of a menu or tab text ("Volge&nde" gives 'd'), or nothing.
 QChar mnemonicOf(const QString &text) {
     for (qsizetype at = 0; at + 1 < text.size(); ++at) {
-        if (text[at] != QLatin1Char('&'))
+        if (text[at] != QLatin1Char('&')) {
             continue;
-        if (text[at + 1] != QLatin1Char('&'))
+        }
+        if (text[at + 1] != QLatin1Char('&')) {
             return text[at + 1].toLower();
+        }
         ++at;
     }
     return QChar();
@@ -378,10 +384,12 @@ void collectClashes(const QString &group, const QStringList &texts, QStringList 
     QMap<QChar, QString> seen;
     for (const QString &text : texts) {
         const QChar letter = mnemonicOf(text);
-        if (letter.isNull())
+        if (letter.isNull()) {
             continue;
-        if (seen.contains(letter))
+        }
+        if (seen.contains(letter)) {
             clashes->append(group + ": " + seen[letter] + " / " + text);
+        }
         seen[letter] = text;
     }
 }
@@ -397,20 +405,24 @@ void tst_DialogWiring::mnemonicsAreUniqueInEveryMenuInBothLanguages() {
         trigger(language);
         QStringList clashes;
         QStringList titles;
-        for (QAction *entry : window->menuBar()->actions())
+        for (QAction *entry : window->menuBar()->actions()) {
             titles << entry->text();
+        }
         collectClashes("menu bar", titles, &clashes);
         for (QMenu *menu : window->findChildren<QMenu *>()) {
             QStringList texts;
-            for (QAction *entry : menu->actions())
-                if (!entry->isSeparator())
+            for (QAction *entry : menu->actions()) {
+                if (!entry->isSeparator()) {
                     texts << entry->text();
+                }
+            }
             collectClashes(menu->title(), texts, &clashes);
         }
         for (QTabWidget *tabs : varsDialog->findChildren<QTabWidget *>()) {
             QStringList texts;
-            for (int index = 0; index < tabs->count(); ++index)
+            for (int index = 0; index < tabs->count(); ++index) {
                 texts << tabs->tabText(index);
+            }
             collectClashes(varsDialog->windowTitle(), texts, &clashes);
         }
         QVERIFY2(clashes.isEmpty(), qPrintable(language + QString(":\n") + clashes.join('\n')));

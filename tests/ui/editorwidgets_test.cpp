@@ -28,11 +28,14 @@ template <typename Row> QList<Row *> rowsOf(QWidget *list) {
     QList<Row *> rows;
     for (int i = 0; i < list->layout()->count(); ++i) {
         QWidget *block = list->layout()->itemAt(i)->widget();
-        if (block == nullptr || qobject_cast<QPushButton *>(block) != nullptr)
+        if (block == nullptr || qobject_cast<QPushButton *>(block) != nullptr) {
             continue;
-        for (int j = 0; j < block->layout()->count(); ++j)
-            if (auto *row = qobject_cast<Row *>(block->layout()->itemAt(j)->widget()))
+        }
+        for (int j = 0; j < block->layout()->count(); ++j) {
+            if (auto *row = qobject_cast<Row *>(block->layout()->itemAt(j)->widget())) {
                 rows.append(row);
+            }
+        }
     }
     return rows;
 }
@@ -43,8 +46,9 @@ QLineEdit *nameEditOf(QWidget *row) {
 
 QStringList namesOf(const QList<varWidget *> &rows) {
     QStringList names;
-    for (const varWidget *row : rows)
+    for (const varWidget *row : rows) {
         names.append(row->name());
+    }
     return names;
 }
 
@@ -154,8 +158,9 @@ void tst_EditorWidgets::uniqueName() {
 
     // The list widgets ask the same question of the names their rows show.
     std::map<QString, calc::real> vars;
-    for (const QString &name : names)
+    for (const QString &name : names) {
         vars[name] = 0;
+    }
     if (vars.size() == size_t(names.size())) {
         varsWidget list(vars, nullptr);
         QCOMPARE(list.uniqueName(base, allowOneMatch), expected);
@@ -221,8 +226,9 @@ void tst_EditorWidgets::addButtonsGiveFreeNames() {
     QSignalSpy varAdded(&vars, &varsWidget::varAdded);
     auto *addVar = vars.findChild<QPushButton *>("addButton");
     QCOMPARE(addVar->text(), QString("Add variable"));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         QTest::mouseClick(addVar, Qt::LeftButton);
+    }
     QCOMPARE(namesOf(rowsOf<varWidget>(&vars)), (QStringList{"newVar", "newVar1", "newVar2"}));
     QCOMPARE(varAdded.count(), 3);
     QCOMPARE(varAdded.at(0).at(0).toString(), QString("newVar"));
@@ -456,36 +462,44 @@ void tst_EditorWidgets::correctedNameKeepsTheCaretWhereTheUserTyped() {
     QWidget *row = nullptr;
     if (function) {
         std::map<QString, QString> funcs;
-        for (const QString &name : names)
+        for (const QString &name : names) {
             funcs[name] = "ARG0";
+        }
         auto *funcList = new funcsWidget(funcs, nullptr);
         list.reset(funcList);
-        for (funcWidget *candidate : rowsOf<funcWidget>(funcList))
-            if (candidate->name() == names.first())
+        for (funcWidget *candidate : rowsOf<funcWidget>(funcList)) {
+            if (candidate->name() == names.first()) {
                 row = candidate;
+            }
+        }
     } else {
         std::map<QString, calc::real> vars;
-        for (const QString &name : names)
+        for (const QString &name : names) {
             vars[name] = 1;
+        }
         auto *varList = new varsWidget(vars, nullptr);
         list.reset(varList);
-        for (varWidget *candidate : rowsOf<varWidget>(varList))
-            if (candidate->name() == names.first())
+        for (varWidget *candidate : rowsOf<varWidget>(varList)) {
+            if (candidate->name() == names.first()) {
                 row = candidate;
+            }
+        }
     }
     QVERIFY(row != nullptr);
     list->show();
     QLineEdit *edit = nameEditOf(row);
     edit->setFocus();
-    if (caret < 0)
+    if (caret < 0) {
         edit->selectAll();
-    else
+    } else {
         edit->setCursorPosition(caret);
+    }
     for (const QChar key : typed) {
-        if (key == '\b')
+        if (key == '\b') {
             QTest::keyClick(edit, Qt::Key_Backspace);
-        else
+        } else {
             QTest::keyClicks(edit, QString(key));
+        }
     }
     QCOMPARE(edit->text(), shown);
     QCOMPARE(edit->cursorPosition(), shownCaret);
@@ -494,8 +508,9 @@ void tst_EditorWidgets::correctedNameKeepsTheCaretWhereTheUserTyped() {
 
 void tst_EditorWidgets::wheelOverAnUnfocusedValueScrollsTheList() {
     std::map<QString, calc::real> vars;
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 40; ++i) {
         vars[QString("v%1").arg(i, 2, 10, QChar('0'))] = i;
+    }
     QScrollArea area;
     area.setWidgetResizable(true);
     area.setWidget(new varsWidget(vars, nullptr));

@@ -43,8 +43,9 @@ private:
     void fill(const QStringList &entries);
     template <typename T> T *child(const char *name) const {
         T *found = dialog->findChild<T *>(QLatin1String(name));
-        if (found == nullptr)
+        if (found == nullptr) {
             qFatal("no child %s", name);
+        }
         return found;
     }
     QListWidget *list() const { return child<QListWidget>("listHistory"); }
@@ -70,8 +71,9 @@ void tst_HistoryDialog::cleanup() {
 }
 
 void tst_HistoryDialog::fill(const QStringList &entries) {
-    for (const QString &entry : entries)
+    for (const QString &entry : entries) {
         dialog->addExpression(entry);
+    }
 }
 
 void tst_HistoryDialog::stepping_data() {
@@ -127,8 +129,9 @@ void tst_HistoryDialog::storedFormRoundTrip() {
     const zini::section stored = dialog->toSection("history");
     QCOMPARE(stored.getName(), std::string("history"));
     std::vector<std::string> keys;
-    for (const zini::value &v : stored)
+    for (const zini::value &v : stored) {
         keys.push_back(v.getName());
+    }
     QCOMPARE(keys, (std::vector<std::string>{"history_size", "history0", "history1", "history2",
                                              "history3"}));
     QCOMPARE(stored.get("history_size").toString(), std::string("4"));
@@ -180,8 +183,9 @@ void tst_HistoryDialog::loadSection() {
     QCOMPARE(dialog->count(), loaded);
     QCOMPARE(list()->count(), loaded);
     const QStringList entries{"a", "b", "c"};
-    for (int i = 0; i < loaded; ++i)
+    for (int i = 0; i < loaded; ++i) {
         QCOMPARE(list()->item(i)->text(), entries.at(i));
+    }
 }
 
 void tst_HistoryDialog::missingEntryKeepsWhatWasRead() {
@@ -210,15 +214,17 @@ void tst_HistoryDialog::useButton() {
     QFETCH(QStringList, used);
     fill({"A", "B"});
     dialog->show();
-    for (QChar step : steps)
+    for (QChar step : steps) {
         QVERIFY(step == 'u' ? dialog->older("x") : dialog->newer("x"));
+    }
     QSignalSpy spy(dialog.get(), &calcHistoryDialog::useExpression);
     auto *use = child<QPushButton>("buttonUse");
     QCOMPARE(use->isEnabled(), !used.isEmpty());
     QTest::mouseClick(use, Qt::LeftButton);
     QStringList emitted;
-    for (const QList<QVariant> &arguments : spy)
+    for (const QList<QVariant> &arguments : spy) {
         emitted << arguments.at(0).toString();
+    }
     QCOMPARE(emitted, used);
     // Use hides the dialog; with nothing to use the button cannot be pressed.
     QCOMPARE(dialog->isVisible(), used.isEmpty());
@@ -247,8 +253,9 @@ void tst_HistoryDialog::removeButton() {
     QVERIFY(child<QPushButton>("buttonRemove")->isEnabled());
     QTest::mouseClick(child<QPushButton>("buttonRemove"), Qt::LeftButton);
     QStringList shown;
-    for (int i = 0; i < list()->count(); ++i)
+    for (int i = 0; i < list()->count(); ++i) {
         shown << list()->item(i)->text();
+    }
     QCOMPARE(shown, left);
     QCOMPARE(dialog->count(), int(left.size()));
     QCOMPARE(list()->currentRow(), currentRow);

@@ -31,8 +31,9 @@ QString fadeStyle(int alpha) {
 QStringList fadeSteps(int from, int to) {
     QStringList steps;
     const int step = to > from ? 10 : -10;
-    for (int alpha = from + step; step > 0 ? alpha <= to : alpha >= to; alpha += step)
+    for (int alpha = from + step; step > 0 ? alpha <= to : alpha >= to; alpha += step) {
         steps << fadeStyle(alpha);
+    }
     return steps;
 }
 
@@ -101,8 +102,9 @@ private:
 
     template <typename T> T *child(const char *name) const {
         T *found = window->findChild<T *>(QLatin1String(name));
-        if (found == nullptr)
+        if (found == nullptr) {
             qFatal("no child %s", name);
+        }
         return found;
     }
     QLineEdit *input() const { return child<QLineEdit>("calcInput"); }
@@ -146,9 +148,11 @@ void tst_MainWindow::init() {
 
 void tst_MainWindow::cleanup() {
     window.reset();
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (qobject_cast<QMessageBox *>(widget) != nullptr)
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMessageBox *>(widget) != nullptr) {
             widget->deleteLater();
+        }
+    }
     QTest::qWait(0);
     QDir::setCurrent(previousDirectory);
     directory.reset();
@@ -183,10 +187,12 @@ QStringList tst_MainWindow::recordStyles(const QString &last) {
     clock.start();
     while (clock.elapsed() < 3000) {
         const QString style = errorLine()->styleSheet();
-        if (styles.isEmpty() || styles.last() != style)
+        if (styles.isEmpty() || styles.last() != style) {
             styles << style;
-        if (style == last)
+        }
+        if (style == last) {
             break;
+        }
         QTest::qWait(5);
     }
     return styles;
@@ -194,9 +200,11 @@ QStringList tst_MainWindow::recordStyles(const QString &last) {
 
 QMessageBox *tst_MainWindow::visibleMessageBox() const {
     QMessageBox *found = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *box = qobject_cast<QMessageBox *>(widget); box != nullptr && box->isVisible())
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box != nullptr && box->isVisible()) {
             found = box;
+        }
+    }
     return found;
 }
 
@@ -253,10 +261,11 @@ void tst_MainWindow::errorFadesInAndOut() {
         QCOMPARE(errorLine()->styleSheet(), fadeStyle(100));
     }
 
-    if (byClick)
+    if (byClick) {
         QTest::mouseClick(errorLine(), Qt::LeftButton);
-    else
+    } else {
         calculate("1+1");
+    }
     QVERIFY(!errorLine()->isEnabled());
     const QStringList fadeOut = recordStyles(fadeStyle(0));
     QCOMPARE(fadeOut, QStringList{fadeStyle(alpha)} + fadeSteps(alpha, 0));
@@ -330,8 +339,9 @@ void tst_MainWindow::editEndsBrowsing() {
 
 void tst_MainWindow::hundredAndFirstCalculationDropsOldest() {
     start();
-    for (int i = 0; i <= 100; ++i)
+    for (int i = 0; i <= 100; ++i) {
         calculate(QString::number(i));
+    }
     auto *list = child<QListWidget>("listHistory");
     QCOMPARE(list->count(), 100);
     QCOMPARE(list->item(0)->text(), QStringLiteral("1"));
@@ -552,8 +562,9 @@ void tst_MainWindow::updateErrorIgnoredWhileBoxOpen() {
     // The open box stays the only one, and the entry stays disabled.
     QCOMPARE(visibleMessageBox(), first);
     int boxes = 0;
-    for (QWidget *widget : QApplication::topLevelWidgets())
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
         boxes += qobject_cast<QMessageBox *>(widget) != nullptr && widget->isVisible();
+    }
     QCOMPARE(boxes, 1);
     QVERIFY(!action("actionCheck_for_updates")->isEnabled());
 }
@@ -691,13 +702,15 @@ void tst_MainWindow::checkMarksAreExclusive() {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, checked);
     start();
-    for (const QString &step : steps)
+    for (const QString &step : steps) {
         action(step.toLatin1().constData())->trigger();
+    }
     const char *const entries[] = {"action_Auto_detect", "actionTime",     "actionScientific",
                                    "actionBinary",       "actionOctal",    "actionDecimal",
                                    "actionHexadecimal",  "action_Radians", "action_Degrees"};
-    for (const char *entry : entries)
+    for (const char *entry : entries) {
         QVERIFY2(action(entry)->isChecked() == checked.contains(QLatin1String(entry)), entry);
+    }
 }
 
 void tst_MainWindow::historyUseAndClear() {
@@ -717,8 +730,9 @@ void tst_MainWindow::historyUseAndClear() {
     // Clear history asks first; Yes empties it and ends stepping through it.
     QTimer answer;
     connect(&answer, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             box->button(QMessageBox::Yes)->click();
+        }
     });
     answer.start(10);
     QTest::mouseClick(child<QPushButton>("buttonClearHistory"), Qt::LeftButton);
@@ -827,8 +841,9 @@ void tst_MainWindow::automaticCheckFailuresStaySilent() {
     QTest::qWait(100);
     QMessageBox *box = visibleMessageBox();
     QCOMPARE(box != nullptr ? box->windowTitle() : QString(), automaticBox);
-    if (box != nullptr)
+    if (box != nullptr) {
         QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+    }
     QTRY_VERIFY(visibleMessageBox() == nullptr);
 
     action("actionCheck_for_updates")->trigger();
@@ -850,8 +865,9 @@ void tst_MainWindow::bigHistoryKeepsTheFirstHundred() {
     QByteArray file = noAutoCheck + "[history]\nhistory_size=" + size + "\n";
     const int entries = 20000;
     file.reserve(file.size() + entries * 24);
-    for (int i = 0; i < entries; ++i)
+    for (int i = 0; i < entries; ++i) {
         file += "history" + QByteArray::number(i) + '=' + QByteArray::number(i) + "+1\n";
+    }
     file += "\n[calculator]\noutputType=hex\n\n";
     writeFile("settings.ini", file);
     start();

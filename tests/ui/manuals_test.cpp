@@ -23,19 +23,22 @@ using testsupport::readFile;
 QStringList serviceSentences(const QString &catalogue, bool translations) {
     QStringList sentences;
     QFile file(QString(TARNIVOX_SOURCE_DIR) + "/translations/" + catalogue + ".ts");
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         return sentences;
+    }
     QXmlStreamReader xml(&file);
     QString context;
     while (!xml.atEnd()) {
         xml.readNext();
-        if (!xml.isStartElement())
+        if (!xml.isStartElement()) {
             continue;
-        if (xml.name() == QLatin1String("name"))
+        }
+        if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
-        else if (context == "QTCalc" &&
-                 xml.name() == QLatin1String(translations ? "translation" : "source"))
+        } else if (context == "QTCalc" &&
+                   xml.name() == QLatin1String(translations ? "translation" : "source")) {
             sentences << xml.readElementText();
+        }
     }
     return sentences;
 }
@@ -45,8 +48,9 @@ QString readableText(const QByteArray &html) {
     QTextDocument document;
     document.setHtml(QString::fromUtf8(html));
     QStringList lines = document.toPlainText().replace(QChar::Nbsp, ' ').split('\n');
-    for (QString &line : lines)
+    for (QString &line : lines) {
         line = line.simplified();
+    }
     return lines.join('\n');
 }
 
@@ -55,8 +59,9 @@ QString readableText(const QByteArray &html) {
 QRegularExpression shownAs(const QString &sentence) {
     const QStringList pieces = sentence.simplified().split(QRegularExpression("%\\d"));
     QStringList escaped;
-    for (const QString &piece : pieces)
+    for (const QString &piece : pieces) {
         escaped << QRegularExpression::escape(piece);
+    }
     return QRegularExpression(escaped.join("[^\\n]+?"));
 }
 
@@ -95,9 +100,11 @@ void tst_Manuals::everyServiceSentenceIsDocumented() {
     QVERIFY(!text.isEmpty());
 
     QStringList missing;
-    for (const QString &sentence : sentences)
-        if (!shownAs(sentence).match(text).hasMatch())
+    for (const QString &sentence : sentences) {
+        if (!shownAs(sentence).match(text).hasMatch()) {
             missing << sentence;
+        }
+    }
     QVERIFY2(missing.isEmpty(), qPrintable(page + " lacks:\n" + missing.join('\n')));
 }
 
@@ -118,19 +125,22 @@ void tst_Manuals::pagesNameTheirLanguageAndShowExistingPictures() {
     QStringList pictures;
     QRegularExpressionMatchIterator it =
         QRegularExpression("<img src=\"([^\"]+)\"").globalMatch(html);
-    while (it.hasNext())
+    while (it.hasNext()) {
         pictures << it.next().captured(1);
+    }
     QVERIFY2(!pictures.isEmpty(), "the window is shown in the quick start");
-    for (const QString &picture : pictures)
+    for (const QString &picture : pictures) {
         QVERIFY2(QFile::exists(helpSourceDir + picture), qPrintable(picture));
+    }
 }
 
 void tst_Manuals::runDirectoryHoldsThePagesAsInTheSources_data() {
     QTest::addColumn<QString>("name");
     const QStringList names =
         QDir(helpSourceDir).entryList({"*.html", "*.png"}, QDir::Files, QDir::Name);
-    for (const QString &name : names)
+    for (const QString &name : names) {
         QTest::newRow(qPrintable(name)) << name;
+    }
 }
 
 void tst_Manuals::runDirectoryHoldsThePagesAsInTheSources() {

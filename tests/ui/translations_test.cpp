@@ -40,16 +40,18 @@ QString describe(const MessageKey &key) {
 std::map<MessageKey, Message> readCatalogue(const QString &path) {
     std::map<MessageKey, Message> messages;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         return messages;
+    }
     QXmlStreamReader xml(&file);
     QString context;
     Message message;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) {
-            if (xml.isEndElement() && xml.name() == QLatin1String("message"))
+            if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
                 messages[keyOf(message)] = message;
+            }
             continue;
         }
         if (xml.name() == QLatin1String("name")) {
@@ -80,12 +82,14 @@ QString catalogue(const QString &name) {
 int mnemonics(const QString &text) {
     int count = 0;
     for (qsizetype at = 0; at + 1 < text.size(); ++at) {
-        if (text[at] != QLatin1Char('&'))
+        if (text[at] != QLatin1Char('&')) {
             continue;
-        if (text[at + 1] == QLatin1Char('&'))
+        }
+        if (text[at + 1] == QLatin1Char('&')) {
             ++at;
-        else if (text[at + 1].isLetterOrNumber())
+        } else if (text[at + 1].isLetterOrNumber()) {
             ++count;
+        }
     }
     return count;
 }
@@ -93,8 +97,9 @@ int mnemonics(const QString &text) {
 QStringList placeholders(const QString &text) {
     QStringList found;
     QRegularExpressionMatchIterator it = QRegularExpression("%\\d").globalMatch(text);
-    while (it.hasNext())
+    while (it.hasNext()) {
         found.append(it.next().captured());
+    }
     found.sort();
     return found;
 }
@@ -148,15 +153,18 @@ void tst_Translations::cataloguesHoldExactlyTheSourceTexts() {
     QStringList missing;
     for (const auto &[key, text] : sourceTexts) {
         const auto entry = entries.find(key);
-        if (entry == entries.end())
+        if (entry == entries.end()) {
             missing.append("absent " + describe(key));
-        else if (!entry->second.finished || entry->second.translation.isEmpty())
+        } else if (!entry->second.finished || entry->second.translation.isEmpty()) {
             missing.append("untranslated " + describe(key));
+        }
     }
     QStringList obsolete;
-    for (const auto &[key, entry] : entries)
-        if (sourceTexts.count(key) == 0)
+    for (const auto &[key, entry] : entries) {
+        if (sourceTexts.count(key) == 0) {
             obsolete.append(describe(key));
+        }
+    }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
     QVERIFY2(obsolete.isEmpty(), qPrintable("no longer in the sources:\n" + obsolete.join('\n')));
 }
@@ -164,13 +172,16 @@ void tst_Translations::cataloguesHoldExactlyTheSourceTexts() {
 void tst_Translations::dutchKeepsPlaceholdersAndMnemonics() {
     QStringList wrong;
     for (const auto &[key, entry] : readCatalogue(catalogue("lang_nl"))) {
-        if (placeholders(entry.source) != placeholders(entry.translation))
+        if (placeholders(entry.source) != placeholders(entry.translation)) {
             wrong.append("placeholders " + describe(key));
+        }
         const bool richText = entry.source.startsWith('<');
-        if (!richText && mnemonics(entry.source) != mnemonics(entry.translation))
+        if (!richText && mnemonics(entry.source) != mnemonics(entry.translation)) {
             wrong.append("mnemonic " + describe(key));
-        if (richText && entry.translation == entry.source)
+        }
+        if (richText && entry.translation == entry.source) {
             wrong.append("rich text left in English " + describe(key));
+        }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
 }
@@ -188,8 +199,9 @@ void tst_Translations::compiledCataloguesTranslateEveryEntry() {
         const QString translated = translator.translate(
             entry.context.toUtf8().constData(), entry.source.toUtf8().constData(),
             entry.comment.isEmpty() ? nullptr : entry.comment.toUtf8().constData());
-        if (translated != entry.translation)
+        if (translated != entry.translation) {
             wrong.append(describe(key) + " gives \"" + translated + "\"");
+        }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
 }

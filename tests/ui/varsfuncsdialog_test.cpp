@@ -32,8 +32,9 @@ namespace {
 
 QStringList itemTexts(const QListWidget *list) {
     QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
+    for (int i = 0; i < list->count(); ++i) {
         texts.append(list->item(i)->text());
+    }
     return texts;
 }
 
@@ -42,19 +43,23 @@ template <typename Row> QList<Row *> rowsOf(const QWidget *list) {
     QList<Row *> rows;
     for (int i = 0; i < list->layout()->count(); ++i) {
         QWidget *block = list->layout()->itemAt(i)->widget();
-        if (block == nullptr || qobject_cast<QPushButton *>(block) != nullptr)
+        if (block == nullptr || qobject_cast<QPushButton *>(block) != nullptr) {
             continue;
-        for (int j = 0; j < block->layout()->count(); ++j)
-            if (auto *row = qobject_cast<Row *>(block->layout()->itemAt(j)->widget()))
+        }
+        for (int j = 0; j < block->layout()->count(); ++j) {
+            if (auto *row = qobject_cast<Row *>(block->layout()->itemAt(j)->widget())) {
                 rows.append(row);
+            }
+        }
     }
     return rows;
 }
 
 template <typename Row> QStringList rowNames(const QWidget *list) {
     QStringList names;
-    for (const Row *row : rowsOf<Row>(list))
+    for (const Row *row : rowsOf<Row>(list)) {
         names.append(row->name());
+    }
     return names;
 }
 
@@ -111,10 +116,12 @@ void tst_VarsFuncsDialog::initTestCase() {
 
 void tst_VarsFuncsDialog::init() {
     // Start every case from the constants alone.
-    for (const auto &[name, value] : service->getVars())
+    for (const auto &[name, value] : service->getVars()) {
         service->deleteVar(name);
-    for (const auto &[name, content] : service->getFuncs())
+    }
+    for (const auto &[name, content] : service->getFuncs()) {
         service->deleteFunc(name);
+    }
     service->setVar("x", 1);
     service->setVar("y", 2);
     service->setFunc("f", "ARG0*2");
@@ -355,8 +362,9 @@ void tst_VarsFuncsDialog::languageChangeRetextsTheDialog() {
 
 void tst_VarsFuncsDialog::calculationShowsAtOnceKeepingRowsScrollAndFocus() {
     delete dialog;
-    for (int i = 0; i < 120; ++i)
+    for (int i = 0; i < 120; ++i) {
         service->setVar(QString("v%1").arg(i, 3, 10, QChar('0')), i);
+    }
     dialog = new varsFuncsDialog(service, nullptr);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(dialog));
@@ -439,9 +447,11 @@ void tst_VarsFuncsDialog::hiddenDialogCatchesUpWhenShown() {
 void tst_VarsFuncsDialog::refusedRenameShowsTheKeptName() {
     QWidget *vars = page("scrollVariables");
     auto rowNamed = [&](const QString &name) -> varWidget * {
-        for (varWidget *row : rowsOf<varWidget>(vars))
-            if (row->name() == name)
+        for (varWidget *row : rowsOf<varWidget>(vars)) {
+            if (row->name() == name) {
                 return row;
+            }
+        }
         return nullptr;
     };
 

@@ -46,8 +46,9 @@ private:
     void read(QTcpSocket *socket) {
         QByteArray &request = pending[socket];
         request += socket->readAll();
-        if (!request.contains("\r\n\r\n"))
+        if (!request.contains("\r\n\r\n")) {
             return;
+        }
         const QList<QByteArray> requestLine = request.left(request.indexOf("\r\n")).split(' ');
         requests.append(requestLine.value(1));
         pending.remove(socket);

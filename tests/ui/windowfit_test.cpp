@@ -70,8 +70,9 @@ bool styleColour(const QString &styleSheet, QColor *colour, int *alpha) {
     static const QRegularExpression pattern(
         QStringLiteral("^color:rgba\\((\\d+),(\\d+),(\\d+),(\\d+)%\\);font-weight:bold;"));
     const QRegularExpressionMatch match = pattern.match(styleSheet);
-    if (!match.hasMatch())
+    if (!match.hasMatch()) {
         return false;
+    }
     *colour =
         QColor(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
     *alpha = match.captured(4).toInt();
@@ -113,8 +114,9 @@ private:
 
     template <typename T> T *child(const char *name) const {
         T *found = window->findChild<T *>(QLatin1String(name));
-        if (found == nullptr)
+        if (found == nullptr) {
             qFatal("no child %s", name);
+        }
         return found;
     }
     QLineEdit *input() const { return child<QLineEdit>("calcInput"); }
@@ -255,8 +257,9 @@ void tst_WindowFit::geometryComesBack() {
     QVERIFY2(written.contains("\n[window]\ngeometry="), written.constData());
     // Unknown to the geometry, the other sections are written as before.
     QVERIFY(written.startsWith(noAutoCheck.left(noAutoCheck.size() - 2)));
-    if (!stored.isEmpty())
+    if (!stored.isEmpty()) {
         writeFile("settings.ini", noAutoCheck + (stored == "none" ? QByteArray() : stored));
+    }
 
     window.reset();
     start();
@@ -272,14 +275,16 @@ void tst_WindowFit::geometryComesBack() {
 void tst_WindowFit::geometryOffEveryScreenIsBroughtBack() {
     start();
     QRect desktop;
-    for (const QScreen *screen : QGuiApplication::screens())
+    for (const QScreen *screen : QGuiApplication::screens()) {
         desktop |= screen->geometry();
+    }
     window->move(desktop.right() + 5000, desktop.bottom() + 5000);
     QTRY_VERIFY(!desktop.intersects(window->geometry()));
     restart();
     bool onAScreen = false;
-    for (const QScreen *screen : QGuiApplication::screens())
+    for (const QScreen *screen : QGuiApplication::screens()) {
         onAScreen = onAScreen || screen->availableGeometry().contains(window->geometry());
+    }
     QVERIFY2(onAScreen, qPrintable(QStringLiteral("%1,%2 %3x%4")
                                        .arg(window->x())
                                        .arg(window->y())
@@ -349,9 +354,11 @@ void tst_WindowFit::shortcutsAndAcceleratorsAreUnique() {
         QKeySequence::Find,           QKeySequence::FindNext,
         QKeySequence::Deselect,       QKeySequence::MoveToNextWord,
         QKeySequence::SelectNextWord, QKeySequence::DeleteEndOfWord};
-    for (QKeySequence::StandardKey standard : editingKeys)
-        for (const QKeySequence &key : QKeySequence::keyBindings(standard))
+    for (QKeySequence::StandardKey standard : editingKeys) {
+        for (const QKeySequence &key : QKeySequence::keyBindings(standard)) {
             QVERIFY2(!owners.contains(key), qPrintable(key.toString() + " " + owners[key]));
+        }
+    }
 
     // Within each menu every accelerator letter leads to one entry.
     for (const QMenu *menu : window->menuBar()->findChildren<QMenu *>()) {
@@ -359,8 +366,9 @@ void tst_WindowFit::shortcutsAndAcceleratorsAreUnique() {
         for (const QAction *entry : menu->actions()) {
             const QString text = entry->text();
             const qsizetype at = text.indexOf(QLatin1Char('&'));
-            if (entry->isSeparator() || at < 0 || at + 1 >= text.size())
+            if (entry->isSeparator() || at < 0 || at + 1 >= text.size()) {
                 continue;
+            }
             const QChar letter = text.at(at + 1).toLower();
             QVERIFY2(!letters.contains(letter),
                      qPrintable(menu->objectName() + ": " + letters[letter] + " and " + text));
@@ -480,11 +488,13 @@ void tst_WindowFit::errorRedSuitsThePalette() {
     // also get its own palette later.
     const QString previousStyle = QApplication::style()->name();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    if (applicationWide)
+    if (applicationWide) {
         QApplication::setPalette(palette);
+    }
     start();
-    if (!applicationWide)
+    if (!applicationWide) {
         window->setPalette(palette);
+    }
     QTRY_COMPARE(window->palette().color(QPalette::Window), palette.color(QPalette::Window));
     const QColor background = window->palette().color(QPalette::Window);
 
@@ -507,8 +517,9 @@ void tst_WindowFit::errorRedSuitsThePalette() {
     // palette's (no style sheet colours it).
     QVERIFY(contrast(input()->palette().color(QPalette::Text),
                      input()->palette().color(QPalette::Base)) >= 4.5);
-    if (applicationWide)
+    if (applicationWide) {
         QCOMPARE(input()->palette().color(QPalette::Base), palette.color(QPalette::Base));
+    }
 
     // A shown sentence takes the red of a palette chosen while it is shown.
     if (!pureRed) {

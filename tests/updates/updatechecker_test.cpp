@@ -51,12 +51,14 @@ private:
     void read(QTcpSocket *socket) {
         QByteArray &request = received[socket];
         request += socket->readAll();
-        if (!request.contains("\r\n\r\n"))
+        if (!request.contains("\r\n\r\n")) {
             return;
+        }
         const QList<QByteArray> requestLine = request.left(request.indexOf("\r\n")).split(' ');
         request.clear();
-        if (requestLine.size() != 3)
+        if (requestLine.size() != 3) {
             return;
+        }
         const QByteArray target = requestLine.at(1);
         targets.append(target);
         const QByteArray path = target.left(target.indexOf('?'));
@@ -65,8 +67,9 @@ private:
         page.statusLine = "404 Not Found";
         page.body = "<html>no such page</html>";
         page = answers.value(path, page);
-        if (page.silent)
+        if (page.silent) {
             return;
+        }
         socket->write("HTTP/1.1 " + page.statusLine + "\r\n" + page.extraHeaders +
                       "Content-Type: text/plain\r\nContent-Length: " +
                       QByteArray::number(page.body.size()) + "\r\nConnection: close\r\n\r\n");
@@ -82,8 +85,9 @@ private:
     void drip(QTcpSocket *socket, const QByteArray &body, int interval) {
         auto *timer = new QTimer(socket);
         connect(timer, &QTimer::timeout, socket, [this, socket, timer, body, sent = 0]() mutable {
-            if (socket->state() != QAbstractSocket::ConnectedState)
+            if (socket->state() != QAbstractSocket::ConnectedState) {
                 return timer->stop();
+            }
             socket->write(body.mid(sent++, 1));
             ++bytesDripped;
             if (sent == body.size()) {
@@ -157,8 +161,9 @@ void updateCheckerTest::defaults() {
 void updateCheckerTest::metaObjectOrder() {
     const QMetaObject &meta = updates::updateChecker::staticMetaObject;
     QList<QByteArray> names;
-    for (int index = meta.methodOffset(); index < meta.methodCount(); ++index)
+    for (int index = meta.methodOffset(); index < meta.methodCount(); ++index) {
         names.append(meta.method(index).name());
+    }
     const QList<QByteArray> expected = {"updatesChecked",  "readSucces",
                                         "errorOccurred",   "checkForUpdates",
                                         "setVersion",      "newVersionAvailable",
@@ -272,8 +277,9 @@ void updateCheckerTest::answers() {
     } else {
         checker.setCheckUrl(server.url(QString::fromLatin1(checkTarget)));
     }
-    if (silent)
+    if (silent) {
         checker.setTimeout(1500);
+    }
 
     QSignalSpy read(&checker, &updates::updateChecker::readSucces);
     QSignalSpy checked(&checker, &updates::updateChecker::updatesChecked);
@@ -282,8 +288,9 @@ void updateCheckerTest::answers() {
     QVERIFY(checker.checkForUpdates());
     QVERIFY(checker.isChecking());
     waitForEnd(checked, errors);
-    if (QTest::currentTestFailed())
+    if (QTest::currentTestFailed()) {
         return;
+    }
 
     QCOMPARE(checked.count() + errors.count(), 1);
     switch (expected) {
@@ -305,8 +312,9 @@ void updateCheckerTest::answers() {
         QCOMPARE(read.at(0).at(0).toString(), readText);
     }
     QVERIFY(!checker.isChecking());
-    if (kind == serverKind::answering)
+    if (kind == serverKind::answering) {
         QCOMPARE(server.targets, QList<QByteArray>{checkTarget});
+    }
 }
 
 void updateCheckerTest::busyUntilSignalsDelivered_data() {

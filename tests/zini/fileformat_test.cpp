@@ -246,8 +246,7 @@ TEST_F(fileFormat, fifoIsRefusedWithoutWaiting) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     zini::iniFile document;
     document["main"]["language"] = "nl";
-    const auto error =
-        testsupport::thrown<zini::fileError>([&] { document.load(fifo); });
+    const auto error = testsupport::thrown<zini::fileError>([&] { document.load(fifo); });
     ASSERT_TRUE(error) << "no exception";
     EXPECT_EQ(error->code, zini::fileError::cannotOpen);
     EXPECT_EQ(dump(document), (documentDump{{"main", {{"language", "nl"}}}}));
