@@ -856,14 +856,14 @@ void tst_MainWindow::automaticCheckFailuresStaySilent() {
 // as ever) and writes back only those.
 void tst_MainWindow::bigHistoryKeepsTheFirstHundred_data() {
     QTest::addColumn<QByteArray>("size");
-    QTest::newRow("size matching the entries") << QByteArray("20000");
+    QTest::newRow("size matching the entries") << QByteArray("200000");
     QTest::newRow("size far beyond them") << QByteArray("2000000000");
 }
 
 void tst_MainWindow::bigHistoryKeepsTheFirstHundred() {
     QFETCH(QByteArray, size);
     QByteArray file = noAutoCheck + "[history]\nhistory_size=" + size + "\n";
-    const int entries = 20000;
+    const int entries = 200000;
     file.reserve(file.size() + entries * 24);
     for (int i = 0; i < entries; ++i) {
         file += "history" + QByteArray::number(i) + '=' + QByteArray::number(i) + "+1\n";
