@@ -84,6 +84,12 @@ check_window() { # program
     unshare -n true 2>/dev/null && isolated=(unshare -n)
     local environment=(env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_RUNTIME_DIR
         -u QT_QPA_PLATFORM HOME="$home" DISPLAY="$display")
+    # In a sanitizer build: the X keyboard library hands strndup a buffer without a final zero
+    # byte, which strict string checks report although strndup stops at the length it is given.
+    # The last setting of a sanitizer option wins.
+    if [ -n "${ASAN_OPTIONS:-}" ]; then
+        environment+=(ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0")
+    fi
 
     (cd "$start" && exec "${isolated[@]}" "${environment[@]}" "$program") &
     first=$!
