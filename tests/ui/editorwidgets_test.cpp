@@ -1,5 +1,7 @@
 // The variable and function rows and their list widgets, offscreen: the name rule, free names
 // for new and renamed rows, and the signals that carry every change out of the lists.
+#include "tests/support/qtsupport.h"
+#include "tests/support/rowsupport.h"
 #include "ui/funcswidget.h"
 #include "ui/funcwidget.h"
 #include "ui/names.h"
@@ -23,22 +25,7 @@
 
 namespace {
 
-// The rows of a list widget in display order, top to bottom (the rows stand in blocks).
-template <typename Row> QList<Row *> rowsOf(QWidget *list) {
-    QList<Row *> rows;
-    for (int i = 0; i < list->layout()->count(); ++i) {
-        QWidget *block = list->layout()->itemAt(i)->widget();
-        if (block == nullptr || qobject_cast<QPushButton *>(block) != nullptr) {
-            continue;
-        }
-        for (int j = 0; j < block->layout()->count(); ++j) {
-            if (auto *row = qobject_cast<Row *>(block->layout()->itemAt(j)->widget())) {
-                rows.append(row);
-            }
-        }
-    }
-    return rows;
-}
+using testsupport::rowsOf;
 
 QLineEdit *nameEditOf(QWidget *row) {
     return row->findChild<QLineEdit *>("nameEdit");

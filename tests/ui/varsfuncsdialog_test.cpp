@@ -2,6 +2,8 @@
 // made in the dialog reaches the service and the engine, the delete tab's lists and buttons,
 // reloading after a calculation, scrolling to a new row and re-texting on a language change.
 #include "service/qtcalc.h"
+#include "tests/support/qtsupport.h"
+#include "tests/support/rowsupport.h"
 #include "ui/funcswidget.h"
 #include "ui/funcwidget.h"
 #include "ui/varsfuncsdialog.h"
@@ -38,22 +40,7 @@ QStringList itemTexts(const QListWidget *list) {
     return texts;
 }
 
-// The rows of a list widget in display order, top to bottom (the rows stand in blocks).
-template <typename Row> QList<Row *> rowsOf(const QWidget *list) {
-    QList<Row *> rows;
-    for (int i = 0; i < list->layout()->count(); ++i) {
-        QWidget *block = list->layout()->itemAt(i)->widget();
-        if (block == nullptr || qobject_cast<QPushButton *>(block) != nullptr) {
-            continue;
-        }
-        for (int j = 0; j < block->layout()->count(); ++j) {
-            if (auto *row = qobject_cast<Row *>(block->layout()->itemAt(j)->widget())) {
-                rows.append(row);
-            }
-        }
-    }
-    return rows;
-}
+using testsupport::rowsOf;
 
 template <typename Row> QStringList rowNames(const QWidget *list) {
     QStringList names;
