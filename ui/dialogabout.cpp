@@ -1,7 +1,7 @@
 #include "ui/dialogabout.h"
 #include "ui_dialogabout.h"
 
-#include "updates/updatechecker.h"
+#include "updates/serveraddress.h"
 
 #include <QDir>
 #include <QEvent>

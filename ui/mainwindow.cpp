@@ -23,6 +23,9 @@
 
 namespace {
 
+// Milliseconds from the first showing of the window to the automatic update check.
+const int automaticCheckDelay = 3000;
+
 // The output-type entries with the type each chooses, in the order in which the check marks
 // are set.
 struct outputTypeEntry {
@@ -122,8 +125,9 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataDir, const fileLocati
     connect(&history, &calcHistoryDialog::useExpression, this, &MainWindow::setExpression);
     connect(&history, &calcHistoryDialog::cleared, this, &MainWindow::calcHistoryCleared);
     connect(ui->errorMessage, &QPushButton::clicked, this, &MainWindow::closeErrorMessage);
-    connect(&updater, &updates::updateChecker::updatesChecked, this, &MainWindow::updatesChecked);
-    connect(&updater, &updates::updateChecker::errorOccurred, this,
+    connect(&updater, &updates::lazyUpdateChecker::updatesChecked, this,
+            &MainWindow::updatesChecked);
+    connect(&updater, &updates::lazyUpdateChecker::errorOccurred, this,
             &MainWindow::updateErrorOccurred);
     connect(this, &MainWindow::calcString, &calcService, &QTCalc::calculate);
     connect(&calcService, &QTCalc::result, this, &MainWindow::calculated);
@@ -308,11 +312,12 @@ QColor MainWindow::errorColour() const {
 
 void MainWindow::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
-    // The check waits until the window is on screen: its network request and host lookup
-    // never delay the first showing.
+    // The check waits until the window has been on screen for a while: loading the network
+    // libraries, the host lookup and the request never delay the first showing nor add to
+    // what the start-up takes.
     if (automaticCheckPending && !event->spontaneous()) {
         automaticCheckPending = false;
-        QTimer::singleShot(0, this, &MainWindow::startAutomaticUpdateCheck);
+        QTimer::singleShot(automaticCheckDelay, this, &MainWindow::startAutomaticUpdateCheck);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "ui/filelocations.h"
 #include "ui/historydialog.h"
 #include "ui/settingsfile.h"
-#include "updates/updatechecker.h"
+#include "updates/lazychecker.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -128,7 +128,7 @@ private:
     QTimer *errorMessageTimer;
     int errorMessageAlpha;
     varsFuncsDialog *varsFuncs;
-    updates::updateChecker updater;
+    updates::lazyUpdateChecker updater;
     QMessageBox *updateMessageBox;
     dialogAbout *about;
     settingsFile settings;

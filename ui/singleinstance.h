@@ -1,15 +1,18 @@
 #pragma once
 
-#include <QLocalServer>
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
+class QSocketNotifier;
 class QWidget;
 
 // Keeps one window program running per user and per folder of user files: two windows on the
 // same files would overwrite each other's variables and history at close. The first program
 // listens on a local socket named after the user and the folder; a later one finds it there,
-// asks it to come to the front and ends.
+// asks it to come to the front and ends. The socket is a plain Unix domain socket watched by
+// the event loop, so the program starts without loading any network library; on systems
+// without such sockets every program runs on alone.
 class singleInstance : public QObject {
     Q_OBJECT
 
@@ -32,15 +35,18 @@ signals:
     // A later program asked this one to come to the front.
     void activationRequested();
 
-private slots:
-    void answerNewConnections();
-
 private:
     // True when a program listening under the name took the request.
     bool handOver();
+    // Makes the socket, readable and writable by this user only, and listens on it.
+    bool listen();
+    void answerNewConnections();
+    // Reads what a later program sent on connection; answers and closes once a line is in.
+    void readRequest(QSocketNotifier *watcher, QByteArray &received);
 
     QString name;
-    QLocalServer server;
+    QByteArray socketPath;
+    int listener = -1;
 };
 
 // Shows window in front of the others with the keyboard focus, restoring it when minimised.

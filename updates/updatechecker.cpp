@@ -13,18 +13,9 @@ constexpr qint64 replyBufferSize = 16 * 1024;
 
 } // namespace
 
-QString serverAddress() {
-    return QStringLiteral("http://") + QStringLiteral(TARNIVOX_UPDATE_HOST);
-}
-
-QUrl contactUrl() {
-    return QUrl(serverAddress() + QStringLiteral("/contact.php"));
-}
-
 updateChecker::updateChecker(const version &current)
-    : QObject(nullptr), reply(nullptr), currentVersion(current),
-      checkUrl(serverAddress() + QStringLiteral("/check_version.php?id=1&check_version=1")),
-      downloadUrl(serverAddress() + QStringLiteral("/software.php?id=1")) {
+    : QObject(nullptr), reply(nullptr), currentVersion(current), checkUrl(versionCheckUrl()),
+      downloadUrl(downloadPageUrl()) {
     connect(this, &updateChecker::readSucces, this, &updateChecker::newVersionAvailableTranslator);
     // One deadline for the whole check: a time-out that restarted with every byte would let a
     // server that drips its answer hold the check for hours.

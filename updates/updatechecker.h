@@ -1,5 +1,6 @@
 #pragma once
 
+#include "updates/serveraddress.h"
 #include "updates/version.h"
 
 #include <QByteArray>
@@ -12,13 +13,6 @@
 class QNetworkReply;
 
 namespace updates {
-
-// "http://" followed by the maker's web server (host or host:port, fixed when the program is
-// built), without a trailing slash. The check, download and contact pages all live there.
-QString serverAddress();
-
-// The maker's contact page: serverAddress() + "/contact.php".
-QUrl contactUrl();
 
 // Asks the maker's web server over HTTP which version is current and reports whether it is newer
 // than the running one. Every started check ends with exactly one of updatesChecked and

@@ -50,6 +50,15 @@ check_tree() { # root
     local paths
     paths=$(readelf -d "$root/bin/tarnivox" "$root/bin/tarnivox-cli" | grep -E 'RPATH|RUNPATH')
     check "no library search path in the programs" "" "$paths"
+    # The update checker is a module of its own in a private library folder, with the entry
+    # point the window calls; the window program itself does not need the network library.
+    local modules
+    modules=$(cd "$root" && find lib* -path '*/tarnivox/tarnivox-updatecheck.so' 2>/dev/null)
+    check "one update checker module below lib" "1" "$(grep -c . <<<"$modules")"
+    nm -D --defined-only "$root/${modules%%$'\n'*}" 2>/dev/null | grep -qw tarnivoxCreateUpdateChecker ||
+        fail "the module exports its entry point"
+    readelf -d "$root/bin/tarnivox" | grep NEEDED | grep -q Network &&
+        fail "the window program starts without the network library"
 }
 
 # The console program from an unrelated folder, which it leaves as it found it.
@@ -95,8 +104,14 @@ check_window() { # program
     first=$!
     windows=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --pid "$first" 2>/dev/null)
     [ -n "$windows" ] || fail "the window program shows its window"
-    # Time for the update check to fail and for any box to show.
-    sleep 3
+    grep -q libQt6Network "/proc/$first/maps" 2>/dev/null &&
+        fail "no network library loaded while the window starts"
+    # Time for the automatic update check (a few seconds after the start) to load its module,
+    # to fail and for any box to show.
+    sleep 6
+    grep -F "$(dirname "$(dirname "$program")")/lib" "/proc/$first/maps" 2>/dev/null |
+        grep -q tarnivox-updatecheck.so ||
+        fail "the automatic check loads the installed module" "$(grep -i tarnivox "/proc/$first/maps")"
     check "one window, no box, at first start" "1" \
         "$(DISPLAY=$display xdotool search --onlyvisible --pid "$first" 2>/dev/null | wc -l)"
 

@@ -1,6 +1,6 @@
 #include "tests/support/qtsupport.h"
+#include "tests/support/versionserver.h"
 #include "ui/mainwindow.h"
-#include "versionserver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -130,6 +130,9 @@ private:
 };
 
 void tst_MainWindow::initTestCase() {
+    // The checker module as the build's run folder holds it.
+    updates::lazyUpdateChecker::setModuleFile(
+        updates::lazyUpdateChecker::moduleFileFor(QStringLiteral(TARNIVOX_RUN_DIR)));
     QVERIFY(server.isListening());
     server.installAsProxy();
 }
@@ -401,8 +404,8 @@ void tst_MainWindow::choiceChangesNextResultAndSurvivesRestart() {
 
 void tst_MainWindow::firstCloseWritesDefaults() {
     start();
-    // With automatic checks on by default, a check goes out during start-up.
-    QTRY_COMPARE(server.requests.size(), 1);
+    // With automatic checks on by default, a check goes out a few seconds after start-up.
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 10000);
     QVERIFY(server.requests.first().endsWith("/check_version.php?id=1&check_version=1"));
     waitForCheckToEnd();
     QVERIFY(visibleMessageBox() == nullptr);
@@ -799,14 +802,18 @@ void tst_MainWindow::userFoldersAreReadWhenTheStartFolderHasNoFiles() {
     QCOMPARE(startFolderFiles(), QStringList());
 }
 
-// The check at start-up waits for the window to be shown.
+// The check at start-up waits for the window to be shown, and then a while longer: nothing
+// of it (not even its module) is loaded while the program starts.
 void tst_MainWindow::automaticCheckStartsOnceShown() {
     window = std::make_unique<MainWindow>();
     QTest::qWait(300);
     QVERIFY(server.requests.isEmpty());
     QVERIFY(action("actionCheck_for_updates")->isEnabled());
     window->show();
-    QTRY_COMPARE(server.requests.size(), 1);
+    QTest::qWait(1000);
+    QVERIFY(server.requests.isEmpty());
+    QVERIFY(action("actionCheck_for_updates")->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 10000);
     waitForCheckToEnd();
     // Showing the window again starts no second check.
     window->hide();
@@ -836,7 +843,7 @@ void tst_MainWindow::automaticCheckFailuresStaySilent() {
     QFETCH(QString, askedBox);
     server.answer(status, body);
     start();
-    QTRY_COMPARE(server.requests.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 10000);
     waitForCheckToEnd();
     QTest::qWait(100);
     QMessageBox *box = visibleMessageBox();
