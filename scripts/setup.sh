@@ -14,7 +14,7 @@ tarnivox_packages=(
     libbenchmark-dev libmuparser-dev bc
     # The installed window program on a private X display (tests/install/), and the cold-start
     # benchmark (bench/coldstart).
-    xvfb xdotool
+    xvfb xdotool x11-utils
 )
 
 tarnivox_install() {

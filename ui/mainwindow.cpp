@@ -11,8 +11,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
+#include <QIcon>
+#include <QImageReader>
 #include <QKeySequence>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QShowEvent>
 #include <QTimer>
 #include <QTranslator>
@@ -25,6 +28,29 @@ namespace {
 
 // Milliseconds from the first showing of the window to the automatic update check.
 const int automaticCheckDelay = 3000;
+
+// A PNG picture from the resources. Read with its format named, it needs none of the image
+// plugins, which Qt would otherwise load (all of them) to ask each whether it reads the file:
+// the window starts without them.
+QPixmap resourcePng(const QString &path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+// The pictures of the window's own controls, and the program's icon in each size it is drawn
+// in; the window's dialogs have no icon of their own and show this one.
+void setPictures(Ui::MainWindow *ui, QMainWindow *window) {
+    QIcon programIcon;
+    for (int size : {16, 24, 32, 48, 64}) {
+        programIcon.addPixmap(resourcePng(QStringLiteral(":/icons/tarnivox-%1.png").arg(size)));
+    }
+    window->setWindowIcon(programIcon);
+    ui->showVarsFuncs->setIcon(resourcePng(QStringLiteral(":/icons/function.png")));
+    ui->actionExit->setIcon(resourcePng(QStringLiteral(":/icons/exit.png")));
+    ui->actionEnglish->setIcon(resourcePng(QStringLiteral(":/icons/en.png")));
+    ui->actionDutch->setIcon(resourcePng(QStringLiteral(":/icons/nl.png")));
+}
 
 // The output-type entries with the type each chooses, in the order in which the check marks
 // are set.
@@ -96,6 +122,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataDir, const fileLocati
       translatorEn(nullptr), translatorNl(nullptr), history(100, this), workingDir(dataDir),
       userFiles(files), updateCheckAsked(false), automaticCheckPending(false) {
     ui->setupUi(this);
+    setPictures(ui, this);
 
     // Shortcuts that follow the platform or never change with the language.
     ui->actionExit->setShortcut(QKeySequence::Quit);

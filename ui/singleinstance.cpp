@@ -2,8 +2,8 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QLockFile>
 #include <QSocketNotifier>
 #include <QWidget>
 
@@ -12,6 +12,8 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -40,6 +42,38 @@ QString userId() {
 
 #ifdef Q_OS_UNIX
 
+// The turn of one starting program: a lock on a file, taken when the constructor returns
+// (or given up after turnTimeout) and released by the destructor. The system releases it when
+// the program ends in any way, so a killed program never leaves it behind.
+class startTurn {
+public:
+    explicit startTurn(const QByteArray &path)
+        : descriptor(::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
+                            S_IRUSR | S_IWUSR)) {
+        if (descriptor < 0) {
+            return;
+        }
+        QElapsedTimer waited;
+        waited.start();
+        while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && waited.elapsed() < turnTimeout) {
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                return;
+            }
+            ::usleep(10 * 1000);
+        }
+    }
+    ~startTurn() {
+        if (descriptor >= 0) {
+            ::close(descriptor);
+        }
+    }
+    startTurn(const startTurn &) = delete;
+    startTurn &operator=(const startTurn &) = delete;
+
+private:
+    int descriptor;
+};
+
 // The socket address of path; false when the path does not fit in one.
 bool socketAddress(const QByteArray &path, sockaddr_un &address) {
     address = {};
@@ -55,6 +89,14 @@ void closeDescriptor(int descriptor) {
     while (::close(descriptor) != 0 && errno == EINTR) {
     }
 }
+
+#else
+
+// Without Unix domain sockets no program hands over, so there is no turn to take.
+class startTurn {
+public:
+    explicit startTurn(const QByteArray &) {}
+};
 
 #endif
 
@@ -85,11 +127,10 @@ singleInstance::~singleInstance() {
 }
 
 bool singleInstance::handOverOrListen() {
-    // One program at a time looks and starts listening; a lock left by a killed program is
-    // taken over by QLockFile. Without the lock (a folder that cannot be written) the program
-    // goes on all the same.
-    QLockFile turn(QDir::temp().absoluteFilePath(name + QStringLiteral(".lock")));
-    static_cast<void>(turn.tryLock(turnTimeout));
+    // One program at a time looks and starts listening. Without the turn (a folder that cannot
+    // be written, or a program that keeps it beyond turnTimeout) the program goes on all the
+    // same.
+    const startTurn turn(socketPath + ".lock");
     if (handOver()) {
         return true;
     }

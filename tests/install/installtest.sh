@@ -104,6 +104,12 @@ check_window() { # program
     first=$!
     windows=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --pid "$first" 2>/dev/null)
     [ -n "$windows" ] || fail "the window program shows its window"
+    # The program's icon, as the desktop reads it from the window, in each of its sizes.
+    local icons
+    icons=$(DISPLAY=$display xprop -id "$(head -n1 <<<"$windows")" _NET_WM_ICON 2>&1 |
+        grep -o 'Icon ([0-9]* x [0-9]*)' | sort -V | tr '\n' ' ')
+    check "window icon sizes" "Icon (16 x 16) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) " \
+        "$icons"
     grep -q libQt6Network "/proc/$first/maps" 2>/dev/null &&
         fail "no network library loaded while the window starts"
     # Time for the automatic update check (a few seconds after the start) to load its module,
