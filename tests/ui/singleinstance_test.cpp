@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
@@ -53,6 +54,8 @@ private slots:
     void secondStartHandsOverToTheFirst();
     void startAfterTheFirstEndedListensItself();
     void staleSocketDoesNotBlockTheNextStart();
+    void socketIsPrivateAndAnswersOnlyTheRequest_data();
+    void socketIsPrivateAndAnswersOnlyTheRequest();
     void minimisedWindowComesToTheFront();
 };
 
@@ -116,6 +119,70 @@ void tst_SingleInstance::staleSocketDoesNotBlockTheNextStart() {
     laterStart another(name);
     QTRY_VERIFY(another.done);
     QVERIFY(another.handedOver);
+}
+
+void tst_SingleInstance::socketIsPrivateAndAnswersOnlyTheRequest_data() {
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("the request") << QByteArray("raise\n") << QByteArray("ok\n") << 1;
+    QTest::newRow("the request in pieces") << QByteArray("ra|ise|\n") << QByteArray("ok\n") << 1;
+    QTest::newRow("another line") << QByteArray("quit\n") << QByteArray() << 0;
+    QTest::newRow("the request and more") << QByteArray("raise\nraise\n") << QByteArray() << 0;
+    QTest::newRow("a long line without its end") << QByteArray(4096, 'x') << QByteArray() << 0;
+    QTest::newRow("nothing, then closed") << QByteArray() << QByteArray() << 0;
+}
+
+// Only this user may connect, and only the exact request brings the window to the front; any
+// other input closes the connection without an answer and leaves the program listening.
+void tst_SingleInstance::socketIsPrivateAndAnswersOnlyTheRequest() {
+    QFETCH(QByteArray, sent);
+    QFETCH(QByteArray, answer);
+    QFETCH(int, requests);
+    const QString name = uniqueName();
+    singleInstance first(name);
+    QVERIFY(!first.handOverOrListen());
+    int activations = 0;
+    connect(&first, &singleInstance::activationRequested, this, [&activations] { ++activations; });
+    const QByteArray path = QFile::encodeName(QDir::temp().absoluteFilePath(name));
+    struct stat status = {};
+    QCOMPARE(::lstat(path.constData(), &status), 0);
+    QVERIFY(S_ISSOCK(status.st_mode));
+    QCOMPARE(status.st_mode & 0777, mode_t(0600));
+
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    QCOMPARE(::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    for (const QByteArray &piece : sent.split('|')) {
+        QCOMPARE(::send(fd, piece.constData(), size_t(piece.size()), MSG_NOSIGNAL),
+                 ssize_t(piece.size()));
+        QTest::qWait(20);
+    }
+    if (sent.isEmpty()) {
+        ::shutdown(fd, SHUT_WR);
+    }
+    // The program closes the connection once it has answered or refused.
+    QByteArray received;
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                 char buffer[64];
+                                 const ssize_t got =
+                                     ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+                                 if (got > 0) {
+                                     received.append(buffer, got);
+                                 }
+                                 return got == 0;
+                             }()),
+                             5000);
+    ::close(fd);
+    QCOMPARE(received, answer);
+    QCOMPARE(activations, requests);
+    QVERIFY(first.isListening());
+    laterStart next(name);
+    QTRY_VERIFY(next.done);
+    QVERIFY(next.handedOver);
 }
 
 void tst_SingleInstance::minimisedWindowComesToTheFront() {
