@@ -30,12 +30,11 @@ std::string entryKey(int index) {
 } // namespace
 
 calcHistoryDialog::calcHistoryDialog(const int &historySize, QWidget *parent)
-    : QDialog(parent), ui(new Ui::calcHistoryDialog), pos(-1), historySize(historySize),
+    : QDialog(parent), ui(nullptr), pos(-1), historySize(historySize),
       goUp(new QShortcut(QKeySequence(QStringLiteral("Up")), this)),
       goDown(new QShortcut(QKeySequence(QStringLiteral("Down")), this)) {
     goUp->setContext(Qt::WindowShortcut);
     goDown->setContext(Qt::WindowShortcut);
-    ui->setupUi(this);
     expressions.reserve(historySize > 0 ? historySize : 0);
     connect(goUp, &QShortcut::activated, this, &calcHistoryDialog::goUpActivated);
     connect(goDown, &QShortcut::activated, this, &calcHistoryDialog::goDownActivated);
@@ -45,13 +44,35 @@ calcHistoryDialog::~calcHistoryDialog() {
     delete ui;
 }
 
+Ui::calcHistoryDialog *calcHistoryDialog::form() {
+    if (ui == nullptr) {
+        ui = new Ui::calcHistoryDialog;
+        ui->setupUi(this);
+        for (const QString &expr : expressions) {
+            ui->listHistory->addItem(expr);
+        }
+    }
+    return ui;
+}
+
+void calcHistoryDialog::setVisible(bool visible) {
+    if (visible) {
+        form();
+    }
+    QDialog::setVisible(visible);
+}
+
 void calcHistoryDialog::addExpression(const QString &expr) {
     if (expressions.size() + 1 > historySize && !expressions.isEmpty()) {
         expressions.removeFirst();
-        delete ui->listHistory->takeItem(0);
+        if (ui != nullptr) {
+            delete ui->listHistory->takeItem(0);
+        }
     }
     expressions.append(expr);
-    ui->listHistory->addItem(expr);
+    if (ui != nullptr) {
+        ui->listHistory->addItem(expr);
+    }
     resetPos();
 }
 
@@ -60,7 +81,8 @@ QString calcHistoryDialog::currentExpression() const {
         return QString();
     }
     if (pos == expressions.size()) {
-        return ui->buttonCurrExpr->text();
+        // Browsing has built the form: the slot's expression is the button's text.
+        return ui != nullptr ? ui->buttonCurrExpr->text() : QString();
     }
     if (pos >= 0 && pos < expressions.size()) {
         return expressions.at(pos);
@@ -94,19 +116,26 @@ void calcHistoryDialog::loadSection(const zini::section &section) {
     for (int i = 0; i < stored && i < historySize; ++i) {
         const QString expr = fromStoredText(section.get(entryKey(i)).toString());
         expressions.append(expr);
-        ui->listHistory->addItem(expr);
+        if (ui != nullptr) {
+            ui->listHistory->addItem(expr);
+        }
     }
 }
 
 void calcHistoryDialog::clear() {
     expressions.clear();
-    ui->listHistory->clear();
+    if (ui != nullptr) {
+        ui->listHistory->clear();
+    }
     resetPos();
     emit cleared();
 }
 
 void calcHistoryDialog::resetPos() {
     pos = -1;
+    if (ui == nullptr) {
+        return; // the form is built in this state
+    }
     ui->listHistory->setCurrentRow(-1);
     ui->buttonCurrExpr->setText(QString());
     ui->buttonCurrExpr->setEnabled(false);
@@ -141,7 +170,7 @@ bool calcHistoryDialog::step(direction towards, const QString &currExpr) {
         }
     }
     if (pos == n) {
-        ui->buttonCurrExpr->setChecked(true);
+        form()->buttonCurrExpr->setChecked(true);
     }
     selectPos();
     return true;
@@ -157,10 +186,10 @@ void calcHistoryDialog::goUpActivated() {
     }
     if (pos == n) {
         // Outside browsing there is no remembered expression, so the slot is skipped.
-        if (!ui->buttonCurrExpr->isEnabled()) {
+        if (!form()->buttonCurrExpr->isEnabled()) {
             pos = n - 1;
         } else {
-            ui->buttonCurrExpr->setChecked(true);
+            form()->buttonCurrExpr->setChecked(true);
         }
     }
     selectPos();
@@ -173,15 +202,15 @@ void calcHistoryDialog::goDownActivated() {
     }
     if (++pos > n) {
         pos = 0;
-        ui->listHistory->setCurrentRow(0);
+        form()->listHistory->setCurrentRow(0);
     }
     if (pos < n) {
         selectPos();
-    } else if (!ui->buttonCurrExpr->isEnabled()) {
+    } else if (!form()->buttonCurrExpr->isEnabled()) {
         pos = 0;
-        ui->listHistory->setCurrentRow(0);
+        form()->listHistory->setCurrentRow(0);
     } else {
-        ui->buttonCurrExpr->setChecked(true);
+        form()->buttonCurrExpr->setChecked(true);
         selectPos();
     }
 }
@@ -247,19 +276,20 @@ void calcHistoryDialog::on_buttonClearHistory_clicked() {
 
 void calcHistoryDialog::changeEvent(QEvent *event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) {
+    // A form not built yet takes the language of the moment it is built.
+    if (event->type() == QEvent::LanguageChange && ui != nullptr) {
         ui->retranslateUi(this);
     }
 }
 
 void calcHistoryDialog::selectPos() {
-    ui->listHistory->setCurrentRow(pos);
+    form()->listHistory->setCurrentRow(pos);
 }
 
 void calcHistoryDialog::rememberExpression(const QString &currExpr) {
     // The dialog's own keys and clicks move pos without starting browsing; stepping on from
     // there must still keep the input's text for the slot instead of an empty one.
-    if (ui->buttonCurrExpr->isEnabled()) {
+    if (form()->buttonCurrExpr->isEnabled()) {
         return;
     }
     ui->buttonCurrExpr->setText(currExpr);

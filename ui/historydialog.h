@@ -14,9 +14,9 @@ class calcHistoryDialog;
 }
 
 // The expressions the user has calculated, oldest first and at most historySize of them, shown
-// in a small modeless dialog. It also serves the main window's Up and Down: while browsing, pos
-// walks a ring over the entries and one extra slot (index n) that holds the expression that was
-// in the input field when browsing began.
+// in a small modeless dialog whose widgets are made when it is first shown or browsed. It also
+// serves the main window's Up and Down: while browsing, pos walks a ring over the entries and one
+// extra slot (index n) that holds the expression that was in the input field when browsing began.
 class calcHistoryDialog : public QDialog {
     Q_OBJECT
 
@@ -53,6 +53,9 @@ public slots:
     // Steps towards older entries (Up); false, with nothing changed, in an empty history.
     bool older(const QString &currExpr);
 
+    // Builds the form first when it is shown.
+    void setVisible(bool visible) override;
+
 protected:
     void changeEvent(QEvent *event) override;
 
@@ -77,8 +80,11 @@ private:
     void selectPos();
     // Starts browsing: the slot holds currExpr. Does nothing while browsing.
     void rememberExpression(const QString &currExpr);
+    // The form, built with the entries on first use: a history that is never shown or browsed
+    // costs the window's start no widgets.
+    Ui::calcHistoryDialog *form();
 
-    Ui::calcHistoryDialog *ui;
+    Ui::calcHistoryDialog *ui; // null until form() builds it
     int pos;
     int historySize;
     QList<QString> expressions;

@@ -41,7 +41,10 @@ private slots:
 
 private:
     void fill(const QStringList &entries);
+    // A widget of the dialog as the user sees it: the dialog makes its widgets when it is
+    // first shown (or browsed), so it is shown here.
     template <typename T> T *child(const char *name) const {
+        dialog->show();
         T *found = dialog->findChild<T *>(QLatin1String(name));
         if (found == nullptr) {
             qFatal("no child %s", name);

@@ -110,6 +110,12 @@ private:
     QLineEdit *input() const { return child<QLineEdit>("calcInput"); }
     QPushButton *errorLine() const { return child<QPushButton>("errorMessage"); }
     QAction *action(const char *name) const { return child<QAction>(name); }
+    // The history's list as the user sees it: opened from the menu (the dialog makes its
+    // widgets when it is first shown).
+    QListWidget *historyList() const {
+        action("actionShow_history")->trigger();
+        return child<QListWidget>("listHistory");
+    }
     // The files of a start in a folder without them: below the user's configuration and data
     // folders, which each test points into its temporary directory.
     QString userSettings() const { return directory->filePath("config/tarnivox/settings.ini"); }
@@ -345,7 +351,7 @@ void tst_MainWindow::hundredAndFirstCalculationDropsOldest() {
     for (int i = 0; i <= 100; ++i) {
         calculate(QString::number(i));
     }
-    auto *list = child<QListWidget>("listHistory");
+    auto *list = historyList();
     QCOMPARE(list->count(), 100);
     QCOMPARE(list->item(0)->text(), QStringLiteral("1"));
     QCOMPARE(list->item(99)->text(), QStringLiteral("100"));
@@ -584,10 +590,10 @@ void tst_MainWindow::closeWritesStateAndSettings() {
 
     // The stored history comes back, and Up and Down step through it at once.
     restart();
-    QCOMPARE(child<QListWidget>("listHistory")->count(), 1);
     QVERIFY(action("actionPrevious_calculation")->isEnabled());
     QTest::keyClick(input(), Qt::Key_Up);
     QCOMPARE(input()->text(), QStringLiteral("a=5"));
+    QCOMPARE(historyList()->count(), 1);
 }
 
 void tst_MainWindow::unreadableSettingsCopiedToBak_data() {
@@ -675,7 +681,7 @@ void tst_MainWindow::recalculateShowsTheLastExpressionInTheNewType() {
     QTRY_COMPARE(input()->text(), QStringLiteral("0xff"));
     QCOMPARE(input()->selectedText(), QStringLiteral("0xff"));
     // Recalculating is no new entry in the history.
-    QCOMPARE(child<QListWidget>("listHistory")->count(), 1);
+    QCOMPARE(historyList()->count(), 1);
 }
 
 // Steps are entries triggered in order; afterwards exactly the expected entries of the two
@@ -720,8 +726,7 @@ void tst_MainWindow::historyUseAndClear() {
     start();
     calculate("1+1");
     calculate("2+2");
-    action("actionShow_history")->trigger();
-    auto *list = child<QListWidget>("listHistory");
+    auto *list = historyList();
     QTRY_VERIFY(list->isVisible());
 
     // Use puts the chosen entry into the input line without calculating it.
@@ -878,7 +883,7 @@ void tst_MainWindow::bigHistoryKeepsTheFirstHundred() {
     file += "\n[calculator]\noutputType=hex\n\n";
     writeFile("settings.ini", file);
     start();
-    auto *list = child<QListWidget>("listHistory");
+    auto *list = historyList();
     QCOMPARE(list->count(), 100);
     QCOMPARE(list->item(0)->text(), QStringLiteral("0+1"));
     QCOMPARE(list->item(99)->text(), QStringLiteral("99+1"));
