@@ -9,3 +9,15 @@ function(tarnivox_defaults target)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()
+
+# A QtTest suite: <suite>_test.cpp of the calling folder (plus SOURCES), linked with LIBRARIES
+# and Qt Test, run offscreen as the CTest test <module>.<suite>.
+function(tarnivox_qt_test module suite)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SOURCES;LIBRARIES")
+  add_executable(${suite}_test ${CMAKE_CURRENT_SOURCE_DIR}/${suite}_test.cpp ${arg_SOURCES})
+  tarnivox_defaults(${suite}_test)
+  target_link_libraries(${suite}_test PRIVATE ${arg_LIBRARIES} Qt6::Test)
+  set_target_properties(${suite}_test PROPERTIES AUTOMOC ON)
+  add_test(NAME ${module}.${suite} COMMAND ${suite}_test)
+  set_tests_properties(${module}.${suite} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endfunction()

@@ -110,8 +110,7 @@ QString singleInstance::serverNameFor(const QString &filesFolder) {
 }
 
 singleInstance::singleInstance(const QString &serverName, QObject *parent)
-    : QObject(parent), name(serverName),
-      socketPath(QFile::encodeName(QDir::temp().absoluteFilePath(serverName))) {}
+    : QObject(parent), socketPath(QFile::encodeName(QDir::temp().absoluteFilePath(serverName))) {}
 
 singleInstance::~singleInstance() {
 #ifdef Q_OS_UNIX

@@ -44,7 +44,6 @@ private:
     // Reads what a later program sent on connection; answers and closes once a line is in.
     void readRequest(QSocketNotifier *watcher, QByteArray &received);
 
-    QString name;
     QByteArray socketPath;
     int listener = -1;
 };

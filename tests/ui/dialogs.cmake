@@ -7,16 +7,12 @@ set(tarnivox_dialog_tests
     manuals
     dialogwiring)
 foreach(suite IN LISTS tarnivox_dialog_tests)
-  add_executable(${suite}_test ${CMAKE_CURRENT_LIST_DIR}/${suite}_test.cpp
-                 ${PROJECT_SOURCE_DIR}/tests/support/qtsupport.h)
-  tarnivox_defaults(${suite}_test)
-  target_link_libraries(${suite}_test PRIVATE tarnivox_ui Qt6::Test)
-  set_target_properties(${suite}_test PROPERTIES AUTOMOC ON AUTOUIC OFF)
+  tarnivox_qt_test(ui ${suite} SOURCES ${PROJECT_SOURCE_DIR}/tests/support/qtsupport.h
+                   LIBRARIES tarnivox_ui)
+  set_target_properties(${suite}_test PROPERTIES AUTOUIC OFF)
   # The compiled catalogues are read from the run directory.
   target_compile_definitions(${suite}_test PRIVATE TARNIVOX_RUN_DIR="${TARNIVOX_RUN_DIR}")
   add_dependencies(${suite}_test tarnivox_translations)
-  add_test(NAME ui.${suite} COMMAND ${suite}_test)
-  set_tests_properties(ui.${suite} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endforeach()
 # The manuals are checked against the catalogues and against their copies in the run directory.
 target_compile_definitions(manuals_test PRIVATE TARNIVOX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
