@@ -251,7 +251,7 @@ void MainWindow::restoreSettings() {
         }
         outputType storedType = outputAuto;
         if (settingsIni.storedOutputType(&storedType)) {
-            outputTypeEntry(ui, storedType)->trigger();
+            outputTypeEntry(this, storedType)->trigger();
         }
         (settingsIni.storedAngleType() == angleDegrees ? ui->action_Degrees : ui->action_Radians)
             ->trigger();

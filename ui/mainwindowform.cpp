@@ -6,25 +6,12 @@
 #include <QImageReader>
 #include <QKeySequence>
 #include <QList>
+#include <QMainWindow>
 #include <QPixmap>
 
+#include <cstddef>
+
 namespace {
-
-// The output-type entries with the type each chooses, in menu order.
-struct outputTypeRow {
-    QAction *Ui::MainWindow::*entry;
-    outputType type;
-};
-
-const outputTypeRow outputTypeRows[] = {
-    {&Ui::MainWindow::action_Auto_detect, outputAuto},
-    {&Ui::MainWindow::actionTime, outputTime},
-    {&Ui::MainWindow::actionScientific, outputScientific},
-    {&Ui::MainWindow::actionBinary, outputBinary},
-    {&Ui::MainWindow::actionOctal, outputOctal},
-    {&Ui::MainWindow::actionDecimal, outputDecimal},
-    {&Ui::MainWindow::actionHexadecimal, outputHexadecimal},
-};
 
 // A PNG picture from the resources. Read with its format named, it needs none of the image
 // plugins, which Qt would otherwise load (all of them) to ask each whether it reads the file:
@@ -82,19 +69,15 @@ void completeForm(Ui::MainWindow *ui, QMainWindow *window) {
     setPictures(ui, window);
     setShortcuts(ui);
     QList<QAction *> outputTypes;
-    for (const outputTypeRow &row : outputTypeRows) {
-        outputTypes << (*ui).*row.entry;
+    for (std::size_t i = 0; i < outputTypeCount; ++i) {
+        outputTypes << outputTypeEntry(window, outputTypeRows[i].type);
     }
     groupExclusively(window, outputTypes);
     groupExclusively(window, {ui->action_Radians, ui->action_Degrees});
     groupExclusively(window, {ui->actionEnglish, ui->actionDutch});
 }
 
-QAction *outputTypeEntry(Ui::MainWindow *ui, outputType type) {
-    for (const outputTypeRow &row : outputTypeRows) {
-        if (row.type == type) {
-            return (*ui).*row.entry;
-        }
-    }
-    return ui->action_Auto_detect;
+QAction *outputTypeEntry(const QMainWindow *window, outputType type) {
+    return window->findChild<QAction *>(QLatin1String(outputTypeRowOf(type).actionName),
+                                        Qt::FindDirectChildrenOnly);
 }

@@ -15,5 +15,6 @@ class MainWindow;
 // marks Qt then keeps (and screen readers read).
 void completeForm(Ui::MainWindow *ui, QMainWindow *window);
 
-// The Settings menu's entry that chooses type.
-QAction *outputTypeEntry(Ui::MainWindow *ui, outputType type);
+// The Settings menu's entry of window that chooses type, found by the object name that the
+// output type's row gives it.
+QAction *outputTypeEntry(const QMainWindow *window, outputType type);
