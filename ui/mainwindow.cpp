@@ -28,6 +28,8 @@ namespace {
 
 // Milliseconds from the first showing of the window to the automatic update check.
 const int automaticCheckDelay = 3000;
+// Milliseconds the save at close waits while another program holds the state file's lock.
+const int closingLockWait = 5000;
 
 // A PNG picture from the resources. Read with its format named, it needs none of the image
 // plugins, which Qt would otherwise load (all of them) to ask each whether it reads the file:
@@ -166,7 +168,18 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataDir, const fileLocati
             &MainWindow::on_showVarsFuncs_clicked);
 
     calcService.setStateFile(files.stateFile());
+    // The window never waits for another program's lock: its saves are retried shortly
+    // instead. Its data folder is its own to make, and what another program saves in the
+    // state file is taken in and shown.
+    calcService.setLockWait(0);
+    calcService.setMakeFolders(true);
+    connect(&calcService, &QTCalc::stateTakenIn, this, [this] {
+        if (varsFuncs != nullptr) {
+            varsFuncs->reload();
+        }
+    });
     restoreSettings();
+    calcService.watchStateFile();
 }
 
 MainWindow::~MainWindow() {
@@ -307,6 +320,8 @@ void MainWindow::settingLoadError(const QString &msg) {
 
 void MainWindow::closeEvent(QCloseEvent *event) {
     try {
+        // The last save cannot be tried again later: it waits a while for another program.
+        calcService.setLockWait(closingLockWait);
         emit saveCalculator();
         settings.setHistory(history.toSection(QStringLiteral("history")));
         settings.setWindowGeometry(saveGeometry());
