@@ -7,6 +7,7 @@
 #include "ui/dialogabout.h"
 #include "ui/historydialog.h"
 #include "ui/mainwindow.h"
+#include "ui/numberbox.h"
 #include "ui/varsfuncsdialog.h"
 #include "ui/varwidget.h"
 
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,7 +159,7 @@ void tst_DialogWiring::calculationThatAssignsShowsTheNewRow() {
         }
     }
     QVERIFY(newRow != nullptr);
-    QCOMPARE(newRow->findChild<QDoubleSpinBox *>("valueBox")->value(), 42.0);
+    QCOMPARE(newRow->findChild<numberBox *>("valueBox")->value(), 42.0);
     // The delete tab lists it when chosen.
     dialog->findChild<QTabWidget *>("varsFuncsTab")->setCurrentIndex(2);
     const auto *list = dialog->findChild<QListWidget *>("varsList");
