@@ -441,9 +441,14 @@ void QTCalc::watchFolderOf(const QString &path) {
     if (watcher == nullptr) {
         return;
     }
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!watcher->directories().contains(folder) && QFileInfo(folder).isDir()) {
-        watcher->addPath(folder);
+    // A link's own folder and its target's: a save through another link replaces the target.
+    const QString target = QFileInfo(path).canonicalFilePath();
+    for (const QString &folder : {QFileInfo(path).absolutePath(),
+                                  target.isEmpty() ? QString() : QFileInfo(target).path()}) {
+        if (!folder.isEmpty() && !watcher->directories().contains(folder) &&
+            QFileInfo(folder).isDir()) {
+            watcher->addPath(folder);
+        }
     }
     if (!watcher->files().contains(path) && QFileInfo::exists(path)) {
         watcher->addPath(path);

@@ -1185,8 +1185,11 @@ static QByteArray runCli(const QStringList &arguments) {
 
 void tst_QTCalc::takesInAnotherProgramsSave_data() {
     QTest::addColumn<bool>("watched");
-    QTest::newRow("noticed by the watcher") << true;
-    QTest::newRow("noticed before the next save") << false;
+    QTest::addColumn<bool>("throughALink"); // the service's file is a link in another folder
+    QTest::newRow("noticed by the watcher") << true << false;
+    QTest::newRow("noticed before the next save") << false << false;
+    QTest::newRow("a link, noticed by the watcher") << true << true;
+    QTest::newRow("a link, noticed before the next save") << false << true;
 }
 
 // Another program saves the state file while the service has it: what only the other program
@@ -1194,7 +1197,14 @@ void tst_QTCalc::takesInAnotherProgramsSave_data() {
 // all of it.
 void tst_QTCalc::takesInAnotherProgramsSave() {
     QFETCH(bool, watched);
-    service->setStateFile(directory->filePath("calcsettings"));
+    QFETCH(bool, throughALink);
+    if (throughALink) {
+        QVERIFY(QDir().mkdir("other"));
+        QCOMPARE(::symlink("../calcsettings", "other/calcsettings"), 0);
+        service->setStateFile(directory->filePath("other/calcsettings"));
+    } else {
+        service->setStateFile(directory->filePath("calcsettings"));
+    }
     service->setVar("mine", 1);
     service->setVar("both", 2);
     service->setVar("theirs", 3);
