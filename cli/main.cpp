@@ -229,14 +229,6 @@ int main(int argc, char *argv[]) {
 
     QTCalc service(output, angle);
     bool failed = false;
-    QObject::connect(&service, &QTCalc::result, [&failed](const QString &msg, const bool &error) {
-        if (error) {
-            failed = true;
-            writeLine(stderr, QStringLiteral("error: ") + msg);
-        } else {
-            writeLine(stdout, msg);
-        }
-    });
     QObject::connect(&service, &QTCalc::error, [&failed](const QString &msg) {
         failed = true;
         writeLine(stderr, QStringLiteral("error: ") + msg);
@@ -260,7 +252,13 @@ int main(int argc, char *argv[]) {
             return;
         }
         try {
-            service.calculate(expression);
+            const calcOutcome outcome = service.evaluate(expression);
+            if (outcome.failed) {
+                failed = true;
+                writeLine(stderr, QStringLiteral("error: ") + outcome.text);
+            } else {
+                writeLine(stdout, outcome.text);
+            }
         } catch (const std::bad_alloc &) {
             outOfMemory("to calculate the expression");
         }
