@@ -277,6 +277,10 @@ You can find your current version by clicking Help &gt; About...</translation>
             <translation>Unexpected token: '%1', at position %2</translation>
         </message>
         <message>
+            <source>Malformed number: '%1', at position %2</source>
+            <translation>Malformed number: '%1', at position %2</translation>
+        </message>
+        <message>
             <source>Unexpected token: '%1'</source>
             <translation>Unexpected token: '%1'</translation>
         </message>
@@ -291,6 +295,10 @@ You can find your current version by clicking Help &gt; About...</translation>
         <message>
             <source>The second operand of a root must be an integer</source>
             <translation>The second operand of a root must be an integer</translation>
+        </message>
+        <message>
+            <source>The exponent of a power must be a whole number; for roots use ~</source>
+            <translation>The exponent of a power must be a whole number; for roots use ~</translation>
         </message>
         <message>
             <source>Can't take root of %1</source>
