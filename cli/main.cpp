@@ -232,7 +232,7 @@ int main(int argc, char *argv[]) {
     if (keepState) {
         service.holdStateLock(statePath);
         try {
-            service.loadSettingsFrom(statePath);
+            service.loadStateFrom(statePath);
         } catch (const std::bad_alloc &) {
             outOfMemory("to load the state file");
             // What could not be read in full is never replaced by less.
@@ -265,7 +265,7 @@ int main(int argc, char *argv[]) {
     // file is read or written.
     if (keepState) {
         try {
-            service.saveSettingsTo(statePath);
+            service.saveStateTo(statePath);
         } catch (const std::bad_alloc &) {
             outOfMemory("to save the state file");
         }

@@ -249,11 +249,11 @@ bool QTCalc::renameFunc(const QString &oldName, const QString &newName) {
 }
 
 void QTCalc::loadSettings() {
-    loadSettingsFrom(stateFile());
+    loadStateFrom(stateFile());
 }
 
 void QTCalc::saveSettings() {
-    saveSettingsTo(stateFile());
+    saveStateTo(stateFile());
 }
 
 bool QTCalc::holdStateLock(const QString &path) {
@@ -270,7 +270,7 @@ void QTCalc::releaseStateLock() {
     lockedStatePath.clear();
 }
 
-bool QTCalc::loadSettingsFrom(const QString &path) {
+bool QTCalc::loadStateFrom(const QString &path) {
     if (!QFile::exists(path)) {
         return true;
     }
@@ -304,7 +304,7 @@ bool QTCalc::loadSettingsFrom(const QString &path) {
     return false;
 }
 
-bool QTCalc::saveSettingsTo(const QString &path) {
+bool QTCalc::saveStateTo(const QString &path) {
     const std::string enginePath = QFile::encodeName(path).toStdString();
     base::fileLock lock;
     if (!(stateLock.held() && lockedStatePath == path)) {

@@ -52,12 +52,12 @@ public:
 
     // Loads the state file at path into the engine, adding to what it holds. A missing file is
     // silent; a failure emits error() and leaves the engine as it was. Returns false on failure.
-    bool loadSettingsFrom(const QString &path);
+    bool loadStateFrom(const QString &path);
     // Writes the engine state atomically to path and stops the auto-save timer, making the
     // file's folder first when it is missing. A file that failed to load there is first
     // copied once to path + ".bak", which replaces an older copy only once it is complete.
     // On failure emits error() and returns false.
-    bool saveSettingsTo(const QString &path);
+    bool saveStateTo(const QString &path);
 
     // The state file that loadSettings() and saveSettings() use from now on. Until one is
     // given, it is "calcsettings" in the current working directory of each call.

@@ -1340,8 +1340,8 @@ void tst_QTCalc::failedBackupKeepsTheOlderCopy() {
 void tst_QTCalc::fifoIsNeitherWaitedOnNorReplaced() {
     QCOMPARE(::mkfifo("fifo", 0600), 0);
     QSignalSpy errors(service.get(), &QTCalc::error);
-    QVERIFY(!service->loadSettingsFrom("fifo"));
-    QVERIFY(!service->saveSettingsTo("fifo"));
+    QVERIFY(!service->loadStateFrom("fifo"));
+    QVERIFY(!service->saveStateTo("fifo"));
     QCOMPARE(errors.count(), 2);
     QCOMPARE(errors.at(0).at(0).toString(),
              QString("An unexpected error occurred while trying to load the settings!"));
@@ -1372,14 +1372,14 @@ void tst_QTCalc::heldStateLockMakesOthersWait() {
     QVERIFY(service->holdStateLock("calcsettings"));
     QVERIFY(!othersMayLock());
     service->setVar("kept", 4);
-    QVERIFY(service->saveSettingsTo("calcsettings"));
-    QVERIFY(service->loadSettingsFrom("calcsettings"));
+    QVERIFY(service->saveStateTo("calcsettings"));
+    QVERIFY(service->loadStateFrom("calcsettings"));
     QVERIFY(!othersMayLock());
     service->releaseStateLock();
     QVERIFY(othersMayLock());
 
     // Without a held lock, each load and save takes it for its own duration only.
-    QVERIFY(service->saveSettingsTo("calcsettings"));
+    QVERIFY(service->saveStateTo("calcsettings"));
     QVERIFY(othersMayLock());
 }
 
@@ -1391,11 +1391,11 @@ void tst_QTCalc::folderNameOutsideAscii() {
     const QString file = QDir(folder).absoluteFilePath("calcsettings");
     QSignalSpy errors(service.get(), &QTCalc::error);
     service->setVar("kept", 12.5);
-    QVERIFY(service->saveSettingsTo(file));
+    QVERIFY(service->saveStateTo(file));
     QVERIFY(QFile::exists(file));
     recreateService();
     QSignalSpy errorsAfter(service.get(), &QTCalc::error);
-    QVERIFY(service->loadSettingsFrom(file));
+    QVERIFY(service->loadStateFrom(file));
     QCOMPARE(evaluate("kept"), QString("12.5"));
     QCOMPARE(errors.count() + errorsAfter.count(), 0);
 }
