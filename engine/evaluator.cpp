@@ -103,6 +103,7 @@ public:
                 following = k;
             }
             // Brackets pair from the right here: a ")" waits for the "(" that matches it.
+            percentSigns = percentSigns || t.type == tokenPercent;
             if (t.type == tokenClose) {
                 closes.push_back(k);
             } else if (t.type == tokenOpen && !closes.empty()) {
@@ -130,7 +131,9 @@ public:
                 brackets(from, to, nullptr);
             }
             functions(from, to, true, nullptr);
-            percents(from, to, nullptr);
+            if (percentSigns) {
+                percents(from, to, nullptr);
+            }
             powers(from, to, nullptr);
             products(from, to, nullptr);
             sums(from, to, nullptr);
@@ -501,6 +504,8 @@ private:
     std::vector<item> items;
     // Whether blank tokens are entries of the list.
     bool blanksListed;
+    // Whether the list holds a percent sign: without one the percent step is passed over.
+    bool percentSigns = false;
     index first = 0;
 };
 

@@ -173,6 +173,17 @@ real parseDecimal(const std::string &text) {
 
 bool isWellFormedLiteral(const std::string &text) {
     const std::string_view t = std::string_view(text).substr(startsWithMinus(text) ? 1 : 0);
+    // Most literals are plain digits: decimal, or octal after a leading zero.
+    bool octal = true;
+    std::size_t digits = 0;
+    while (digits < t.size() && isDigitChar(t[digits])) {
+        octal = octal && t[digits] <= '7';
+        ++digits;
+    }
+    if (digits != 0 && digits == t.size()) {
+        return t[0] != '0' || octal;
+    }
+
     auto allOf = [](std::string_view digits, bool (*isDigitOfBase)(char)) {
         if (digits.empty()) {
             return false;

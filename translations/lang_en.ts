@@ -94,6 +94,10 @@ p, li { white-space: pre-wrap; }
             <translation>&amp;Degrees or radians</translation>
         </message>
         <message>
+            <source>&amp;Group digits</source>
+            <translation>&amp;Group digits</translation>
+        </message>
+        <message>
             <source>&amp;Help</source>
             <translation>&amp;Help</translation>
         </message>

@@ -94,6 +94,10 @@ p, li { white-space: pre-wrap; }
             <translation>&amp;Graden of radialen</translation>
         </message>
         <message>
+            <source>&amp;Group digits</source>
+            <translation>&amp;Cijfers groeperen</translation>
+        </message>
+        <message>
             <source>&amp;Help</source>
             <translation>&amp;Help</translation>
         </message>

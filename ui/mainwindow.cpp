@@ -3,6 +3,7 @@
 
 #include "desktop/languageswitch.h"
 #include "ui/dialogabout.h"
+#include "ui/plaincopy.h"
 #include "ui/varsfuncsdialog.h"
 
 #include <QAbstractButton>
@@ -143,6 +144,8 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fil
     setMinimumWidth(ui->centralWidget->minimumSizeHint().width());
 
     connect(ui->actionExit, &QAction::triggered, this, &QWidget::close);
+    // A copied result carries no grouping marks.
+    new plainCopy(ui->calcInput);
     connect(ui->buttonOk, &QPushButton::clicked, this, &MainWindow::calculate);
     connect(ui->actionPrevious_calculation, &QAction::triggered, this,
             &MainWindow::previousExpression);
@@ -400,6 +403,11 @@ void MainWindow::on_action_Radians_triggered() {
     settingsIni.setAngleType(angleRadians);
 }
 
+void MainWindow::on_actionGroup_digits_triggered(bool checked) {
+    calcService.setDigitGrouping(checked);
+    settingsIni.setDigitGrouping(checked);
+}
+
 void MainWindow::on_actionAutocheck_for_updates_triggered(bool checked) {
     settingsIni.setAutoCheckForUpdates(checked);
 }
@@ -552,6 +560,8 @@ void MainWindow::restoreSettings() {
         } else {
             ui->action_Radians->trigger();
         }
+        ui->actionGroup_digits->setChecked(settingsIni.digitGrouping());
+        calcService.setDigitGrouping(settingsIni.digitGrouping());
     } catch (...) {
         // An unreadable file or a damaged history ends restoring; what was reached stays.
     }

@@ -87,6 +87,7 @@ private slots:
     void on_action_Auto_detect_triggered();
     void on_actionTime_triggered();
     void on_actionAutocheck_for_updates_triggered(bool checked);
+    void on_actionGroup_digits_triggered(bool checked);
     // A check the user asked for: its failures are reported.
     void on_actionCheck_for_updates_triggered();
     // The check at start-up: only a newer version is reported, failures stay silent.
