@@ -197,7 +197,11 @@ int main(int argc, char *argv[]) {
         QStringLiteral("state"),
         QStringLiteral("Load variables and functions from FILE first, save them back at the end."),
         QStringLiteral("FILE"));
-    parser.addOptions({outputOption, degreesOption, radiansOption, stateOption});
+    const QCommandLineOption groupOption(
+        {QStringLiteral("g"), QStringLiteral("group")},
+        QStringLiteral("Show the digits of results in groups, separated by thin spaces (U+2009): "
+                       "three for decimal numbers, four for binary and hexadecimal."));
+    parser.addOptions({outputOption, degreesOption, radiansOption, stateOption, groupOption});
     parser.addPositionalArgument(QStringLiteral("EXPRESSION"),
                                  QStringLiteral("Expressions to calculate, in order; put -- "
                                                 "before one that starts with a minus."),
@@ -228,6 +232,7 @@ int main(int argc, char *argv[]) {
     }
 
     QTCalc service(output, angle);
+    service.setDigitGrouping(parser.isSet(groupOption));
     bool failed = false;
     QObject::connect(&service, &QTCalc::error, [&failed](const QString &msg) {
         failed = true;

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
+
+#include <utility>
 
 namespace {
 
@@ -16,6 +19,35 @@ namespace {
 std::string libraryPath(const QString &path) {
     const QByteArray bytes = QFile::encodeName(path);
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+bool isUtf8(const std::string &text) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The decoder decodes when its result becomes a QString.
+    const QString decoded = decoder(QByteArrayView(text.data(), qsizetype(text.size())));
+    return !decoder.hasError();
+}
+
+std::string latin1ToUtf8(const std::string &text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size())).toUtf8().toStdString();
+}
+
+// Every value text of the document read as Latin-1, when any of them is no valid UTF-8.
+void readLatin1Texts(zini::iniFile &document) {
+    bool utf8 = true;
+    for (const zini::section &section : std::as_const(document)) {
+        for (const zini::value &entry : section) {
+            utf8 = utf8 && isUtf8(entry.toString());
+        }
+    }
+    if (utf8) {
+        return;
+    }
+    for (zini::section &section : document) {
+        for (zini::value &entry : section) {
+            entry = latin1ToUtf8(entry.toString());
+        }
+    }
 }
 
 } // namespace
@@ -28,6 +60,7 @@ void settingsIniFile::load() {
     }
     try {
         document.load(libraryPath(file));
+        readLatin1Texts(document);
     } catch (...) {
         unreadableFile = file;
         throw;
@@ -87,6 +120,20 @@ std::string settingsIniFile::language() {
 
 void settingsIniFile::setLanguage(const char *word) {
     document["main"]["language"] = word;
+}
+
+bool settingsIniFile::digitGrouping() const {
+    if (!document.exists("calculator")) {
+        return false;
+    }
+    const zini::section calculator = document.get("calculator");
+    return calculator.exists("digitGrouping") &&
+           calculator.get("digitGrouping").isType(zini::boolType) &&
+           calculator.get("digitGrouping").toBool();
+}
+
+void settingsIniFile::setDigitGrouping(bool group) {
+    document["calculator"]["digitGrouping"] = group;
 }
 
 bool settingsIniFile::autoCheckForUpdates() {

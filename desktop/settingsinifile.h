@@ -30,6 +30,8 @@ public:
     QString path() const { return file; }
 
     // Reads the file into the document when it exists; a missing file changes nothing.
+    // Texts are UTF-8; a file in which any text is no valid UTF-8 (as earlier versions wrote
+    // Latin-1) has all its texts read as Latin-1, and is written back in UTF-8.
     // Throws the INI library's error for a file that cannot be read or parsed, with the
     // document holding what was read, and remembers that file for save().
     void load();
@@ -68,6 +70,10 @@ public:
     // The word "rad" is stored first when the key is absent.
     angleType storedAngleType();
     void setAngleType(angleType type);
+    // Whether results show their digits in groups ("digitGrouping" of "calculator"); false
+    // when the key is absent or no boolean. Reading does not add the key.
+    bool digitGrouping() const;
+    void setDigitGrouping(bool group);
 
     // The main window's geometry as QWidget::saveGeometry made it ("geometry" of section
     // "window", stored in base64); empty when the file holds none, as older files do.

@@ -94,6 +94,10 @@ p, li { white-space: pre-wrap; }
             <translation>&amp;Degrees or radians</translation>
         </message>
         <message>
+            <source>&amp;Group digits</source>
+            <translation>&amp;Group digits</translation>
+        </message>
+        <message>
             <source>&amp;Help</source>
             <translation>&amp;Help</translation>
         </message>
@@ -277,6 +281,10 @@ You can find your current version by clicking Help &gt; About...</translation>
             <translation>Unexpected token: '%1', at position %2</translation>
         </message>
         <message>
+            <source>Malformed number: '%1', at position %2</source>
+            <translation>Malformed number: '%1', at position %2</translation>
+        </message>
+        <message>
             <source>Unexpected token: '%1'</source>
             <translation>Unexpected token: '%1'</translation>
         </message>
@@ -291,6 +299,10 @@ You can find your current version by clicking Help &gt; About...</translation>
         <message>
             <source>The second operand of a root must be an integer</source>
             <translation>The second operand of a root must be an integer</translation>
+        </message>
+        <message>
+            <source>The exponent of a power must be a whole number; for roots use ~</source>
+            <translation>The exponent of a power must be a whole number; for roots use ~</translation>
         </message>
         <message>
             <source>Can't take root of %1</source>

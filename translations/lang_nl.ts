@@ -94,6 +94,10 @@ p, li { white-space: pre-wrap; }
             <translation>&amp;Graden of radialen</translation>
         </message>
         <message>
+            <source>&amp;Group digits</source>
+            <translation>&amp;Cijfers groeperen</translation>
+        </message>
+        <message>
             <source>&amp;Help</source>
             <translation>&amp;Help</translation>
         </message>
@@ -277,6 +281,10 @@ Uw huidige versie vindt u via Help &gt; Over...</translation>
             <translation>Onverwacht element: '%1', op positie %2</translation>
         </message>
         <message>
+            <source>Malformed number: '%1', at position %2</source>
+            <translation>Onjuist getal: '%1', op positie %2</translation>
+        </message>
+        <message>
             <source>Unexpected token: '%1'</source>
             <translation>Onverwacht element: '%1'</translation>
         </message>
@@ -291,6 +299,10 @@ Uw huidige versie vindt u via Help &gt; Over...</translation>
         <message>
             <source>The second operand of a root must be an integer</source>
             <translation>De tweede operand van een wortel moet een geheel getal zijn</translation>
+        </message>
+        <message>
+            <source>The exponent of a power must be a whole number; for roots use ~</source>
+            <translation>De exponent van een macht moet een geheel getal zijn; gebruik ~ voor wortels</translation>
         </message>
         <message>
             <source>Can't take root of %1</source>

@@ -4,6 +4,7 @@
 #include "desktop/languageswitch.h"
 #include "ui/dialogabout.h"
 #include "ui/mainwindowform.h"
+#include "ui/plaincopy.h"
 #include "ui/varsfuncsdialog.h"
 
 #include <QCloseEvent>
@@ -38,6 +39,8 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fil
     setMinimumWidth(ui->centralWidget->minimumSizeHint().width());
 
     connect(ui->actionExit, &QAction::triggered, this, &QWidget::close);
+    // A copied result carries no grouping marks.
+    new plainCopy(ui->calcInput);
     connect(ui->buttonOk, &QPushButton::clicked, this, &MainWindow::calculate);
     connect(ui->actionPrevious_calculation, &QAction::triggered, this,
             &MainWindow::previousExpression);
@@ -216,6 +219,11 @@ void MainWindow::chooseAngleType(angleType type) {
     settingsIni.setAngleType(type);
 }
 
+void MainWindow::on_actionGroup_digits_triggered(bool checked) {
+    calcService.setDigitGrouping(checked);
+    settingsIni.setDigitGrouping(checked);
+}
+
 void MainWindow::on_actionAbout_triggered() {
     if (about == nullptr) {
         about = new dialogAbout(this);
@@ -275,6 +283,8 @@ void MainWindow::restoreSettings() {
         }
         (settingsIni.storedAngleType() == angleDegrees ? ui->action_Degrees : ui->action_Radians)
             ->trigger();
+        ui->actionGroup_digits->setChecked(settingsIni.digitGrouping());
+        calcService.setDigitGrouping(settingsIni.digitGrouping());
     } catch (...) {
         // An unreadable file or a damaged history ends restoring; what was reached stays.
     }

@@ -93,6 +93,8 @@ private slots:
     void on_actionAutocheck_for_updates_triggered(bool checked) {
         settingsIni.setAutoCheckForUpdates(checked);
     }
+    // Digit grouping: the service shows it from the next result, the settings keep it.
+    void on_actionGroup_digits_triggered(bool checked);
     // The update prompt's work: a check asked for, the automatic one, and the answers.
     void on_actionCheck_for_updates_triggered() { prompt->checkAsked(); }
     void startAutomaticUpdateCheck() { prompt->startAutomaticCheck(); }

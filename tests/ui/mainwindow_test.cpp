@@ -5,11 +5,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -91,6 +95,9 @@ private slots:
     void automaticCheckFailuresStaySilent();
     void bigHistoryKeepsTheFirstHundred_data();
     void bigHistoryKeepsTheFirstHundred();
+    void copiedResultHasNoGroupMarks();
+    void historyKeepsEveryCharacter_data();
+    void historyKeepsEveryCharacter();
 
 private:
     void waitForCheckToEnd();
@@ -346,6 +353,9 @@ void tst_MainWindow::choiceChangesNextResultAndSurvivesRestart_data() {
     QTest::newRow("degrees") << "action_Degrees" << QByteArray("angleType=deg") << "sin(90)"
                              << "0.893996663600558"
                              << "1";
+    QTest::newRow("digit grouping")
+        << "actionGroup_digits" << QByteArray("digitGrouping=true") << "1234567"
+        << "1234567" << QString::fromUtf8("1\u2009234\u2009567");
 }
 
 void tst_MainWindow::choiceChangesNextResultAndSurvivesRestart() {
@@ -864,4 +874,78 @@ void tst_MainWindow::bigHistoryKeepsTheFirstHundred() {
 }
 
 QTEST_MAIN(tst_MainWindow)
+// A grouped result in the line copies, by key or by the line's menu, as the plain number; the
+// line keeps its grouping marks, and a cut empties it.
+void tst_MainWindow::copiedResultHasNoGroupMarks() {
+    writeFile("settings.ini", noAutoCheck + "[calculator]\ndigitGrouping=true\n");
+    start();
+    calculate("2^40");
+    const QString grouped = QString::fromUtf8("1\u2009099\u2009511\u2009627\u2009776");
+    QCOMPARE(input()->text(), grouped);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    input()->selectAll();
+    QTest::keySequence(input(), QKeySequence::Copy);
+    QCOMPARE(clipboard->text(), QString("1099511627776"));
+    QCOMPARE(input()->text(), grouped);
+
+    clipboard->clear();
+    input()->selectAll();
+    QTimer::singleShot(0, this, [] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        for (QAction *entry : menu->actions()) {
+            if (entry->text().contains(
+                    QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText))) {
+                entry->trigger();
+            }
+        }
+        menu->close();
+    });
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                              input()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(input(), &request);
+    QTRY_COMPARE(clipboard->text(), QString("1099511627776"));
+
+    input()->selectAll();
+    QTest::keySequence(input(), QKeySequence::Cut);
+    QCOMPARE(clipboard->text(), QString("1099511627776"));
+    QCOMPARE(input()->text(), QString());
+    // Pasted back it calculates to the same number.
+    input()->setText(grouped);
+    QTest::keyClick(input(), Qt::Key_Return);
+    QCOMPARE(input()->text(), grouped);
+}
+
+// The history is kept in UTF-8, every character as typed; a settings.ini of an earlier
+// version, in Latin-1, loads as it was and is written back in UTF-8.
+void tst_MainWindow::historyKeepsEveryCharacter_data() {
+    QTest::addColumn<QByteArray>("history");
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("UTF-8") << QByteArray("6\xc3\x97 7 \xe2\x82\xac") << QString::fromUtf8("6× 7 €")
+                           << QByteArray("6\xc3\x97 7 \xe2\x82\xac");
+    QTest::newRow("Latin-1 of an earlier version")
+        << QByteArray("2\xe9+x") << QString::fromUtf8("2é+x") << QByteArray("2\xc3\xa9+x");
+}
+
+void tst_MainWindow::historyKeepsEveryCharacter() {
+    QFETCH(QByteArray, history);
+    QFETCH(QString, expression);
+    QFETCH(QByteArray, stored);
+    writeFile("settings.ini",
+              noAutoCheck + "[history]\nhistory_size=1\nhistory0=" + history + "\n");
+    start();
+    QTest::keyClick(input(), Qt::Key_Up);
+    QCOMPARE(input()->text(), expression);
+    calculate(QString::fromUtf8("1\u00d72"));
+    QCOMPARE(input()->text(), QString("2"));
+    window->close();
+    const QByteArray written = readFile("settings.ini");
+    QVERIFY2(written.contains("history0=" + stored + "\n"), written.constData());
+    QVERIFY2(written.contains("history1=1\xc3\x97"
+                              "2\n"),
+             written.constData());
+}
+
 #include "mainwindow_test.moc"

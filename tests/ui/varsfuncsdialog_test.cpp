@@ -277,11 +277,12 @@ void tst_VarsFuncsDialog::reloadShowsAVariableAssignedByACalculation() {
     dialog->findChild<QTabWidget *>("varsFuncsTab")->setCurrentIndex(2);
     QCOMPARE(calculate("a=4"), QString("4"));
     dialog->reload();
-    // The new row joins at the bottom, the delete list in name order.
+    // The new rows (the variable and ans, the last result) join at the bottom, the delete
+    // list in name order.
     QCOMPARE(rowNames<varWidget>(page("scrollVariables")),
-             (QStringList{"e", "phi", "pi", "x", "y", "a"}));
+             (QStringList{"e", "phi", "pi", "x", "y", "a", "ans"}));
     QCOMPARE(itemTexts(dialog->findChild<QListWidget *>("varsList")),
-             (QStringList{"a", "e", "phi", "pi", "x", "y"}));
+             (QStringList{"a", "ans", "e", "phi", "pi", "x", "y"}));
     varWidget *row = rowsOf<varWidget>(page("scrollVariables")).last();
     QCOMPARE(row->findChild<numberBox *>("valueBox")->value(), 4.0);
 }
@@ -373,7 +374,8 @@ void tst_VarsFuncsDialog::calculationShowsAtOnceKeepingRowsScrollAndFocus() {
     QVERIFY(scrolled > 0);
     const QList<varWidget *> before = rowsOf<varWidget>(vars);
 
-    // A plain calculation, a changed value and two new variables (one above, one below).
+    // A plain calculation (its result the new row ans, above), a changed value and two new
+    // variables (one above, one below).
     QCOMPARE(calculate("1+1"), QString("2"));
     dialog->reload();
     QCOMPARE(calculate("v062=7"), QString("7"));
@@ -385,9 +387,10 @@ void tst_VarsFuncsDialog::calculationShowsAtOnceKeepingRowsScrollAndFocus() {
 
     // New rows join at the bottom; every other row is the one that was there.
     const QList<varWidget *> after = rowsOf<varWidget>(vars);
-    QCOMPARE(after.size(), before.size() + 2);
+    QCOMPARE(after.size(), before.size() + 3);
     QCOMPARE(after.mid(0, before.size()), before);
-    QCOMPARE(after.at(before.size())->name(), QString("a"));
+    QCOMPARE(after.at(before.size())->name(), QString("ans"));
+    QCOMPARE(after.at(before.size() + 1)->name(), QString("a"));
     QCOMPARE(after.last()->name(), QString("zz"));
     QCOMPARE(after.last()->findChild<numberBox *>("valueBox")->value(), 5.0);
     QCOMPARE(after.at(65)->findChild<numberBox *>("valueBox")->value(), 7.0);
@@ -419,14 +422,14 @@ void tst_VarsFuncsDialog::hiddenDialogCatchesUpWhenShown() {
 
     dialog->show();
     QCOMPARE(rowNames<varWidget>(page("scrollVariables")),
-             (QStringList{"e", "phi", "pi", "y", "h"}));
+             (QStringList{"e", "phi", "pi", "y", "ans", "h"}));
     QCOMPARE(rowsOf<varWidget>(page("scrollVariables"))
                  .at(3)
                  ->findChild<numberBox *>("valueBox")
                  ->value(),
              9.0);
     QCOMPARE(rowNames<funcWidget>(page("scrollFunctions")), (QStringList{"f", "g"}));
-    QCOMPARE(itemTexts(varsList), (QStringList{"e", "h", "phi", "pi", "y"}));
+    QCOMPARE(itemTexts(varsList), (QStringList{"ans", "e", "h", "phi", "pi", "y"}));
     QCOMPARE(itemTexts(dialog->findChild<QListWidget *>("funcsList")), (QStringList{"f", "g"}));
     // The selection of a name that stayed is kept.
     QCOMPARE(varsList->selectedItems().size(), 1);
