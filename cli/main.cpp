@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cerrno>
@@ -183,6 +184,13 @@ int main(int argc, char *argv[]) {
     const QString statePath = parser.value(stateOption);
     if (keepState && statePath.isEmpty()) {
         return usage(QStringLiteral("--state needs a file name"));
+    }
+
+    // The sentences' source texts are translation keys; their English reading is the
+    // catalogue's. Without it (it is compiled in) the source texts stand.
+    QTranslator english;
+    if (english.load(QStringLiteral(":/catalogue/lang_en.qm"))) {
+        QCoreApplication::installTranslator(&english);
     }
 
     QTCalc service(output, angle);

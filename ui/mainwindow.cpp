@@ -531,6 +531,11 @@ void MainWindow::restoreSettings() {
         ui->actionAutocheck_for_updates->setChecked(settings.autoCheckForUpdates());
         if (settings.language() == dutch.word) {
             on_actionDutch_triggered();
+        } else {
+            // The English catalogue holds the corrected English of the source texts; any
+            // other stored word is kept as it is.
+            markActiveLanguage(ui->actionEnglish, ui->actionDutch);
+            switchLanguage(english, translatorEn, translatorNl, workingDir);
         }
         // Started once the window is shown (showEvent).
         automaticCheckPending = settings.autoCheckForUpdates();
