@@ -1,8 +1,8 @@
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "desktop/languageswitch.h"
 #include "ui/dialogabout.h"
-#include "ui/languageswitch.h"
 #include "ui/varsfuncsdialog.h"
 
 #include <QAbstractButton>
@@ -115,11 +115,11 @@ QString errorMessageStyle(const QColor &red, int alpha) {
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent, const QString &dataDir, const fileLocations &files)
+MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fileLocations &files)
     : QMainWindow(parent), ui(new Ui::MainWindow), calcService(outputAuto, angleRadians),
       errorMessageTimer(nullptr), errorMessageAlpha(0), varsFuncs(nullptr), updater(programVersion),
-      updateMessageBox(nullptr), about(nullptr), settings(files.settingsFile()),
-      translatorEn(nullptr), translatorNl(nullptr), history(100, this), workingDir(dataDir),
+      updateMessageBox(nullptr), about(nullptr), settingsIni(files.settingsFile()),
+      translatorEn(nullptr), translatorNl(nullptr), history(100, this), dataFolder(dataFolderPath),
       userFiles(files), updateCheckAsked(false), automaticCheckPending(false) {
     ui->setupUi(this);
     setPictures(ui, this);
@@ -308,9 +308,9 @@ void MainWindow::settingLoadError(const QString &msg) {
 void MainWindow::closeEvent(QCloseEvent *event) {
     try {
         emit saveCalculator();
-        settings.setHistory(history.toSection(QStringLiteral("history")));
-        settings.setWindowGeometry(saveGeometry());
-        settings.save();
+        settingsIni.setHistory(history.toSection(QStringLiteral("history")));
+        settingsIni.setWindowGeometry(saveGeometry());
+        settingsIni.save();
     } catch (...) {
         // Saving at close never stops the program from ending.
     }
@@ -354,13 +354,13 @@ void MainWindow::on_actionShow_history_triggered() {
 
 void MainWindow::chooseOutputType(outputType code) {
     calcService.setOutputType(code);
-    settings.setOutputType(code);
+    settingsIni.setOutputType(code);
     checkOutputTypeActions();
 }
 
 void MainWindow::checkOutputTypeActions() {
     for (const outputTypeEntry &entry : outputTypeEntries) {
-        ((*ui).*entry.action)->setChecked(settings.outputTypeIs(entry.type));
+        ((*ui).*entry.action)->setChecked(settingsIni.outputTypeIs(entry.type));
     }
 }
 
@@ -390,18 +390,18 @@ void MainWindow::on_action_Degrees_triggered() {
     ui->action_Degrees->setChecked(true);
     ui->action_Radians->setChecked(false);
     calcService.setAngleType(angleDegrees);
-    settings.setAngleType(angleDegrees);
+    settingsIni.setAngleType(angleDegrees);
 }
 
 void MainWindow::on_action_Radians_triggered() {
     ui->action_Degrees->setChecked(false);
     ui->action_Radians->setChecked(true);
     calcService.setAngleType(angleRadians);
-    settings.setAngleType(angleRadians);
+    settingsIni.setAngleType(angleRadians);
 }
 
 void MainWindow::on_actionAutocheck_for_updates_triggered(bool checked) {
-    settings.setAutoCheckForUpdates(checked);
+    settingsIni.setAutoCheckForUpdates(checked);
 }
 
 void MainWindow::on_actionCheck_for_updates_triggered() {
@@ -492,9 +492,9 @@ void MainWindow::on_actionAbout_triggered() {
 
 void MainWindow::on_actionHelp_triggered() {
     // The manual in the chosen language; the English one when that page is missing.
-    QString page = workingDir + QStringLiteral("/help/index.html");
-    if (settings.language() == "nl") {
-        const QString dutch = workingDir + QStringLiteral("/help/index_nl.html");
+    QString page = dataFolder + QStringLiteral("/help/index.html");
+    if (settingsIni.language() == "nl") {
+        const QString dutch = dataFolder + QStringLiteral("/help/index_nl.html");
         if (QFileInfo::exists(dutch)) {
             page = dutch;
         }
@@ -510,49 +510,49 @@ void MainWindow::on_actionHelp_triggered() {
 
 void MainWindow::on_actionEnglish_triggered() {
     markActiveLanguage(ui->actionEnglish, ui->actionDutch);
-    switchLanguage(english, translatorEn, translatorNl, workingDir);
-    settings.setLanguage(english.word);
+    switchLanguage(english, translatorEn, translatorNl, dataFolder);
+    settingsIni.setLanguage(english.word);
 }
 
 void MainWindow::on_actionDutch_triggered() {
     markActiveLanguage(ui->actionDutch, ui->actionEnglish);
-    switchLanguage(dutch, translatorNl, translatorEn, workingDir);
-    settings.setLanguage(dutch.word);
+    switchLanguage(dutch, translatorNl, translatorEn, dataFolder);
+    settingsIni.setLanguage(dutch.word);
 }
 
 void MainWindow::restoreSettings() {
     emit loadCalculator();
     try {
-        settings.load();
-        settings.completeMain();
-        if (!settings.historySizeReadable()) {
+        settingsIni.load();
+        settingsIni.completeMain();
+        if (!settingsIni.historySizeReadable()) {
             history.clear();
         }
-        ui->actionAutocheck_for_updates->setChecked(settings.autoCheckForUpdates());
-        if (settings.language() == dutch.word) {
+        ui->actionAutocheck_for_updates->setChecked(settingsIni.autoCheckForUpdates());
+        if (settingsIni.language() == dutch.word) {
             on_actionDutch_triggered();
         } else {
             // The English catalogue holds the corrected English of the source texts; any
             // other stored word is kept as it is.
             markActiveLanguage(ui->actionEnglish, ui->actionDutch);
-            switchLanguage(english, translatorEn, translatorNl, workingDir);
+            switchLanguage(english, translatorEn, translatorNl, dataFolder);
         }
         // Started once the window is shown (showEvent).
-        automaticCheckPending = settings.autoCheckForUpdates();
-        history.loadSection(settings.history());
+        automaticCheckPending = settingsIni.autoCheckForUpdates();
+        history.loadSection(settingsIni.history());
         if (history.count() >= 1) {
             ui->actionPrevious_calculation->setEnabled(true);
             ui->actionNext_calculation->setEnabled(true);
         }
         outputType storedType = outputAuto;
-        if (settings.storedOutputType(&storedType)) {
+        if (settingsIni.storedOutputType(&storedType)) {
             for (const outputTypeEntry &entry : outputTypeEntries) {
                 if (entry.type == storedType) {
                     ((*ui).*entry.action)->trigger();
                 }
             }
         }
-        if (settings.storedAngleType() == angleDegrees) {
+        if (settingsIni.storedAngleType() == angleDegrees) {
             ui->action_Degrees->trigger();
         } else {
             ui->action_Radians->trigger();
@@ -564,7 +564,7 @@ void MainWindow::restoreSettings() {
     // does not lose it. restoreGeometry moves a window that would lie off every screen
     // back onto one and ignores data it cannot read.
     try {
-        const QByteArray geometry = settings.windowGeometry();
+        const QByteArray geometry = settingsIni.windowGeometry();
         if (!geometry.isEmpty()) {
             restoreGeometry(geometry);
         }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "desktop/datapaths.h"
+#include "desktop/filelocations.h"
+#include "desktop/settingsinifile.h"
 #include "service/qtcalc.h"
-#include "ui/datapaths.h"
-#include "ui/filelocations.h"
 #include "ui/historydialog.h"
-#include "ui/settingsfile.h"
 #include "updates/lazychecker.h"
 
 #include <QMainWindow>
@@ -34,9 +34,9 @@ class MainWindow : public QMainWindow {
 
 public:
     // Builds the form, wires the service and restores the stored settings. The catalogues and
-    // the manual are read from dataDir (by default the program's own data folder); the user's
-    // files are those of files (by default as decided for the current folder now).
-    explicit MainWindow(QWidget *parent = nullptr, const QString &dataDir = dataDirectory(),
+    // the manual are read from dataFolderPath (by default the program's own data folder); the
+    // user's files are those of files (by default as decided for the current folder now).
+    explicit MainWindow(QWidget *parent = nullptr, const QString &dataFolderPath = dataDirectory(),
                         const fileLocations &files = fileLocations::atStartUp());
     // Writes nothing; the settings are written by closeEvent only.
     ~MainWindow() override;
@@ -131,11 +131,11 @@ private:
     updates::lazyUpdateChecker updater;
     QMessageBox *updateMessageBox;
     dialogAbout *about;
-    settingsFile settings;
+    settingsIniFile settingsIni;
     QTranslator *translatorEn;
     QTranslator *translatorNl;
     calcHistoryDialog history;
-    QString workingDir; // the data folder: catalogues and help/
+    QString dataFolder; // the catalogues and help/
     fileLocations userFiles;
     // The running check was asked for from the Help menu, so its failures are reported.
     bool updateCheckAsked;
