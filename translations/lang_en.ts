@@ -229,6 +229,16 @@ You can find your current version under Help &gt; About...</translation>
             <source>The help page %1 could not be opened.</source>
             <translation>The help page %1 could not be opened.</translation>
         </message>
+        <message>
+            <source>Download page</source>
+            <translation>Download page</translation>
+        </message>
+        <message>
+            <source>No web browser could be opened. The download page is:
+%1</source>
+            <translation>No web browser could be opened. The download page is:
+%1</translation>
+        </message>
     </context>
     <context>
         <name>QTCalc</name>

@@ -229,6 +229,16 @@ Uw huidige versie vindt u via Help &gt; Over...</translation>
             <source>The help page %1 could not be opened.</source>
             <translation>De helppagina %1 kon niet worden geopend.</translation>
         </message>
+        <message>
+            <source>Download page</source>
+            <translation>Downloadpagina</translation>
+        </message>
+        <message>
+            <source>No web browser could be opened. The download page is:
+%1</source>
+            <translation>Er kon geen webbrowser worden geopend. De downloadpagina is:
+%1</translation>
+        </message>
     </context>
     <context>
         <name>QTCalc</name>

@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "desktop/languageswitch.h"
+#include "desktop/windowplacement.h"
 #include "ui/dialogabout.h"
 #include "ui/varsfuncsdialog.h"
 
@@ -16,10 +17,13 @@
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
+#include <QWindow>
 
 #include <cmath>
 #include <iterator>
@@ -211,6 +215,10 @@ void MainWindow::calculated(const QString &msg, const bool &errorOccurred) {
 void MainWindow::displayErrorMessage(const QString &msg) {
     errorFromService = false;
     ui->errorMessage->setSentence(msg);
+    // The error line never takes focus, and screen readers are not told of its changes; the
+    // focused input line carries the sentence as its description while it is shown, which
+    // they read out.
+    ui->calcInput->setAccessibleDescription(msg);
     ui->errorMessage->setStyleSheet(errorMessageStyle(errorColour(), 0) +
                                     QStringLiteral("width:100%;"));
     errorMessageAlpha = 0;
@@ -230,6 +238,8 @@ void MainWindow::errorMessageTimerEnded() {
 void MainWindow::closeErrorMessage() {
     startErrorMessageTimer(&MainWindow::errorMessageCloseTimerEnded);
     ui->errorMessage->setEnabled(false);
+    // The input line is described by its tool tip again.
+    ui->calcInput->setAccessibleDescription(QString());
 }
 
 void MainWindow::errorMessageCloseTimerEnded() {
@@ -309,7 +319,7 @@ void MainWindow::closeEvent(QCloseEvent *event) {
     try {
         emit saveCalculator();
         settingsIni.setHistory(history.toSection(QStringLiteral("history")));
-        settingsIni.setWindowGeometry(saveGeometry());
+        settingsIni.setWindowGeometry(geometryToStore());
         settingsIni.save();
     } catch (...) {
         // Saving at close never stops the program from ending.
@@ -321,11 +331,16 @@ void MainWindow::changeEvent(QEvent *event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        // A new minimum width gives the platform window the contents' limits again.
+        QTimer::singleShot(0, this, &MainWindow::announceDecoratedHeight);
         // The service renders its last error again from the engine's error, in the new
         // language; the fade goes on where it stands.
         const QString sentence = calcService.lastErrorSentence();
         if (errorFromService && !ui->errorMessage->text().isEmpty() && !sentence.isEmpty()) {
             ui->errorMessage->setSentence(sentence);
+            if (ui->errorMessage->isEnabled()) {
+                ui->calcInput->setAccessibleDescription(sentence);
+            }
         }
     } else if (event->type() == QEvent::PaletteChange && errorMessageAlpha > 0) {
         // A shown sentence takes the red that suits the new background.
@@ -339,6 +354,12 @@ QColor MainWindow::errorColour() const {
 
 void MainWindow::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
+    // The decorations are made with the platform window; their size is known once it shows.
+    QTimer::singleShot(0, this, &MainWindow::announceDecoratedHeight);
+    if (!storedGeometry.isEmpty() && !event->spontaneous() && !placeFitted) {
+        placeFitted = true;
+        QTimer::singleShot(0, this, &MainWindow::fitFrameToScreen);
+    }
     // The check waits until the window has been on screen for a while: loading the network
     // libraries, the host lookup and the request never delay the first showing nor add to
     // what the start-up takes.
@@ -474,12 +495,23 @@ void MainWindow::updateWindowButtonClicked(QAbstractButton *button) {
     if (updateMessageBox == nullptr) {
         return;
     }
-    if (updateMessageBox->buttonRole(button) == QMessageBox::YesRole) {
-        QDesktopServices::openUrl(updater.getDownloadUrl());
-    }
+    const bool yes = updateMessageBox->buttonRole(button) == QMessageBox::YesRole;
     // The click arrives from the box's own signal, so it is deleted later.
     updateMessageBox->deleteLater();
     updateMessageBox = nullptr;
+    const QUrl page = updater.getDownloadUrl();
+    if (yes && !QDesktopServices::openUrl(page)) {
+        // No browser could be started: the address, to be copied, instead of nothing.
+        auto *box = new QMessageBox(
+            QMessageBox::Information, tr("Download page"),
+            tr("No web browser could be opened. The download page is:\n%1").arg(page.toString()),
+            QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("downloadAddressBox"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+    }
 }
 
 void MainWindow::on_actionAbout_triggered() {
@@ -564,10 +596,60 @@ void MainWindow::restoreSettings() {
     // does not lose it. restoreGeometry moves a window that would lie off every screen
     // back onto one and ignores data it cannot read.
     try {
-        const QByteArray geometry = settingsIni.windowGeometry();
-        if (!geometry.isEmpty()) {
-            restoreGeometry(geometry);
+        storedGeometry = settingsIni.windowGeometry();
+        if (!storedGeometry.isEmpty() && restoreGeometry(storedGeometry)) {
+            // Qt keeps a stored width up to 32,767 pixels and brings back only windows that
+            // lie wholly off the screens: the place is fitted to the screen it is on.
+            const QScreen *onScreen = screen();
+            if (onScreen != nullptr) {
+                setGeometry(fittedToScreen(geometry(), onScreen->availableGeometry(),
+                                           style()->pixelMetric(QStyle::PM_TitleBarHeight)));
+            }
         }
     } catch (...) {
     }
+}
+
+void MainWindow::fitFrameToScreen() {
+    // The restored place was fitted before the window had a frame; with the frame known, the
+    // whole window, frame included, is brought within the screen.
+    const QScreen *onScreen = screen();
+    if (onScreen == nullptr) {
+        return;
+    }
+    const QRect frame = frameGeometry();
+    const QRect available = onScreen->availableGeometry();
+    if (available.contains(frame)) {
+        return;
+    }
+    const QRect fitted = fittedToScreen(frame, available, 0);
+    resize(qMax(minimumWidth(), width() - (frame.width() - fitted.width())), height());
+    move(fitted.topLeft());
+}
+
+void MainWindow::announceDecoratedHeight() {
+    // On Wayland Qt draws the title bar and borders inside the window's own surface, but
+    // announces the height limit of the contents alone; a compositor that enforces it would
+    // cut the window off. The limit it is told includes the decorations.
+    QWindow *handle = windowHandle();
+    if (handle == nullptr ||
+        !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return;
+    }
+    const QMargins frame = handle->frameMargins();
+    if (frame.top() + frame.bottom() <= 0 || maximumHeight() >= QWIDGETSIZE_MAX) {
+        return;
+    }
+    QSize limit = handle->maximumSize();
+    limit.setHeight(maximumHeight() + frame.top() + frame.bottom());
+    handle->setMaximumSize(limit);
+}
+
+QByteArray MainWindow::geometryToStore() const {
+    // Wayland never tells a program where its window lies (Qt reports the origin), so a run
+    // there keeps the stored position and stores only the size.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return withStoredPosition(saveGeometry(), storedGeometry);
+    }
+    return saveGeometry();
 }

@@ -7,6 +7,7 @@
 #include "ui/historydialog.h"
 #include "updates/lazychecker.h"
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QString>
 
@@ -120,6 +121,13 @@ private:
     void showUpdateMessageBox(int icon, const QString &title, const QString &text);
     // Disables the entry and starts a check; asked tells whether the user asked for it.
     void startUpdateCheck(bool asked);
+    // The geometry saved at close: saveGeometry(), with the stored position kept where the
+    // platform does not say where the window lies.
+    QByteArray geometryToStore() const;
+    // On Wayland, tells the compositor the window's height limit with its decorations.
+    void announceDecoratedHeight();
+    // Brings a restored window, frame included, within its screen once the frame is known.
+    void fitFrameToScreen();
     // The red of the error sentence: the usual pure red, lighter on a dark background.
     QColor errorColour() const;
 
@@ -144,4 +152,8 @@ private:
     // Whether the error line shows the service's sentence, which a language switch renders
     // anew; false for a sentence given to displayErrorMessage by anyone else.
     bool errorFromService = false;
+    // The geometry read from the settings at start-up, empty when there was none.
+    QByteArray storedGeometry;
+    // The restored place has been fitted again with the window's frame.
+    bool placeFitted = false;
 };

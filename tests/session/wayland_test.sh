@@ -116,6 +116,22 @@ mapped() {
 wait_for 300 mapped || fail "the window maps on Wayland" "$(grep -v '^\[' "$work/first.log" | head -20)"
 sleep 2
 check "the window stays up" "yes" "$(kill -0 "$first" 2>/dev/null && echo yes)"
+# The size limits the compositor is told hold the window as drawn, decorations included: the
+# last maximum height announced is no less than the height of the window's geometry.
+limits() {
+    local max geometry
+    max=$(grep -o 'xdg_toplevel@[0-9]*\.set_max_size([0-9]*, [0-9]*)' "$work/first.log" | tail -n1 |
+        sed 's/.*, \([0-9]*\))/\1/')
+    geometry=$(grep -o 'xdg_surface@[0-9]*\.set_window_geometry([0-9-]*, [0-9-]*, [0-9]*, [0-9]*)' \
+        "$work/first.log" | tail -n1 | sed 's/.*, \([0-9]*\))/\1/')
+    [ -n "$max" ] && [ -n "$geometry" ] || { echo "no limits announced"; return; }
+    if [ "$max" -eq 0 ] || [ "$max" -ge "$geometry" ]; then
+        echo "fits"
+    else
+        echo "maximum height $max below the window's height $geometry"
+    fi
+}
+check "the announced maximum height holds the decorated window" "fits" "$(limits)"
 
 # 2. A second start, as a launcher makes it with an activation token, hands over and ends.
 (cd "$start" && exec timeout 20 "${environment[@]}" XDG_ACTIVATION_TOKEN=tarnivox-token-1 \
