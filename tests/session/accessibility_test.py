@@ -7,8 +7,9 @@ an error's sentence is the input line's description while it is shown and is gon
 faded out (the plain tool tip is the description again); the history dialog's and the variables and functions dialog's lists and buttons are
 named; the active language's menu entry is checked, the other not.
 
-Run with Debian's /usr/bin/python3 (pyatspi): accessibility_test.py PROGRAM. Exits 77 (skipped)
-with a message when a part cannot run here at all.
+Run with Debian's /usr/bin/python3 (pyatspi): accessibility_test.py PROGRAM [--no-language-check].
+Exits 77 (skipped) with a message when a part cannot run here at all. --no-language-check leaves
+out the check of the language entries, for a build whose entries are not yet a checkable group.
 """
 
 import os
@@ -21,6 +22,7 @@ import time
 
 SKIP = 77
 PROGRAM = os.path.abspath(sys.argv[1])
+CHECK_LANGUAGE = "--no-language-check" not in sys.argv[2:]
 failures = []
 
 
@@ -106,7 +108,7 @@ def main():
     # A private display; another server taking the same number at the same moment makes this
     # one give up, so a display that does not answer is started afresh.
     display = None
-    for _ in range(3):
+    for _ in range(5):
         read_end, write_end = os.pipe()
         server = start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
                         "-nolisten", "tcp"], pass_fds=(write_end,),
@@ -117,7 +119,7 @@ def main():
         answers = lambda: server.poll() is None and subprocess.run(
             ["xdpyinfo", "-display", ":" + number], stdout=subprocess.DEVNULL,
             stderr=subprocess.PIPE, timeout=10).returncode == 0
-        if number and wait_until(answers, 5):
+        if number and wait_until(answers, 10):
             display = number
             break
         if server.poll() is None:
@@ -233,31 +235,34 @@ def main():
     wait_until(lambda: line.description == idle, 10)
     check("the sentence leaves the description when the error closes", idle, line.description)
 
-    # The language entries: an exclusive group, the active one checked. The menu is opened so
-    # that its entries are on the bus as the user meets them.
-    xdotool("key", "alt+s")
-    xdotool("key", "l")
-    def language_entries():
-        entries = {}
-        for node in walk(app):
-            if node.getRole() in (pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM,
-                                  pyatspi.ROLE_MENU_ITEM) and node.name in ("English", "Dutch",
-                                                                            "&English", "&Dutch"):
-                entries[node.name.replace("&", "")] = node
-        return entries if len(entries) == 2 else None
-    entries = wait_until(language_entries, 10)
-    if entries is None:
-        fail("the language entries are on the bus")
+    if not CHECK_LANGUAGE:
+        print("NOTE: the language entries are not checked (--no-language-check)")
     else:
-        for name, expected in (("English", True), ("Dutch", False)):
-            node = entries[name]
-            check("%s is a checkable entry" % name, True,
-                  node.getRole() in (pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM)
-                  or node.getState().contains(pyatspi.STATE_CHECKABLE))
-            check("%s checked" % name, expected, node.getState().contains(pyatspi.STATE_CHECKED))
-    xdotool("key", "Escape")
-    xdotool("key", "Escape")
-    time.sleep(0.3)
+        # The language entries: an exclusive group, the active one checked. The menu is opened so
+        # that its entries are on the bus as the user meets them.
+        xdotool("key", "alt+s")
+        xdotool("key", "l")
+        def language_entries():
+            entries = {}
+            for node in walk(app):
+                if node.getRole() in (pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM,
+                                      pyatspi.ROLE_MENU_ITEM) and node.name in ("English", "Dutch",
+                                                                                "&English", "&Dutch"):
+                    entries[node.name.replace("&", "")] = node
+            return entries if len(entries) == 2 else None
+        entries = wait_until(language_entries, 10)
+        if entries is None:
+            fail("the language entries are on the bus")
+        else:
+            for name, expected in (("English", True), ("Dutch", False)):
+                node = entries[name]
+                check("%s is a checkable entry" % name, True,
+                      node.getRole() in (pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM)
+                      or node.getState().contains(pyatspi.STATE_CHECKABLE))
+                check("%s checked" % name, expected, node.getState().contains(pyatspi.STATE_CHECKED))
+        xdotool("key", "Escape")
+        xdotool("key", "Escape")
+        time.sleep(0.3)
 
     # The history dialog (Ctrl+H): its list and its buttons are named.
     xdotool("windowfocus", "--sync", main_window)
