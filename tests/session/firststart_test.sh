@@ -43,7 +43,8 @@ saved_language() { # name settings locale...
     printf '%s' "$settings" >"$home/.config/tarnivox/settings.ini"
     (cd "$home/start" && exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG -u QT_QPA_PLATFORM \
         -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CONFIG_DIRS HOME="$home" \
-        XDG_RUNTIME_DIR="$home" DISPLAY="$display" "$@" "$program" >"$home/out" 2>&1) &
+        XDG_RUNTIME_DIR="$home" DISPLAY="$display" "${sanitizer[@]}" "$@" "$program" \
+        >"$home/out" 2>&1) &
     first=$!
     if ! timeout 30 env DISPLAY="$display" xdotool search --sync --onlyvisible --pid "$first" \
         >/dev/null 2>&1; then
@@ -57,6 +58,11 @@ saved_language() { # name settings locale...
 }
 
 chmod 700 "$work"
+# In a sanitizer build: see tests/install/installtest.sh.
+sanitizer=()
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    sanitizer=(ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0")
+fi
 automatic=$'[main]\nautoCheckForUpdates=false\n'
 while IFS='|' read -r name settings locale expected; do
     settings=${settings//\\n/$'\n'}
