@@ -5,7 +5,7 @@ tree read with pyatspi while keys are typed with xdotool.
 Checks: every control that takes focus has a plain-text name and no description with markup;
 an error's sentence is the input line's description while it is shown and is gone once it has
 faded out (the plain tool tip is the description again); the history dialog's and the variables and functions dialog's lists and buttons are
-named; the active language's menu entry is checked, the other not.
+named; the active language's menu entry is checked, the other not, also after choosing the other.
 
 Run with Debian's /usr/bin/python3 (pyatspi): accessibility_test.py PROGRAM [--no-language-check].
 Exits 77 (skipped) with a message when a part cannot run here at all. --no-language-check leaves
@@ -254,12 +254,11 @@ def main():
         if entries is None:
             fail("the language entries are on the bus")
         else:
+            # Qt 6.4 tells the bus whether an entry is checked, not that it can be: the
+            # group shows in the states, and in the choice of Dutch below.
             for name, expected in (("English", True), ("Dutch", False)):
-                node = entries[name]
-                check("%s is a checkable entry" % name, True,
-                      node.getRole() in (pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM)
-                      or node.getState().contains(pyatspi.STATE_CHECKABLE))
-                check("%s checked" % name, expected, node.getState().contains(pyatspi.STATE_CHECKED))
+                check("%s checked" % name, expected,
+                      entries[name].getState().contains(pyatspi.STATE_CHECKED))
         xdotool("key", "Escape")
         xdotool("key", "Escape")
         time.sleep(0.3)
@@ -318,6 +317,32 @@ def main():
             for name in ("Delete selected variables", "Delete selected functions"):
                 check("a delete button says what it deletes: " + name, True, name in buttons)
             check("no button is just Delete", False, "Delete" in buttons)
+
+    if CHECK_LANGUAGE:
+        # Choosing Dutch checks Dutch alone: the entries are one exclusive group.
+        xdotool("key", "Escape")
+        xdotool("windowfocus", "--sync", main_window)
+        for key in ("alt+s", "l", "d"):
+            xdotool("key", key)
+            time.sleep(0.3)
+        xdotool("key", "alt+i")
+        xdotool("key", "t")
+
+        def dutch_entries():
+            found = {node.name.replace("&", ""): node for node in walk(app)
+                     if node.getRole() == pyatspi.ROLE_MENU_ITEM
+                     and node.name.replace("&", "") in ("Engels", "Nederlands")}
+            return found if len(found) == 2 else None
+        chosen = wait_until(dutch_entries, 10)
+        if chosen is None:
+            fail("the language entries in Dutch after choosing Dutch")
+        else:
+            check("Dutch checked after choosing it", True,
+                  chosen["Nederlands"].getState().contains(pyatspi.STATE_CHECKED))
+            check("English no longer checked", False,
+                  chosen["Engels"].getState().contains(pyatspi.STATE_CHECKED))
+        xdotool("key", "Escape")
+        xdotool("key", "Escape")
 
     window.send_signal(signal.SIGTERM)
     try:
