@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cerrno>
@@ -229,6 +230,13 @@ int main(int argc, char *argv[]) {
     const QByteArray statePath = rawStateArgument(argc, argv);
     if (keepState && statePath.isEmpty()) {
         return usage(QStringLiteral("--state needs a file name"));
+    }
+
+    // The sentences' source texts are translation keys; their English reading is the
+    // catalogue's. Without it (it is compiled in) the source texts stand.
+    QTranslator english;
+    if (english.load(QStringLiteral(":/catalogue/lang_en.qm"))) {
+        QCoreApplication::installTranslator(&english);
     }
 
     QTCalc service(output, angle);

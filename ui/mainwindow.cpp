@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "desktop/languageswitch.h"
+#include "desktop/windowplacement.h"
 #include "ui/dialogabout.h"
 #include "ui/mainwindowform.h"
 #include "ui/plaincopy.h"
@@ -13,9 +14,13 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 
@@ -115,6 +120,10 @@ void MainWindow::calculated(const QString &msg, const bool &errorOccurred) {
 void MainWindow::displayErrorMessage(const QString &msg) {
     errorFromService = false;
     ui->errorMessage->fadeIn(msg);
+    // The error line never takes focus, and screen readers are not told of its changes; the
+    // focused input line carries the sentence as its description while it is shown, which
+    // they read out.
+    ui->calcInput->setAccessibleDescription(msg);
 }
 
 void MainWindow::errorMessageTimerEnded() {
@@ -123,6 +132,8 @@ void MainWindow::errorMessageTimerEnded() {
 
 void MainWindow::closeErrorMessage() {
     ui->errorMessage->fadeOut();
+    // The input line is described by its tool tip again.
+    ui->calcInput->setAccessibleDescription(QString());
 }
 
 void MainWindow::errorMessageCloseTimerEnded() {
@@ -179,7 +190,7 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         calcService.setLockWait(closingLockWait);
         emit saveCalculator();
         settingsIni.setHistory(history.toSection(QStringLiteral("history")));
-        settingsIni.setWindowGeometry(saveGeometry());
+        settingsIni.setWindowGeometry(geometryToStore());
         settingsIni.save();
     } catch (...) {
         // Saving at close never stops the program from ending.
@@ -196,7 +207,12 @@ void MainWindow::changeEvent(QEvent *event) {
         const QString sentence = calcService.lastErrorSentence();
         if (errorFromService && !ui->errorMessage->text().isEmpty() && !sentence.isEmpty()) {
             ui->errorMessage->setSentence(sentence);
+            if (ui->errorMessage->isEnabled()) {
+                ui->calcInput->setAccessibleDescription(sentence);
+            }
         }
+        // A new minimum width gives the platform window the contents' limits again.
+        QTimer::singleShot(0, this, &MainWindow::announceDecoratedHeight);
     } else if (event->type() == QEvent::PaletteChange) {
         ui->errorMessage->backgroundChanged();
     }
@@ -207,6 +223,56 @@ void MainWindow::showEvent(QShowEvent *event) {
     if (!event->spontaneous()) {
         prompt->windowShown();
     }
+    // The decorations are made with the platform window; their size is known once it shows.
+    QTimer::singleShot(0, this, &MainWindow::announceDecoratedHeight);
+    if (!storedGeometry.isEmpty() && !event->spontaneous() && !placeFitted) {
+        placeFitted = true;
+        QTimer::singleShot(0, this, &MainWindow::fitFrameToScreen);
+    }
+}
+
+void MainWindow::fitFrameToScreen() {
+    // The restored place was fitted before the window had a frame; with the frame known, the
+    // whole window, frame included, is brought within the screen.
+    const QScreen *onScreen = screen();
+    if (onScreen == nullptr) {
+        return;
+    }
+    const QRect frame = frameGeometry();
+    const QRect available = onScreen->availableGeometry();
+    if (available.contains(frame)) {
+        return;
+    }
+    const QRect fitted = fittedToScreen(frame, available, 0);
+    resize(qMax(minimumWidth(), width() - (frame.width() - fitted.width())), height());
+    move(fitted.topLeft());
+}
+
+void MainWindow::announceDecoratedHeight() {
+    // On Wayland Qt draws the title bar and borders inside the window's own surface, but
+    // announces the height limit of the contents alone; a compositor that enforces it would
+    // cut the window off. The limit it is told includes the decorations.
+    QWindow *handle = windowHandle();
+    if (handle == nullptr ||
+        !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return;
+    }
+    const QMargins frame = handle->frameMargins();
+    if (frame.top() + frame.bottom() <= 0 || maximumHeight() >= QWIDGETSIZE_MAX) {
+        return;
+    }
+    QSize limit = handle->maximumSize();
+    limit.setHeight(maximumHeight() + frame.top() + frame.bottom());
+    handle->setMaximumSize(limit);
+}
+
+QByteArray MainWindow::geometryToStore() const {
+    // Wayland never tells a program where its window lies (Qt reports the origin), so a run
+    // there keeps the stored position and stores only the size.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return withStoredPosition(saveGeometry(), storedGeometry);
+    }
+    return saveGeometry();
 }
 
 void MainWindow::chooseOutputType(outputType code) {
@@ -270,6 +336,12 @@ void MainWindow::restoreSettings() {
         ui->actionAutocheck_for_updates->setChecked(settingsIni.autoCheckForUpdates());
         if (settingsIni.language() == dutch.word) {
             on_actionDutch_triggered();
+        } else {
+            // The English catalogue holds the corrected English of the source texts; any
+            // other stored word is kept as it is.
+            ui->actionEnglish->setChecked(true);
+            markActiveLanguage(ui->actionEnglish, ui->actionDutch);
+            switchLanguage(english, translatorEn, translatorNl, dataFolder);
         }
         // Started once the window is shown (showEvent).
         prompt->setAutomaticCheckPending(settingsIni.autoCheckForUpdates());
@@ -292,9 +364,15 @@ void MainWindow::restoreSettings() {
     // does not lose it. restoreGeometry moves a window that would lie off every screen
     // back onto one and ignores data it cannot read.
     try {
-        const QByteArray geometry = settingsIni.windowGeometry();
-        if (!geometry.isEmpty()) {
-            restoreGeometry(geometry);
+        storedGeometry = settingsIni.windowGeometry();
+        if (!storedGeometry.isEmpty() && restoreGeometry(storedGeometry)) {
+            // Qt keeps a stored width up to 32,767 pixels and brings back only windows that
+            // lie wholly off the screens: the place is fitted to the screen it is on.
+            const QScreen *onScreen = screen();
+            if (onScreen != nullptr) {
+                setGeometry(fittedToScreen(geometry(), onScreen->availableGeometry(),
+                                           style()->pixelMetric(QStyle::PM_TitleBarHeight)));
+            }
         }
     } catch (...) {
     }

@@ -8,6 +8,7 @@
 #include "ui/updateprompt.h"
 #include "updates/lazychecker.h"
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QString>
 
@@ -122,6 +123,13 @@ private:
                         QTranslator *&chosenTranslator, QTranslator *otherTranslator);
     // Enables Up and Down while the history has something to step through.
     void enableStepping(bool enabled);
+    // The geometry saved at close: saveGeometry(), with the stored position kept where the
+    // platform does not say where the window lies.
+    QByteArray geometryToStore() const;
+    // On Wayland, tells the compositor the window's height limit with its decorations.
+    void announceDecoratedHeight();
+    // Brings a restored window, frame included, within its screen once the frame is known.
+    void fitFrameToScreen();
 
     Ui::MainWindow *ui;
     QTCalc calcService;
@@ -138,4 +146,8 @@ private:
     // Whether the error line shows the service's sentence, which a language switch renders
     // anew; false for a sentence given to displayErrorMessage by anyone else.
     bool errorFromService = false;
+    // The geometry read from the settings at start-up, empty when there was none.
+    QByteArray storedGeometry;
+    // The restored place has been fitted again with the window's frame.
+    bool placeFitted = false;
 };

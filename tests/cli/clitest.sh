@@ -46,6 +46,11 @@ errors)
         "error: Unexpected token: '+', at position 2${nl}error: Unexpected token: '-', at position 5" \
         "$("$cli" "1+   " "(2*3-  " 2>&1)"
     check "overflow" "error: Value too big to convert to binary" "$("$cli" -o bin 2^40 2>&1)"
+    # The sentences in the English catalogue's corrected English, as the window shows them.
+    printf '\001ff\000f()\000' >loop
+    check "corrected English" \
+        "error: Too few arguments: 1 given, 2 expected in function if${nl}error: Too many arguments: 2 given, 1 expected in function sin${nl}error: A function may not (indirectly) call itself, f does" \
+        "$("$cli" --state loop "if(1)" "sin(1,2)" "f()" 2>&1)"
     check "rand with a NaN bound" "error: Invalid argument: nan, given to function rand" \
         "$("$cli" "rand(log(-1))" 2>&1)"
     printf '\001ff\0001+\r\n\000' >body
@@ -55,7 +60,7 @@ errors)
 stdin)
     both=$(printf '1+1\n\n   \nx=4\nx*2\n(1\n' | "$cli" 2>&1); status=$?
     check "lines of standard input, blanks skipped" \
-        "2${nl}4${nl}8${nl}error: You didn't close all brackets, 1 brackets still need to be closed!" \
+        "2${nl}4${nl}8${nl}error: Not all brackets are closed: 1 still open!" \
         "$both"
     check "exit status" 1 "$status"
     ;;
@@ -72,7 +77,7 @@ state)
     check "the function is written back" "6" "$("$cli" --state fn "twice(x)")"
     printf '\002old\000' >bad
     both=$("$cli" --state bad "y=1" 2>&1); status=$?
-    check "unloadable file" "error: An unexpected occurred error while loading the settings!${nl}1" \
+    check "unloadable file" "error: An unexpected error occurred while loading the settings!${nl}1" \
         "$both"
     check "exit status after a load failure" 1 "$status"
     printf '\002old\000' >expected

@@ -82,6 +82,8 @@ private slots:
     void hiddenDialogCatchesUpWhenShown();
     void refusedRenameShowsTheKeptName();
     void tabTitlesFitInBothLanguages();
+    void tabFollowsTheReadingOrder_data();
+    void tabFollowsTheReadingOrder();
 
 private:
     // The result text of calculating expression, or the error sentence.
@@ -516,6 +518,62 @@ void tst_VarsFuncsDialog::tabTitlesFitInBothLanguages() {
     QCoreApplication::removeTranslator(&dutch);
     QVERIFY(fits());
     QCOMPARE(dialog->width(), 400);
+}
+
+void tst_VarsFuncsDialog::tabFollowsTheReadingOrder_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("expected");
+    // The rows' editors (names and values, shown here as one group), the add button, Close.
+    QTest::newRow("variables") << 0 << QStringList{"nameEdit", "addButton", "buttonClose"};
+    QTest::newRow("functions") << 1 << QStringList{"nameEdit", "addButton", "buttonClose"};
+    QTest::newRow("delete") << 2 << QStringList{"varsList", "funcsList", "buttonClose"};
+}
+
+void tst_VarsFuncsDialog::tabFollowsTheReadingOrder() {
+    QFETCH(int, tab);
+    QFETCH(QStringList, expected);
+    auto *tabs = dialog->findChild<QTabWidget *>("varsFuncsTab");
+    tabs->setCurrentIndex(tab);
+    // A row added after the dialog was built still comes before Close.
+    if (tab < 2) {
+        auto *area =
+            dialog->findChild<QScrollArea *>(tab == 0 ? "scrollVariables" : "scrollFunctions");
+        QTest::mouseClick(area->widget()->findChild<QPushButton *>("addButton"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    dialog->activateWindow();
+    tabs->tabBar()->setFocus();
+    QTRY_VERIFY(tabs->tabBar()->hasFocus());
+
+    // Walk the whole chain once with Tab, noting each stop.
+    QStringList stops;
+    for (int step = 0; step < 200; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused != nullptr);
+        QVERIFY2(qobject_cast<QScrollArea *>(focused) == nullptr,
+                 qPrintable("a scroll area takes focus: " + focused->objectName()));
+        if (focused == tabs->tabBar()) {
+            break;
+        }
+        // Successive editors of the rows count once.
+        const QString name = focused->objectName();
+        if (stops.isEmpty() || stops.last() != name) {
+            stops.append(name);
+        }
+    }
+    // The row editors alternate between name and value; only the order of the groups matters.
+    QStringList groups;
+    for (const QString &stop : stops) {
+        const bool rowEditor = expected.first() == "nameEdit" && !expected.contains(stop);
+        const QString group = rowEditor ? QString("nameEdit") : stop;
+        if (groups.isEmpty() || groups.last() != group) {
+            groups.append(group);
+        }
+    }
+    // On the delete tab the two delete buttons are disabled until a name is selected, so
+    // they are no Tab stop yet.
+    QVERIFY2(groups == expected, qPrintable(stops.join(" ")));
 }
 
 QTEST_MAIN(tst_VarsFuncsDialog)
