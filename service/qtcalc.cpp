@@ -51,6 +51,28 @@ void restoreOriginal(const Table &originals, const std::string &key, Set set) {
     }
 }
 
+// What an engine error points at: the token of a syntax error with its position, or the
+// unknown name (without the minus a negated name is written with).
+QTCalc::errorPlace placeOf(const calc::calcError &err) {
+    QTCalc::errorPlace place;
+    if (err.texts.empty()) {
+        return place;
+    }
+    const bool positioned =
+        err.code == calc::errorUnknownToken ||
+        (err.code == calc::errorUnexpectedToken && err.message == "Unexpected token");
+    if (positioned && !err.numbers.empty()) {
+        place.text = fromEngine(err.texts.front());
+        place.position = static_cast<int>(err.numbers.front());
+    } else if (err.code == calc::errorUnknownName) {
+        place.text = fromEngine(err.texts.front());
+        if (place.text.startsWith(QLatin1Char('-'))) {
+            place.text.remove(0, 1);
+        }
+    }
+    return place;
+}
+
 } // namespace
 
 QTCalc::QTCalc(const outputType &initialOutputType, const angleType &initialAngleType)
@@ -138,6 +160,7 @@ void QTCalc::recalculate() {
 void QTCalc::evaluated(calc::real value, const QString &expr) {
     const std::string text = calc::realToString(value, engineFormat(currentOutputType, expr), -1);
     lastError = nullptr;
+    lastPlace = errorPlace();
     emit result(fromEngine(text), false);
     startSaveTimer();
 }
@@ -158,6 +181,7 @@ void QTCalc::calcErrorOccurred(const calc::calcError &err) {
         return;
     }
     lastError = [err]() { return errorSentence(err); };
+    lastPlace = placeOf(err);
     emit result(lastError(), true);
 }
 
@@ -165,11 +189,13 @@ void QTCalc::calcErrorOccurred(const calc::calcError &err) {
 void QTCalc::outOfMemory() {
     engine.setExpression(std::string());
     lastError = []() { return outOfMemorySentenceText(); };
+    lastPlace = errorPlace();
     emit result(lastError(), true);
 }
 
 void QTCalc::calcErrorOccurred(const calc::overflowError &err) {
     lastError = [err]() { return overflowSentence(err); };
+    lastPlace = errorPlace();
     emit result(lastError(), true);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/errorline.h"
 
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -8,6 +9,9 @@ errorLine::errorLine(QWidget *parent) : QPushButton(parent) {}
 
 void errorLine::setSentence(const QString &sentence) {
     setText(sentence);
+    // A button takes an ampersand in its text as the mark of an Alt shortcut; a sentence is
+    // shown as written and has none.
+    setShortcut(QKeySequence());
     setToolTip(sentence);
     setAccessibleDescription(sentence);
 }

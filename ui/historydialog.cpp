@@ -48,6 +48,10 @@ Ui::calcHistoryDialog *calcHistoryDialog::form() {
     if (ui == nullptr) {
         ui = new Ui::calcHistoryDialog;
         ui->setupUi(this);
+        // Return anywhere in the dialog, and a double click on a row, use the selected entry.
+        ui->buttonUse->setDefault(true);
+        connect(ui->listHistory, &QListWidget::itemDoubleClicked, this,
+                &calcHistoryDialog::on_buttonUse_clicked);
         for (const QString &expr : expressions) {
             ui->listHistory->addItem(expr);
         }
@@ -63,6 +67,11 @@ void calcHistoryDialog::setVisible(bool visible) {
 }
 
 void calcHistoryDialog::addExpression(const QString &expr) {
+    // The same expression twice in a row is kept once.
+    if (!expressions.isEmpty() && expressions.last() == expr) {
+        resetPos();
+        return;
+    }
     if (expressions.size() + 1 > historySize && !expressions.isEmpty()) {
         expressions.removeFirst();
         if (ui != nullptr) {

@@ -13,7 +13,8 @@ namespace Ui {
 class calcHistoryDialog;
 }
 
-// The expressions the user has calculated, oldest first and at most historySize of them, shown
+// The expressions the user has calculated, oldest first, at most historySize of them and none
+// twice in a row, shown
 // in a small modeless dialog whose widgets are made when it is first shown or browsed. It also
 // serves the main window's Up and Down: while browsing, pos walks a ring over the entries and one
 // extra slot (index n) that holds the expression that was in the input field when browsing began.
@@ -25,7 +26,8 @@ public:
     calcHistoryDialog(const int &historySize, QWidget *parent);
     ~calcHistoryDialog() override;
 
-    // Appends expr (dropping the oldest entry when full) and ends any browsing.
+    // Appends expr (dropping the oldest entry when full) unless it equals the newest entry,
+    // and ends any browsing.
     void addExpression(const QString &expr);
     // The entry at the browsing position, the remembered expression on the slot, "" otherwise.
     QString currentExpression() const;

@@ -3,20 +3,26 @@
 
 #include "ui/dialogabout.h"
 #include "ui/languageswitch.h"
+#include "ui/modeindicator.h"
+#include "ui/resultslist.h"
 #include "ui/varsfuncsdialog.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QColor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QShortcut>
 #include <QShowEvent>
+#include <QStringList>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
@@ -70,6 +76,12 @@ const outputTypeEntry outputTypeEntries[] = {
 };
 
 const int fadeInterval = 75; // milliseconds per fade step of 10 %
+
+// How long the Ok button shows itself pressed after Return, in milliseconds.
+const int okPressedTime = 100;
+// The results list's height when it is first shown, and the least it may be given.
+const int defaultResultsHeight = 150;
+const int leastResultsHeight = 40;
 
 // Relative luminance of a colour, 0 for black to 1 for white.
 double luminance(const QColor &colour) {
@@ -132,12 +144,17 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataDir, const fileLocati
     ui->actionNext_calculation->setShortcut(QKeySequence(QStringLiteral("Down")));
     ui->actionShow_history->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
     ui->actionVariables_and_functions->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+    ui->actionShow_results->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
+    ui->actionCopy_result->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    ui->actionSwitch_angle_unit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+R")));
     for (QAction *action :
          {ui->actionExit, ui->actionHelp, ui->actionRecalculate, ui->actionPrevious_calculation,
-          ui->actionNext_calculation, ui->actionShow_history, ui->actionVariables_and_functions}) {
+          ui->actionNext_calculation, ui->actionShow_history, ui->actionVariables_and_functions,
+          ui->actionShow_results, ui->actionCopy_result, ui->actionSwitch_angle_unit}) {
         action->setShortcutContext(Qt::WindowShortcut);
     }
 
+    addResultsAndIndicator();
     // Narrower than its rows' minimum the window would lay the input line, "Ok", the fx
     // button and the error line over each other; the height stays fixed.
     setMinimumWidth(ui->centralWidget->minimumSizeHint().width());
@@ -165,6 +182,21 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataDir, const fileLocati
     connect(ui->actionVariables_and_functions, &QAction::triggered, this,
             &MainWindow::on_showVarsFuncs_clicked);
 
+    // Return calculates at once, not after the button's animated click.
+    okRelease = new QTimer(this);
+    okRelease->setSingleShot(true);
+    okRelease->setInterval(okPressedTime);
+    connect(okRelease, &QTimer::timeout, this, [this] { ui->buttonOk->setDown(false); });
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &MainWindow::returnPressed);
+    }
+    connect(ui->calcInput, &expressionInput::linesPasted, this, &MainWindow::calculateLines);
+    connect(ui->calcInput, &expressionInput::pasteTooLong, this, &MainWindow::pasteTooLong);
+    connect(ui->actionCopy_result, &QAction::triggered, this, &MainWindow::copyLastResult);
+    connect(ui->actionSwitch_angle_unit, &QAction::triggered, this, &MainWindow::switchAngleUnit);
+
     calcService.setStateFile(files.stateFile());
     restoreSettings();
 }
@@ -181,10 +213,50 @@ MainWindow::~MainWindow() {
     delete ui;
 }
 
+void MainWindow::addResultsAndIndicator() {
+    results = new resultsList(ui->centralWidget);
+    results->setObjectName(QStringLiteral("resultsList"));
+    results->setAccessibleName(tr("Results"));
+    results->setMinimumHeight(leastResultsHeight);
+    results->hide();
+    ui->verticalLayout->addWidget(results, 1);
+    connect(results, &resultsList::useText, this, &MainWindow::useText);
+    connect(ui->actionShow_results, &QAction::toggled, this, &MainWindow::showResults);
+
+    indicator = new modeIndicator(ui->menuOutput_type, ui->centralWidget);
+    indicator->setObjectName(QStringLiteral("modeIndicator"));
+    ui->horizontalLayoutErrorMessage->addWidget(indicator);
+    connect(indicator, &modeIndicator::angleClicked, this, &MainWindow::switchAngleUnit);
+    // The indicator follows the check marks, whoever sets them.
+    for (const outputTypeEntry &entry : outputTypeEntries) {
+        const outputType type = entry.type;
+        connect((*ui).*entry.action, &QAction::toggled, indicator, [this, type](bool checked) {
+            if (checked) {
+                indicator->showOutputType(type);
+            }
+        });
+    }
+    connect(ui->action_Degrees, &QAction::toggled, indicator,
+            [this](bool checked) { indicator->showAngle(checked ? angleDegrees : angleRadians); });
+}
+
+void MainWindow::returnPressed() {
+    ui->buttonOk->setDown(true);
+    okRelease->start();
+    calculate();
+}
+
 void MainWindow::calculate() {
     closeErrorMessage();
     const QString text = ui->calcInput->text();
-    history.addExpression(text);
+    // A result left as it stands is no new entry: it is the result of the entry before.
+    resultRepeated = ui->calcInput->holdsFreshResult();
+    if (resultRepeated) {
+        history.resetPos();
+    } else {
+        history.addExpression(text);
+    }
+    lastExpression = text;
     emit calcString(text);
     ui->actionRecalculate->setEnabled(true);
     const bool canStep = history.count() != 1;
@@ -193,18 +265,108 @@ void MainWindow::calculate() {
 }
 
 void MainWindow::calculated(const QString &msg, const bool &errorOccurred) {
+    lastCalculationFailed = errorOccurred;
     if (errorOccurred) {
         displayErrorMessage(msg);
         errorFromService = true;
+        markError();
     } else {
         // Selected from the end back to the start: the cursor stands at 0 and the next
-        // keystroke replaces the result.
-        ui->calcInput->setText(msg);
-        ui->calcInput->setSelection(static_cast<int>(msg.size()), -static_cast<int>(msg.size()));
+        // keystroke replaces the result, or carries it on with an operator.
+        ui->calcInput->showResult(msg);
+        if (!resultRepeated || msg != lastExpression) {
+            results->addResult(lastExpression, msg);
+        }
+        lastResult = msg;
+        ui->actionCopy_result->setEnabled(true);
     }
     // A variable assigned by the expression shows in the open dialog at once.
     if (varsFuncs != nullptr) {
         varsFuncs->reload();
+    }
+}
+
+void MainWindow::markError() {
+    const QTCalc::errorPlace place = calcService.lastErrorPlace();
+    if (place.text.isEmpty() || ui->calcInput->text() != lastExpression) {
+        return;
+    }
+    if (place.position >= 0) {
+        ui->calcInput->selectToken(place.text, place.position);
+    } else {
+        ui->calcInput->selectName(place.text);
+    }
+}
+
+void MainWindow::calculateLines(const QStringList &lines) {
+    for (const QString &line : lines) {
+        if (line.size() > ui->calcInput->maxLength()) {
+            pasteTooLong();
+            return;
+        }
+        ui->calcInput->setText(line);
+        calculate();
+        if (lastCalculationFailed) {
+            return;
+        }
+    }
+}
+
+void MainWindow::pasteTooLong() {
+    displayErrorMessage(tr("The expression is too long: the input line holds at most %1 "
+                           "characters")
+                            .arg(ui->calcInput->maxLength()));
+}
+
+void MainWindow::useText(const QString &text) {
+    ui->calcInput->setText(text);
+    history.resetPos();
+    ui->calcInput->setFocus();
+}
+
+void MainWindow::showResults(bool shown) {
+    if (shown != ui->actionShow_results->isChecked()) {
+        ui->actionShow_results->setChecked(shown); // comes back here
+        return;
+    }
+    if (shown == !results->isHidden()) {
+        return;
+    }
+    const int spacing = ui->verticalLayout->spacing();
+    if (shown) {
+        // The fixed height of the compact window, whatever the form or the desktop made it.
+        compactHeight = maximumHeight();
+        if (resultsHeight < leastResultsHeight) {
+            resultsHeight = defaultResultsHeight;
+        }
+        results->show();
+        setMinimumHeight(compactHeight + spacing + leastResultsHeight);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+        resize(width(), compactHeight + resultsHeight);
+        results->scrollToBottom();
+    } else {
+        if (results->isVisible()) {
+            resultsHeight = height() - compactHeight;
+        }
+        results->hide();
+        setMinimumHeight(compactHeight);
+        setMaximumHeight(compactHeight);
+        resize(width(), compactHeight);
+    }
+    settings.setResultsShown(shown);
+}
+
+void MainWindow::copyLastResult() {
+    if (!lastResult.isEmpty()) {
+        QGuiApplication::clipboard()->setText(lastResult);
+    }
+}
+
+void MainWindow::switchAngleUnit() {
+    if (ui->action_Degrees->isChecked()) {
+        ui->action_Radians->trigger();
+    } else {
+        ui->action_Degrees->trigger();
     }
 }
 
@@ -310,6 +472,12 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         emit saveCalculator();
         settings.setHistory(history.toSection(QStringLiteral("history")));
         settings.setWindowGeometry(saveGeometry());
+        if (results->isVisible()) {
+            resultsHeight = height() - compactHeight;
+        }
+        if (resultsHeight >= leastResultsHeight) {
+            settings.setResultsHeight(resultsHeight);
+        }
         settings.save();
     } catch (...) {
         // Saving at close never stops the program from ending.
@@ -321,6 +489,7 @@ void MainWindow::changeEvent(QEvent *event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        results->setAccessibleName(tr("Results"));
         // The service renders its last error again from the engine's error, in the new
         // language; the fade goes on where it stands.
         const QString sentence = calcService.lastErrorSentence();
@@ -559,6 +728,10 @@ void MainWindow::restoreSettings() {
     // does not lose it. restoreGeometry moves a window that would lie off every screen
     // back onto one and ignores data it cannot read.
     try {
+        resultsHeight = settings.resultsHeight();
+        if (settings.resultsShown()) {
+            ui->actionShow_results->setChecked(true);
+        }
         const QByteArray geometry = settings.windowGeometry();
         if (!geometry.isEmpty()) {
             restoreGeometry(geometry);

@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 class QAbstractButton;
 class QColor;
@@ -16,9 +17,12 @@ class QCloseEvent;
 class QEvent;
 class QShowEvent;
 class QMessageBox;
+
 class QTimer;
 class QTranslator;
 class dialogAbout;
+class modeIndicator;
+class resultsList;
 class varsFuncsDialog;
 
 namespace Ui {
@@ -26,8 +30,9 @@ class MainWindow;
 }
 
 // The program's only top-level window: one input line whose expression goes to the calculator
-// service on Return, the result or a fading error line below it, and the menus. It owns the
-// service, the update checker, the user's settings (read at construction and written at
+// service on Return, the result or a fading error line below it with the output type and
+// angle unit beside it, the list of this session's results (hidden at first), and the menus. It
+// owns the service, the update checker, the user's settings (read at construction and written at
 // close), the translators and the expression history.
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -48,9 +53,11 @@ signals:
     void recalculate();
 
 public slots:
-    // Fades out any error, adds the input to the history and asks the service to evaluate it.
+    // Fades out any error, adds the input to the history (unless it is the newest entry, or a
+    // result left as it stands) and asks the service to evaluate it.
     void calculate();
-    // Shows a result selected in the input line, or fades in an error sentence.
+    // Shows a result selected in the input line and adds it to the results list, or fades in
+    // an error sentence and selects in the line what the error points at.
     void calculated(const QString &msg, const bool &errorOccurred);
     // Fades msg in below the input line, 10 % every 75 ms.
     void displayErrorMessage(const QString &msg);
@@ -75,6 +82,20 @@ private slots:
     void on_showVarsFuncs_clicked();
     void varsFuncsDialogClosed();
     void settingLoadError(const QString &msg);
+    // Return and Enter: calculates at once; the Ok button shows itself pressed for a moment.
+    void returnPressed();
+    // Calculates pasted lines one after the other; the first that fails stops, left in the
+    // line with its error.
+    void calculateLines(const QStringList &lines);
+    // Says that a paste was refused because the expression would be too long.
+    void pasteTooLong();
+    // Puts text (from the results list) into the input line, the caret at its end.
+    void useText(const QString &text);
+    // Shows or hides the results list; the window grows by the list's height or goes back to
+    // its fixed height.
+    void showResults(bool shown);
+    void copyLastResult();
+    void switchAngleUnit();
 
     void on_actionShow_history_triggered();
     void on_actionScientific_triggered();
@@ -122,6 +143,11 @@ private:
     void startUpdateCheck(bool asked);
     // The red of the error sentence: the usual pure red, lighter on a dark background.
     QColor errorColour() const;
+    // Selects the token or name that the last error points at, when the line still holds the
+    // expression that failed.
+    void markError();
+    // Adds the results list and the indicator to the form and wires them.
+    void addResultsAndIndicator();
 
     Ui::MainWindow *ui;
     QTCalc calcService;
@@ -144,4 +170,18 @@ private:
     // Whether the error line shows the service's sentence, which a language switch renders
     // anew; false for a sentence given to displayErrorMessage by anyone else.
     bool errorFromService = false;
+    resultsList *results = nullptr;
+    modeIndicator *indicator = nullptr;
+    // Releases the Ok button that Return shows pressed.
+    QTimer *okRelease = nullptr;
+    // The expression last sent to the service, and whether it was a result left unchanged.
+    QString lastExpression;
+    bool resultRepeated = false;
+    // The last result shown, for Copy last result, and whether the last evaluation failed.
+    QString lastResult;
+    bool lastCalculationFailed = false;
+    // The window's fixed height without the results list, and the height the shown list adds
+    // to it.
+    int compactHeight = 0;
+    int resultsHeight = 0;
 };

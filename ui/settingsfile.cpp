@@ -152,3 +152,27 @@ QByteArray settingsFile::windowGeometry() {
 void settingsFile::setWindowGeometry(const QByteArray &geometry) {
     document["window"]["geometry"] = geometry.toBase64().toStdString();
 }
+
+bool settingsFile::resultsShown() {
+    if (!document.exists("window") || !document["window"].exists("results") ||
+        !document["window"]["results"].isType(zini::boolType)) {
+        return false;
+    }
+    return document["window"]["results"].toBool();
+}
+
+void settingsFile::setResultsShown(bool shown) {
+    document["window"]["results"] = shown;
+}
+
+int settingsFile::resultsHeight() {
+    if (!document.exists("window") || !document["window"].exists("resultsHeight") ||
+        !document["window"]["resultsHeight"].isType(zini::intType)) {
+        return 0;
+    }
+    return qMax(0, document["window"]["resultsHeight"].toInt());
+}
+
+void settingsFile::setResultsHeight(int height) {
+    document["window"]["resultsHeight"] = height;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QListWidget>
+#include <QString>
+
+class QContextMenuEvent;
+class QEvent;
+class QListWidgetItem;
+
+// The calculations of this session, one row "expression = result" each, the newest at the
+// bottom and in view. Activating a row (double click, Return) offers its result for the input
+// line; the context menu also offers the expression and copies either to the clipboard.
+class resultsList : public QListWidget {
+    Q_OBJECT
+
+public:
+    explicit resultsList(QWidget *parent = nullptr);
+
+    // Appends a row for one successful calculation and brings it into view.
+    void addResult(const QString &expression, const QString &result);
+    // The expression and the result of row (empty for a row that does not exist).
+    QString expressionAt(int row) const;
+    QString resultAt(int row) const;
+
+signals:
+    // The user asked to put text (a row's result or expression) into the input line.
+    void useText(const QString &text);
+
+protected:
+    bool event(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void rowActivated(QListWidgetItem *item);
+};
