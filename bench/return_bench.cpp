@@ -2,8 +2,9 @@
 // line, beside the direct call of the window's calculation as the baseline of the same run.
 // The window holds 1,000 variables and 100 functions; the cases add 10,000 rows in the results
 // list (shown) and the variables and functions dialog open. Prints the median of each case,
-// and the ratio to the baseline. Started with "--check", it also exits 1 when a key press does
-// not give its result within one frame (16 ms), so a slow Return shows as a failure.
+// and the ratio to the baseline; "painted" also counts what the calculation posted (the list's
+// layout, painting). Started with "--check", it also exits 1 when a key press is not painted
+// within one frame (16 ms), so a slow Return shows as a failure.
 #include "service/qtcalc.h"
 #include "ui/mainwindow.h"
 
@@ -101,6 +102,7 @@ int main(int argc, char **argv) {
         focusInput();
         settle();
         std::vector<double> keyTimes;
+        std::vector<double> paintedTimes;
         std::vector<double> directTimes;
         for (int run = 0; run < runs; ++run) {
             // The direct call: what the calculation itself costs.
@@ -123,13 +125,16 @@ int main(int argc, char **argv) {
             if (input->text() == text) {
                 allCalculated = false;
             }
+            // And until everything it posted (the list's layout, painting) has been handled.
             settle();
+            paintedTimes.push_back(key.nsecsElapsed() / 1e6);
         }
         const double keyTime = median(keyTimes);
         const double directTime = median(directTimes);
-        withinFrame = withinFrame && keyTime <= frame;
-        std::printf("  %-52s key %9.3f ms   direct %7.3f ms   %7.2f x direct\n", name, keyTime,
-                    directTime, keyTime / std::max(directTime, 1e-6));
+        const double paintedTime = median(paintedTimes);
+        withinFrame = withinFrame && paintedTime <= frame;
+        std::printf("  %-52s key %8.3f ms  painted %8.3f ms  direct %7.3f ms  %6.2f x direct\n",
+                    name, keyTime, paintedTime, directTime, keyTime / std::max(directTime, 1e-6));
     };
 
     std::printf("%d variables, %d functions; median of %d runs each\n", variableCount,

@@ -1,8 +1,10 @@
 #include "ui/modeindicator.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QSizePolicy>
 #include <QToolButton>
 
 namespace {
@@ -41,6 +43,8 @@ QToolButton *indicatorButton(const QString &name, QWidget *parent) {
 modeIndicator::modeIndicator(QMenu *outputMenu, QWidget *parent)
     : QWidget(parent), outputButton(indicatorButton(QStringLiteral("outputIndicator"), this)),
       angleButton(indicatorButton(QStringLiteral("angleIndicator"), this)) {
+    // As wide as its two words: the error line beside it keeps the rest of the row.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

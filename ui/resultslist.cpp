@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -25,6 +26,10 @@ resultsList::resultsList(QWidget *parent) : QListWidget(parent) {
     setTextElideMode(Qt::ElideMiddle);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows in the normal weight: the window's bold is for the input line and the buttons.
+    QFont rowFont = font();
+    rowFont.setBold(false);
+    setFont(rowFont);
     connect(this, &QListWidget::itemActivated, this, &resultsList::rowActivated);
 }
 
