@@ -1,7 +1,8 @@
-#include "ui/datapaths.h"
-#include "ui/filelocations.h"
+#include "desktop/datapaths.h"
+#include "desktop/filelocations.h"
+#include "desktop/singleinstance.h"
+#include "ui/bringtofront.h"
 #include "ui/mainwindow.h"
-#include "ui/singleinstance.h"
 
 #include <QApplication>
 

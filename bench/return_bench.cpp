@@ -74,7 +74,7 @@ int main(int argc, char **argv) {
         for (int i = 0; i < functionCount; ++i) {
             service.setFunc(QStringLiteral("f%1").arg(i), QStringLiteral("ARG0*%1+ARG1").arg(i));
         }
-        if (!service.saveSettingsTo(QDir::current().filePath(QStringLiteral("calcsettings")))) {
+        if (!service.saveStateTo(QDir::current().filePath(QStringLiteral("calcsettings")))) {
             return 1;
         }
     }

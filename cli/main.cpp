@@ -187,14 +187,6 @@ int main(int argc, char *argv[]) {
 
     QTCalc service(output, angle);
     bool failed = false;
-    QObject::connect(&service, &QTCalc::result, [&failed](const QString &msg, const bool &error) {
-        if (error) {
-            failed = true;
-            writeLine(stderr, QStringLiteral("error: ") + msg);
-        } else {
-            writeLine(stdout, msg);
-        }
-    });
     QObject::connect(&service, &QTCalc::error, [&failed](const QString &msg) {
         failed = true;
         writeLine(stderr, QStringLiteral("error: ") + msg);
@@ -218,7 +210,13 @@ int main(int argc, char *argv[]) {
             return;
         }
         try {
-            service.calculate(expression);
+            const calcOutcome outcome = service.evaluate(expression);
+            if (outcome.failed) {
+                failed = true;
+                writeLine(stderr, QStringLiteral("error: ") + outcome.text);
+            } else {
+                writeLine(stdout, outcome.text);
+            }
         } catch (const std::bad_alloc &) {
             outOfMemory("to calculate the expression");
         }
@@ -229,7 +227,7 @@ int main(int argc, char *argv[]) {
     if (keepState) {
         service.holdStateLock(statePath);
         try {
-            service.loadSettingsFrom(statePath);
+            service.loadStateFrom(statePath);
         } catch (const std::bad_alloc &) {
             outOfMemory("to load the state file");
             // What could not be read in full is never replaced by less.
@@ -262,7 +260,7 @@ int main(int argc, char *argv[]) {
     // file is read or written.
     if (keepState) {
         try {
-            service.saveSettingsTo(statePath);
+            service.saveStateTo(statePath);
         } catch (const std::bad_alloc &) {
             outOfMemory("to save the state file");
         }

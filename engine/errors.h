@@ -9,7 +9,7 @@ namespace calc {
 using real = double;
 
 // Categories of calcError::code.
-enum errorCode {
+enum errorCode : int {
     errorUnknown = 0,           // internal or unexpected failure
     errorUnknownToken = 1,      // a character that fits no token
     errorUnexpectedToken = 2,   // a token where the grammar does not allow it
@@ -22,37 +22,84 @@ enum errorCode {
     errorRecursion = 9          // a user-defined function calling itself, or a call chain too deep
 };
 
+// Every error the engine and the calculator service raise. Each has one English message and
+// one category, defined once in errors.cpp; code that tells errors apart compares identities,
+// never message texts.
+enum class errorId {
+    unlisted, // an error built from a message that no identity has
+    emptyExpression,
+    unknownToken,
+    unexpectedToken,
+    unclosedBrackets,
+    unknownVariable,
+    unexpectedTokenId,
+    divisionByZero,
+    moduloByZero,
+    nonIntegerRoot,
+    negativeRoot,
+    unknownFunction,
+    recursion,
+    tooFewArguments,
+    tooManyArguments,
+    invalidExpression,
+    invalidArgument,
+    unknownError,         // a native routine failed
+    stlError,             // a standard library failure during an evaluation
+    unknownErrorOccurred, // any other failure during an evaluation
+    functionNotExecuted,  // a service built-in without its service
+    unknownVersion,       // a state file of another version (parseError)
+    corruptedFile         // a damaged state file (parseError)
+};
+
+// The English message of an error; the empty text for errorId::unlisted.
+const std::string &errorMessage(errorId id);
+// The category of an error; errorUnknown for errorId::unlisted.
+errorCode errorCategory(errorId id);
+
 // Root of every engine failure. Plain value classes: thrown by value, caught by reference.
 class error {};
 
 class errorWithMsg : public error {
 public:
-    // The English message; it is also the identity of the error.
+    // The English message; the catalogues translate the sentences built from it.
     std::string message;
+    // Which error this is.
+    errorId id;
 
+    explicit errorWithMsg(errorId id);
+    // The identity whose message is message, or errorId::unlisted.
     explicit errorWithMsg(const std::string &message);
 };
 
 // Every syntax and evaluation failure of the engine.
 class calcError : public errorWithMsg {
 public:
-    int code;
+    errorCode code;
     std::vector<std::string> texts;
     std::vector<real> numbers;
 
-    calcError(const std::string &message, int code, const std::vector<std::string> &texts = {},
+    // The error id with its message and category.
+    calcError(errorId id, const std::vector<std::string> &texts = {},
               const std::vector<real> &numbers = {});
-    calcError(const std::string &message, int code, real number);
-    calcError(const std::string &message, int code, const std::string &text);
-    calcError(const std::string &message, int code, const std::string &text, real number);
+    calcError(errorId id, real number);
+    calcError(errorId id, const std::string &text);
+    calcError(errorId id, const std::string &text, real number);
+
+    // An error given by its message and code (a routine of a caller's own): it has the
+    // identity whose message and category these are, or errorId::unlisted.
+    calcError(const std::string &message, errorCode code,
+              const std::vector<std::string> &texts = {}, const std::vector<real> &numbers = {});
+    calcError(const std::string &message, errorCode code, real number);
+    calcError(const std::string &message, errorCode code, const std::string &text);
 };
 
-// A state file that is not in the expected format ("Unknown version", "Corrupted file").
+// A state file that is not in the expected format (errorId::unknownVersion,
+// errorId::corruptedFile).
 class parseError : public errorWithMsg {
 public:
     std::string fileName;
 
-    parseError(const std::string &message, const std::string &fileName);
+    parseError(errorId id, const std::string &fileName);
 };
 
 // A value too big for a 32-bit integer base; base is 0 binary, 1 octal, 2 hexadecimal.

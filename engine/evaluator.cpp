@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -15,7 +16,7 @@ namespace calc {
 namespace {
 
 calcError unknownErrorOccurred() {
-    return calcError("Unknown error occurred", errorUnknown);
+    return calcError(errorId::unknownErrorOccurred);
 }
 
 // Counts one evaluation in progress for as long as it lives.
@@ -55,15 +56,16 @@ real calculator::operandValue(const token &operand) const {
             const bool negative = !operand.text.empty() && operand.text[0] == '-';
             const auto found = variables.find(negative ? operand.text.substr(1) : operand.text);
             if (found == variables.end()) {
-                throw calcError("Unknown variable", errorUnknownName, operand.text);
+                throw calcError(errorId::unknownVariable, operand.text);
             }
             return negative ? -found->second : found->second;
         }
         default:
-            throw calcError("Unexpected token id", errorUnexpectedToken, operand.text,
-                            real(operand.type));
+            throw calcError(errorId::unexpectedTokenId, operand.text, real(operand.type));
         }
     } catch (const calcError &) {
+        throw;
+    } catch (const std::bad_alloc &) {
         throw;
     } catch (...) {
         throw unknownErrorOccurred();
@@ -144,15 +146,18 @@ public:
         });
     }
 
-    // Runs work, which raises only calcError, on behalf of calculate(): a standard library
-    // failure becomes "STL error occurred", any other "Unknown error occurred".
+    // Runs work, which raises only calcError, on behalf of calculate(): running out of memory
+    // passes unchanged, so the caller can give the memory back; any other standard library
+    // failure becomes "STL error occurred", anything else "Unknown error occurred".
     template <typename Work> static real guarded(Work work) {
         try {
             return work();
         } catch (const calcError &) {
             throw;
+        } catch (const std::bad_alloc &) {
+            throw;
         } catch (const std::exception &failure) {
-            throw calcError("STL error occurred", errorUnknown, std::string(failure.what()));
+            throw calcError(errorId::stlError, std::string(failure.what()));
         } catch (...) {
             throw unknownErrorOccurred();
         }
@@ -223,7 +228,7 @@ public:
             // The function is looked up before any argument is evaluated.
             mathFunction *function = getFunction(name);
             if (!function) {
-                throw calcError("Unknown function", errorUnknownName, name);
+                throw calcError(errorId::unknownFunction, name);
             }
 
             // Arguments end at the commas of this call; a call inside one is passed over whole.
@@ -258,12 +263,12 @@ public:
     bool powers(index from, index to, index *cursor) {
         return operators(from, to, cursor, "^~", [](char symbol, real left, real right) {
             if (right != std::floor(right)) {
-                throw calcError("Non integer root", errorMath, right);
+                throw calcError(errorId::nonIntegerRoot, right);
             }
             const bool root = symbol == '~';
             const bool evenRoot = std::fmod(std::trunc(right), 2.0) == 0.0;
             if (root && left < 0 && evenRoot) {
-                throw calcError("Root of a negative value", errorMath, left);
+                throw calcError(errorId::negativeRoot, left);
             }
             if (!root) {
                 return std::pow(left, right);
@@ -301,7 +306,7 @@ public:
                 value = operand(previous) * right;
             } else if (symbol == '/' || symbol == '%') {
                 if (right == 0) {
-                    throw calcError(symbol == '%' ? "Modulo by 0" : "Division by 0", errorMath,
+                    throw calcError(symbol == '%' ? errorId::moduloByZero : errorId::divisionByZero,
                                     right);
                 }
                 const real left = operand(previous);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <new>
 #include <utility>
 
 namespace calc {
@@ -39,17 +40,19 @@ cppMathFunction::cppMathFunction(routineType routine, bool owned)
 
 real cppMathFunction::call(const std::vector<real> &arguments, const std::string &name) {
     if (arguments.empty()) {
-        throw calcError("Too less arguments", errorArguments, {name}, {0, 1});
+        throw calcError(errorId::tooFewArguments, {name}, {0, 1});
     }
     if (arguments.size() > 1) {
-        throw calcError("Too many arguments", errorArguments, {name}, {real(arguments.size()), 1});
+        throw calcError(errorId::tooManyArguments, {name}, {real(arguments.size()), 1});
     }
     try {
         return routine(arguments[0]);
     } catch (const calcError &failure) {
         rethrowWithName(failure, name);
+    } catch (const std::bad_alloc &) {
+        throw;
     } catch (...) {
-        throw calcError("Unknown error", errorUnknown);
+        throw calcError(errorId::unknownError);
     }
 }
 
@@ -61,8 +64,10 @@ real preDefinedMathFunction::call(const std::vector<real> &arguments, const std:
         return routine(arguments);
     } catch (const calcError &failure) {
         rethrowWithName(failure, name);
+    } catch (const std::bad_alloc &) {
+        throw;
     } catch (...) {
-        throw calcError("Unknown error", errorUnknown, name);
+        throw calcError(errorId::unknownError, name);
     }
 }
 
@@ -81,7 +86,7 @@ real userDefinedMathFunction::call(const std::vector<real> &arguments, const std
     // The body calculator must not be evaluated again while its evaluation is in progress.
     if (std::find(callStack.begin(), callStack.end(), name) != callStack.end()) {
         callStack.clear();
-        throw calcError("A function may not (indirectly) call itself", errorRecursion, name);
+        throw calcError(errorId::recursion, name);
     }
     callStack.push_back(name);
     std::map<std::string, real> saved;
@@ -94,24 +99,23 @@ real userDefinedMathFunction::call(const std::vector<real> &arguments, const std
             ++arity;
         }
         if (arguments.size() < arity) {
-            throw calcError("Too less arguments", errorArguments, {name},
+            throw calcError(errorId::tooFewArguments, {name},
                             {real(arguments.size()), real(arity)});
         }
         if (arguments.size() > arity) {
-            throw calcError("Too many arguments", errorArguments, {name},
+            throw calcError(errorId::tooManyArguments, {name},
                             {real(arguments.size()), real(arity)});
         }
 
         body.tokenizeIfNeeded();
         if (!body.isValid()) {
-            throw calcError("Invalid expression in the function", errorInvalidExpression,
-                            {body.expression, name});
+            throw calcError(errorId::invalidExpression, {body.expression, name});
         }
 
         // A chain of calls whose bodies would nest deeper than the evaluation depth the stack
         // is sized for is refused like a call of a function on the chain.
         if (calculator::evaluationDepth + 1 + bracketDepth(body.tokens) > maxEvaluationDepth) {
-            throw calcError("A function may not (indirectly) call itself", errorRecursion, name);
+            throw calcError(errorId::recursion, name);
         }
 
         for (std::size_t i = 0; i < arguments.size(); ++i) {

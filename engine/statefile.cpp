@@ -5,7 +5,6 @@
 #include "base/ascii.h"
 #include "base/files.h"
 
-#include <fstream>
 #include <string>
 
 namespace calc {
@@ -124,40 +123,18 @@ void stateFile::writeFile(const std::string &path) const {
 void stateFile::readFile(const std::string &path) {
     entries.clear();
 
-    // Only a regular file is opened: a FIFO or a device would block the reader or never end.
-    if (!base::isRegularFile(path)) {
-        throw fileError(path, fileError::cannotOpen);
-    }
-    std::ifstream in(path, std::ios::in | std::ios::binary);
-    if (!in.is_open()) {
-        throw fileError(path, fileError::cannotOpen);
-    }
+    // The shared non-blocking read: a FIFO or a device is refused, never waited on.
     std::string data;
-    try {
-        // The version byte is looked at before anything else is read, so a file that is not a
-        // state file (even an endless one) is turned away at once.
-        const int first = in.get();
-        if (in.bad()) {
-            throw fileError(path, fileError::readFailed);
-        }
-        if (first != static_cast<unsigned char>(fileVersion)) {
-            throw parseError("Unknown version", path);
-        }
-        data.assign(1, fileVersion);
-        char buffer[65536];
-        while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-            data.append(buffer, std::size_t(in.gcount()));
-        }
-        if (in.bad()) {
-            throw fileError(path, fileError::readFailed);
-        }
-    } catch (const parseError &) {
-        throw;
-    } catch (const fileError &) {
-        throw;
-    } catch (...) {
-        // Running out of memory on a huge file is a read failure like any other.
+    switch (base::readFile(path, data)) {
+    case base::readResult::read:
+        break;
+    case base::readResult::cannotOpen:
+        throw fileError(path, fileError::cannotOpen);
+    case base::readResult::readFailed:
         throw fileError(path, fileError::readFailed);
+    }
+    if (data.empty() || data[0] != fileVersion) {
+        throw parseError(errorId::unknownVersion, path);
     }
 
     std::size_t position = 1;
@@ -178,15 +155,15 @@ void stateFile::readFile(const std::string &path) {
         // Every record ends with the zero byte after its value: a file cut anywhere inside
         // its last record is damaged, and is never read as a shorter value or name.
         if (!readText(key) || !readText(value)) {
-            throw parseError("Corrupted file", path);
+            throw parseError(errorId::corruptedFile, path);
         }
         if (key.size() < 2 || (key[0] != 'v' && key[0] != 'f') || !isValidName(key.substr(1))) {
-            throw parseError("Corrupted file", path);
+            throw parseError(errorId::corruptedFile, path);
         }
         // A value that is not a number as the program writes it would load as some other
         // number and be lost at the next save.
         if (key[0] == 'v' && !isStoredNumberText(value)) {
-            throw parseError("Corrupted file", path);
+            throw parseError(errorId::corruptedFile, path);
         }
         entries.emplace(key, value);
     }

@@ -207,7 +207,7 @@ void calculator::tokenize() {
 
 void calculator::validate() {
     if (tokens.empty()) {
-        errors.emplace_back("Empty expression", errorEmptyExpression);
+        errors.emplace_back(errorId::emptyExpression);
         return;
     }
 
@@ -235,7 +235,7 @@ void calculator::validate() {
     };
     auto isAllowed = [&](int type) { return type >= 0 && type < 32 && (allowed & kind(type)); };
     auto unexpected = [&](const token &t, std::size_t at) {
-        errors.emplace_back("Unexpected token", errorUnexpectedToken, t.text, real(at));
+        errors.emplace_back(errorId::unexpectedToken, t.text, real(at));
     };
 
     for (token &t : tokens) {
@@ -245,7 +245,7 @@ void calculator::validate() {
             continue;
         }
         if (t.type == tokenUnknown) {
-            errors.emplace_back("Unknown token", errorUnknownToken, t.text, real(at));
+            errors.emplace_back(errorId::unknownToken, t.text, real(at));
             continue;
         }
         if (!isAllowed(t.type)) {
@@ -306,7 +306,7 @@ void calculator::validate() {
         unexpected(*last, lastAt);
     }
     if (depth > 0) {
-        errors.emplace_back("Unclosed bracket(s)", errorUnclosedBrackets, real(depth));
+        errors.emplace_back(errorId::unclosedBrackets, real(depth));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -17,8 +18,9 @@ const calc::real degreesPerRadian = 57.29577951308232;
 const calc::real largestModulus = 4294967295.0;
 
 calc::calcError countError(std::size_t given, std::size_t expected) {
-    const char *message = given < expected ? "Too less arguments" : "Too many arguments";
-    return calc::calcError(message, calc::errorArguments, std::vector<std::string>(),
+    return calc::calcError(given < expected ? calc::errorId::tooFewArguments
+                                            : calc::errorId::tooManyArguments,
+                           std::vector<std::string>(),
                            std::vector<calc::real>{calc::real(given), calc::real(expected)});
 }
 
@@ -61,7 +63,7 @@ calc::real faculty(calc::real x) {
         return x;
     }
     if (x < 0) {
-        throw calc::calcError("Invalid argument!", calc::errorArguments, x);
+        throw calc::calcError(calc::errorId::invalidArgument, x);
     }
     if (x >= 171) {
         return std::numeric_limits<calc::real>::infinity();
@@ -76,8 +78,7 @@ calc::real faculty(calc::real x) {
 
 // A rejected argument list of "rand"; the arguments travel along so the user sees them.
 calc::calcError invalidRandArguments(const std::vector<calc::real> &arguments) {
-    return calc::calcError("Invalid argument!", calc::errorArguments, std::vector<std::string>(),
-                           arguments);
+    return calc::calcError(calc::errorId::invalidArgument, std::vector<std::string>(), arguments);
 }
 
 // rand(): 0 to 1; rand(n): 0 to n; rand(a, b): a to b. A modulus that is NaN, infinite or
@@ -198,7 +199,7 @@ QTCalcMemberMathFunction::QTCalcMemberMathFunction(QTCalc::memberRoutine member,
 calc::real QTCalcMemberMathFunction::call(const std::vector<calc::real> &arguments,
                                           const std::string &name) {
     if (target == nullptr) {
-        throw calc::calcError("The function couldn't be executed", calc::errorUnknown, name);
+        throw calc::calcError(calc::errorId::functionNotExecuted, name);
     }
     try {
         return (target->*member)(arguments);
@@ -206,8 +207,9 @@ calc::real QTCalcMemberMathFunction::call(const std::vector<calc::real> &argumen
         calc::calcError named(err);
         named.texts.push_back(name);
         throw named;
+    } catch (const std::bad_alloc &) {
+        throw;
     } catch (...) {
-        throw calc::calcError("Unknown error", calc::errorUnknown, std::vector<std::string>(),
-                              std::vector<calc::real>());
+        throw calc::calcError(calc::errorId::unknownError);
     }
 }

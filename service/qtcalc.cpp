@@ -20,27 +20,6 @@ QString fromEngine(const std::string &text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-// The engine format for an output type; automatic shows a time when the expression has ":".
-int engineFormat(outputType type, const QString &expr) {
-    switch (type) {
-    case outputAuto:
-        return expr.contains(QLatin1Char(':')) ? calc::formatTime : calc::formatAuto;
-    case outputBinary:
-        return calc::formatBinary;
-    case outputOctal:
-        return calc::formatOctal;
-    case outputDecimal:
-        return calc::formatDecimal;
-    case outputHexadecimal:
-        return calc::formatHexadecimal;
-    case outputScientific:
-        return calc::formatScientific;
-    case outputTime:
-        return calc::formatTime;
-    }
-    return calc::formatAuto;
-}
-
 // Puts the original entry of key back when originals holds one, so that a deleted or renamed
 // constant or built-in returns under its own name.
 template <typename Table, typename Set>
@@ -59,12 +38,12 @@ QTCalc::errorPlace placeOf(const calc::calcError &err) {
         return place;
     }
     const bool positioned =
-        err.code == calc::errorUnknownToken ||
-        (err.code == calc::errorUnexpectedToken && err.message == "Unexpected token");
+        err.id == calc::errorId::unknownToken || err.id == calc::errorId::unexpectedToken;
     if (positioned && !err.numbers.empty()) {
         place.text = fromEngine(err.texts.front());
         place.position = static_cast<int>(err.numbers.front());
-    } else if (err.code == calc::errorUnknownName) {
+    } else if (err.id == calc::errorId::unknownVariable ||
+               err.id == calc::errorId::unknownFunction) {
         place.text = fromEngine(err.texts.front());
         if (place.text.startsWith(QLatin1Char('-'))) {
             place.text.remove(0, 1);
@@ -132,37 +111,58 @@ std::map<QString, QString> QTCalc::getFuncs() const {
 }
 
 void QTCalc::calculate(const QString &expr) {
-    try {
-        evaluated(engine.calculate(toEngine(expr)), expr);
-    } catch (const calc::calcError &err) {
-        calcErrorOccurred(err);
-    } catch (const calc::overflowError &err) {
-        calcErrorOccurred(err);
-    } catch (const std::bad_alloc &) {
-        outOfMemory();
-    }
+    const calcOutcome outcome = evaluate(expr);
+    emit result(outcome.text, outcome.failed);
 }
 
 void QTCalc::recalculate() {
+    const calcOutcome outcome = evaluateAgain();
+    emit result(outcome.text, outcome.failed);
+}
+
+calcOutcome QTCalc::evaluate(const QString &expr) {
+    return run([&] { return engine.calculate(toEngine(expr)); }, expr);
+}
+
+calcOutcome QTCalc::evaluateAgain() {
+    return run([&] { return engine.calculate(); }, fromEngine(engine.expression));
+}
+
+template <typename Evaluation> calcOutcome QTCalc::run(Evaluation evaluation, const QString &expr) {
     try {
-        evaluated(engine.calculate(), fromEngine(engine.expression));
+        const calc::real value = evaluation();
+        const std::string text =
+            calc::realToString(value, outputTypeFormat(currentOutputType, expr), -1);
+        lastError = nullptr;
+        lastPlace = errorPlace();
+        startSaveTimer();
+        return {fromEngine(text), false};
     } catch (const calc::calcError &err) {
-        calcErrorOccurred(err);
+        return failure(err);
     } catch (const calc::overflowError &err) {
-        calcErrorOccurred(err);
+        return failure(err);
     } catch (const std::bad_alloc &) {
-        outOfMemory();
+        return outOfMemory();
     }
 }
 
-// Formats a value for the current output type, reports it and counts it as a change.
-// Throws calc::overflowError when an integer base cannot hold the value.
-void QTCalc::evaluated(calc::real value, const QString &expr) {
-    const std::string text = calc::realToString(value, engineFormat(currentOutputType, expr), -1);
-    lastError = nullptr;
+calcOutcome QTCalc::failure(const calc::calcError &err) {
+    lastError = [err]() { return errorSentence(err); };
+    lastPlace = placeOf(err);
+    return {lastError(), true};
+}
+
+calcOutcome QTCalc::failure(const calc::overflowError &err) {
+    lastError = [err]() { return overflowSentence(err); };
     lastPlace = errorPlace();
-    emit result(fromEngine(text), false);
-    startSaveTimer();
+    return {lastError(), true};
+}
+
+calcOutcome QTCalc::outOfMemory() {
+    engine.setExpression(std::string());
+    lastError = []() { return outOfMemorySentenceText(); };
+    lastPlace = errorPlace();
+    return {lastError(), true};
 }
 
 void QTCalc::setOutputType(const outputType &newType) {
@@ -174,29 +174,11 @@ void QTCalc::setAngleType(const angleType &newType) {
 }
 
 void QTCalc::calcErrorOccurred(const calc::calcError &err) {
-    // The engine hands on a standard library failure under evaluation with its description.
-    if (err.code == calc::errorUnknown && err.message == "STL error occurred" &&
-        err.texts == std::vector<std::string>{std::bad_alloc().what()}) {
-        outOfMemory();
-        return;
-    }
-    lastError = [err]() { return errorSentence(err); };
-    lastPlace = placeOf(err);
-    emit result(lastError(), true);
-}
-
-// The expression is dropped, which gives its memory back; variables and functions stay.
-void QTCalc::outOfMemory() {
-    engine.setExpression(std::string());
-    lastError = []() { return outOfMemorySentenceText(); };
-    lastPlace = errorPlace();
-    emit result(lastError(), true);
+    emit result(failure(err).text, true);
 }
 
 void QTCalc::calcErrorOccurred(const calc::overflowError &err) {
-    lastError = [err]() { return overflowSentence(err); };
-    lastPlace = errorPlace();
-    emit result(lastError(), true);
+    emit result(failure(err).text, true);
 }
 
 QString QTCalc::lastErrorSentence() const {
@@ -232,14 +214,16 @@ void QTCalc::deleteVar(const QString &name) {
     startSaveTimer();
 }
 
-void QTCalc::renameVar(const QString &oldName, const QString &newName) {
+bool QTCalc::renameVar(const QString &oldName, const QString &newName) {
     const std::string oldKey = toEngine(oldName);
     // A refused rename (no such variable, or the new name taken, by a constant too) changes
     // nothing. A renamed constant comes back under its own name with its original value.
-    if (calc::calculator::renameVariable(oldKey, toEngine(newName))) {
+    const bool renamed = calc::calculator::renameVariable(oldKey, toEngine(newName));
+    if (renamed) {
         restoreOriginal(defaultVars, oldKey, &calc::calculator::setVariable);
     }
     startSaveTimer();
+    return renamed;
 }
 
 void QTCalc::setFunc(const QString &name, const QString &content) {
@@ -262,9 +246,10 @@ void QTCalc::deleteFunc(const QString &name) {
     startSaveTimer();
 }
 
-void QTCalc::renameFunc(const QString &oldName, const QString &newName) {
+bool QTCalc::renameFunc(const QString &oldName, const QString &newName) {
     const std::string oldKey = toEngine(oldName);
     const std::string newKey = toEngine(newName);
+    bool renamed = false;
     // A refused rename (no such function, or the new name taken by a user function) changes
     // nothing: the built-in under the new name is only set aside when the rename can happen,
     // and the built-in under the old name only comes back when the old name was freed.
@@ -274,21 +259,22 @@ void QTCalc::renameFunc(const QString &oldName, const QString &newName) {
                 nullptr) {
             calc::calculator::deleteFunction(newKey);
         }
-        calc::calculator::renameFunction(oldKey, newKey);
+        renamed = calc::calculator::renameFunction(oldKey, newKey);
         const auto builtin = builtinFuncs.find(oldKey);
         if (builtin != builtinFuncs.end() && calc::calculator::getFunction(oldKey) == nullptr) {
             calc::calculator::setFunction(oldKey, builtin->second);
         }
     }
     startSaveTimer();
+    return renamed;
 }
 
 void QTCalc::loadSettings() {
-    loadSettingsFrom(stateFile());
+    loadStateFrom(stateFile());
 }
 
 void QTCalc::saveSettings() {
-    saveSettingsTo(stateFile());
+    saveStateTo(stateFile());
 }
 
 bool QTCalc::holdStateLock(const QString &path) {
@@ -305,7 +291,7 @@ void QTCalc::releaseStateLock() {
     lockedStatePath.clear();
 }
 
-bool QTCalc::loadSettingsFrom(const QString &path) {
+bool QTCalc::loadStateFrom(const QString &path) {
     if (!QFile::exists(path)) {
         return true;
     }
@@ -320,7 +306,7 @@ bool QTCalc::loadSettingsFrom(const QString &path) {
     try {
         state.readFile(enginePath);
         if (!state.applyTo(engine)) {
-            throw calc::parseError("Corrupted file", enginePath);
+            throw calc::parseError(calc::errorId::corruptedFile, enginePath);
         }
         if (unloadableFile == path) {
             unloadableFile.clear();
@@ -329,8 +315,8 @@ bool QTCalc::loadSettingsFrom(const QString &path) {
     } catch (const calc::parseError &err) {
         // The file is kept aside before a save replaces it, so its content can be recovered.
         unloadableFile = path;
-        emit error(
-            stateFileSentence(err.message == "Corrupted file" ? fileCorrupted : unknownVersion));
+        emit error(stateFileSentence(err.id == calc::errorId::corruptedFile ? fileCorrupted
+                                                                            : unknownVersion));
     } catch (const calc::fileError &) {
         // A file that exists but cannot be read is never replaced unseen either.
         unloadableFile = path;
@@ -339,7 +325,7 @@ bool QTCalc::loadSettingsFrom(const QString &path) {
     return false;
 }
 
-bool QTCalc::saveSettingsTo(const QString &path) {
+bool QTCalc::saveStateTo(const QString &path) {
     const std::string enginePath = QFile::encodeName(path).toStdString();
     base::fileLock lock;
     if (!(stateLock.held() && lockedStatePath == path)) {

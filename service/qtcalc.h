@@ -17,6 +17,12 @@
 // The unit in which the trigonometric built-ins read and give angles.
 enum angleType { angleDegrees = 0, angleRadians = 1 };
 
+// What one evaluation gave: the formatted result, or the error sentence when failed.
+struct calcOutcome {
+    QString text;
+    bool failed = false;
+};
+
 // The one object through which the interface reaches the expression engine: it owns the
 // engine's calculator and the built-in functions, formats results, turns engine errors into
 // translated sentences and keeps the engine's variables and functions in "calcsettings".
@@ -42,17 +48,23 @@ public:
 
     // Loads the state file at path into the engine, adding to what it holds. A missing file is
     // silent; a failure emits error() and leaves the engine as it was. Returns false on failure.
-    bool loadSettingsFrom(const QString &path);
+    bool loadStateFrom(const QString &path);
     // Writes the engine state atomically to path and stops the auto-save timer, making the
     // file's folder first when it is missing. A file that failed to load there is first
     // copied once to path + ".bak", which replaces an older copy only once it is complete.
     // On failure emits error() and returns false.
-    bool saveSettingsTo(const QString &path);
+    bool saveStateTo(const QString &path);
 
     // The state file that loadSettings() and saveSettings() use from now on. Until one is
     // given, it is "calcsettings" in the current working directory of each call.
     void setStateFile(const QString &path);
     QString stateFile() const;
+    // Calculates expr as the engine's new expression and returns the outcome; calculate()
+    // emits the same outcome as result(). A success starts the auto-save timer.
+    calcOutcome evaluate(const QString &expr);
+    // Evaluates the engine's current expression again, as recalculate() does.
+    calcOutcome evaluateAgain();
+
     // The error sentence of the last evaluation, rendered anew in the language installed
     // now; empty when that evaluation succeeded or none has run.
     QString lastErrorSentence() const;
@@ -84,10 +96,14 @@ public slots:
     // Evaluates the engine's current expression again, against the current variables.
     void recalculate();
     void setVar(const QString &name, const calc::real &value);
-    void renameVar(const QString &oldName, const QString &newName);
+    // True when the variable was renamed: false, changing nothing, when oldName is unknown
+    // or newName is taken.
+    bool renameVar(const QString &oldName, const QString &newName);
     void deleteVar(const QString &name);
     void setFunc(const QString &name, const QString &content);
-    void renameFunc(const QString &oldName, const QString &newName);
+    // True when the function was renamed: false, changing nothing, when oldName is unknown
+    // or newName is taken by a user-defined function.
+    bool renameFunc(const QString &oldName, const QString &newName);
     void deleteFunc(const QString &name);
     // The state file (stateFile()).
     void loadSettings();
@@ -109,10 +125,15 @@ private:
     calc::real arcFunction(const std::vector<calc::real> &arguments);
 
     void registerBuiltins();
-    void evaluated(calc::real value, const QString &expr);
+    // Runs one evaluation of the engine and formats its value for the current output type
+    // (automatic shows a time when expr has ":"). Every failure becomes the outcome's sentence.
+    template <typename Evaluation> calcOutcome run(Evaluation evaluation, const QString &expr);
+    // The failed outcomes: each remembers its sentence as the last error.
+    calcOutcome failure(const calc::calcError &err);
+    calcOutcome failure(const calc::overflowError &err);
+    // An evaluation ran out of memory: the expression is dropped, which gives its memory back.
+    calcOutcome outOfMemory();
     void startSaveTimer();
-    // An evaluation ran out of memory: says so as its result.
-    void outOfMemory();
 
     calc::calculator engine;
     // The state file given by setStateFile; empty for "calcsettings" in the current folder.

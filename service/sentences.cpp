@@ -30,12 +30,15 @@ struct placeholder {
     std::size_t index;
 };
 
-// One sentence of the error table. A null message matches any message of that code; a null
-// pattern means the engine's message followed by ": %1". bothTextsAtOnce fills %1 and %2 in
-// one step.
+// Stands in a row for any error of the row's code.
+const calc::errorId anyError = calc::errorId::unlisted;
+
+// One sentence of the error table, for one error of a code or (anyError) for every error of
+// it. A null pattern means the engine's message followed by ": %1". bothTextsAtOnce fills %1
+// and %2 in one step.
 struct sentenceRow {
-    int code;
-    const char *message;
+    calc::errorCode code;
+    calc::errorId id;
     const char *pattern;
     placeholder arguments[3];
     bool bothTextsAtOnce;
@@ -43,78 +46,78 @@ struct sentenceRow {
 
 const sentenceRow sentenceTable[] = {
     {calc::errorUnknownToken,
-     nullptr,
+     anyError,
      QT_TRANSLATE_NOOP("QTCalc", "Unknown token: '%1', at position %2"),
      {{textArgument, 0}, {positionArgument, 0}, {noArgument, 0}},
      false},
     {calc::errorUnexpectedToken,
-     "Unexpected token",
+     calc::errorId::unexpectedToken,
      QT_TRANSLATE_NOOP("QTCalc", "Unexpected token: '%1', at position %2"),
      {{textArgument, 0}, {positionArgument, 0}, {noArgument, 0}},
      false},
     {calc::errorUnexpectedToken,
-     nullptr,
+     anyError,
      QT_TRANSLATE_NOOP("QTCalc", "Unexpected token: '%1'"),
      {{textArgument, 0}, {noArgument, 0}, {noArgument, 0}},
      false},
     {calc::errorUnclosedBrackets,
-     nullptr,
+     anyError,
      QT_TRANSLATE_NOOP("QTCalc",
                        "You didn't close all brackets, %1 brackets still need to be closed!"),
      {{numberArgument, 0}, {noArgument, 0}, {noArgument, 0}},
      false},
     {calc::errorInvalidExpression,
-     nullptr,
+     anyError,
      QT_TRANSLATE_NOOP("QTCalc", "Invalid expression: '%1', in function %2"),
      {{textArgument, 0}, {textArgument, 1}, {noArgument, 0}},
      true},
     {calc::errorMath,
-     "Non integer root",
+     calc::errorId::nonIntegerRoot,
      QT_TRANSLATE_NOOP("QTCalc", "The second operand of a root must be an integer"),
      {{noArgument, 0}, {noArgument, 0}, {noArgument, 0}},
      false},
     {calc::errorMath,
-     "Root of a negative value",
+     calc::errorId::negativeRoot,
      QT_TRANSLATE_NOOP("QTCalc", "Can't take root of %1"),
      {{numberArgument, 0}, {noArgument, 0}, {noArgument, 0}},
      false},
     {calc::errorMath,
-     "Division by 0",
+     calc::errorId::divisionByZero,
      QT_TRANSLATE_NOOP("QTCalc", "Can't divide by 0!"),
      {{noArgument, 0}, {noArgument, 0}, {noArgument, 0}},
      false},
     {calc::errorMath,
-     "Modulo by 0",
+     calc::errorId::moduloByZero,
      QT_TRANSLATE_NOOP("QTCalc", "Can't modulo by 0!"),
      {{noArgument, 0}, {noArgument, 0}, {noArgument, 0}},
      false},
     {calc::errorArguments,
-     "Too less arguments",
+     calc::errorId::tooFewArguments,
      QT_TRANSLATE_NOOP("QTCalc", "To less arguments: %1 given, %2 expected in function %3"),
      {{numberArgument, 0}, {numberArgument, 1}, {textArgument, 0}},
      false},
     {calc::errorArguments,
-     "Too many arguments",
+     calc::errorId::tooManyArguments,
      QT_TRANSLATE_NOOP("QTCalc", "To many arguments: %1 given, %2 expected in function %3"),
      {{numberArgument, 0}, {numberArgument, 1}, {textArgument, 0}},
      false},
     {calc::errorArguments,
-     nullptr,
+     anyError,
      QT_TRANSLATE_NOOP("QTCalc", "Invalid argument: %1, given to function %2"),
      {{numberList, 0}, {textArgument, 0}, {noArgument, 0}},
      false},
     {calc::errorUnknownName,
-     nullptr,
+     anyError,
      nullptr,
      {{textArgument, 0}, {noArgument, 0}, {noArgument, 0}},
      false},
     {calc::errorEmptyExpression,
-     nullptr,
+     anyError,
      QT_TRANSLATE_NOOP("QTCalc", "Can't calculate an empty expression!"),
      {{noArgument, 0}, {noArgument, 0}, {noArgument, 0}},
      false},
     {calc::errorRecursion,
-     nullptr,
+     anyError,
      QT_TRANSLATE_NOOP("QTCalc",
                        "A function may function may not (indirectly) call itself, %1 does"),
      {{textArgument, 0}, {noArgument, 0}, {noArgument, 0}},
@@ -199,7 +202,7 @@ QString argumentText(const calc::calcError &err, const placeholder &where) {
 
 QString errorSentence(const calc::calcError &err) {
     for (const sentenceRow &row : sentenceTable) {
-        if (row.code != err.code || (row.message != nullptr && err.message != row.message)) {
+        if (row.code != err.code || (row.id != anyError && row.id != err.id)) {
             continue;
         }
         QString sentence = row.pattern != nullptr ? translated(row.pattern)

@@ -22,7 +22,7 @@ endforeach()
 add_custom_target(tarnivox_help ALL DEPENDS ${tarnivox_help_outputs})
 
 # The same catalogues and pages in the installed tree, where the programs look for them
-# relative to their own folder (ui/datapaths.h).
+# relative to their own folder (desktop/datapaths.h).
 include(GNUInstallDirs)
 set(tarnivox_qm_files)
 foreach(ts IN LISTS tarnivox_ts_files)

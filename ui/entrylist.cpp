@@ -1,7 +1,7 @@
 #include "ui/entrylist.h"
 
+#include "desktop/names.h"
 #include "ui/entryrow.h"
-#include "ui/names.h"
 
 #include <QElapsedTimer>
 #include <QEvent>

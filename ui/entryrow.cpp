@@ -1,6 +1,6 @@
 #include "ui/entryrow.h"
 
-#include "ui/names.h"
+#include "desktop/names.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,41 +1,18 @@
 #include "ui/historydialog.h"
 #include "ui_historydialog.h"
 
-#include "zini/value.h"
-
 #include <QEvent>
 #include <QKeySequence>
 #include <QListWidgetItem>
 #include <QMessageBox>
 #include <QShortcut>
 
-#include <string>
-
-namespace {
-
-// Entries are stored as 8-bit Latin-1 text; characters outside Latin-1 do not survive.
-std::string toStoredText(const QString &text) {
-    const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
-
-QString fromStoredText(const std::string &text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string entryKey(int index) {
-    return "history" + zini::intToString(index);
-}
-
-} // namespace
-
 calcHistoryDialog::calcHistoryDialog(const int &historySize, QWidget *parent)
-    : QDialog(parent), ui(nullptr), pos(-1), historySize(historySize),
+    : QDialog(parent), ui(nullptr), history(historySize),
       goUp(new QShortcut(QKeySequence(QStringLiteral("Up")), this)),
       goDown(new QShortcut(QKeySequence(QStringLiteral("Down")), this)) {
     goUp->setContext(Qt::WindowShortcut);
     goDown->setContext(Qt::WindowShortcut);
-    expressions.reserve(historySize > 0 ? historySize : 0);
     connect(goUp, &QShortcut::activated, this, &calcHistoryDialog::goUpActivated);
     connect(goDown, &QShortcut::activated, this, &calcHistoryDialog::goDownActivated);
 }
@@ -52,8 +29,10 @@ Ui::calcHistoryDialog *calcHistoryDialog::form() {
         ui->buttonUse->setDefault(true);
         connect(ui->listHistory, &QListWidget::itemDoubleClicked, this,
                 &calcHistoryDialog::on_buttonUse_clicked);
-        for (const QString &expr : expressions) {
-            ui->listHistory->addItem(expr);
+        showEntries();
+        // The main window may have stepped the history before the form existed.
+        if (history.position() != -1) {
+            showPosition();
         }
     }
     return ui;
@@ -68,80 +47,53 @@ void calcHistoryDialog::setVisible(bool visible) {
 
 void calcHistoryDialog::addExpression(const QString &expr) {
     // The same expression twice in a row is kept once.
-    if (!expressions.isEmpty() && expressions.last() == expr) {
+    if (history.count() > 0 && history.entries().last() == expr) {
         resetPos();
         return;
     }
-    if (expressions.size() + 1 > historySize && !expressions.isEmpty()) {
-        expressions.removeFirst();
-        if (ui != nullptr) {
+    const bool droppedOldest = history.add(expr);
+    if (ui != nullptr) {
+        if (droppedOldest) {
             delete ui->listHistory->takeItem(0);
         }
-    }
-    expressions.append(expr);
-    if (ui != nullptr) {
         ui->listHistory->addItem(expr);
     }
     resetPos();
 }
 
 QString calcHistoryDialog::currentExpression() const {
-    if (pos == -1) {
-        return QString();
-    }
-    if (pos == expressions.size()) {
-        // Browsing has built the form: the slot's expression is the button's text.
-        return ui != nullptr ? ui->buttonCurrExpr->text() : QString();
-    }
-    if (pos >= 0 && pos < expressions.size()) {
-        return expressions.at(pos);
-    }
-    return QString();
+    return history.currentExpression();
 }
 
 int calcHistoryDialog::count() const {
-    return static_cast<int>(expressions.size());
+    return history.count();
 }
 
 zini::section calcHistoryDialog::toSection(const QString &name) const {
-    zini::section stored(toStoredText(name));
-    stored.set("history_size", count());
-    for (int i = 0; i < count(); ++i) {
-        stored.set(entryKey(i), toStoredText(expressions.at(i)));
-    }
-    return stored;
+    return history.toSection(name);
 }
 
 void calcHistoryDialog::loadSection(const zini::section &section) {
     clear();
-    const zini::value size = section.get("history_size");
-    if (!size.isType(zini::intType)) {
-        return;
+    try {
+        history.loadSection(section);
+    } catch (...) {
+        // The entries read before the missing one are kept, and shown.
+        showEntries();
+        throw;
     }
-    const int stored = size.toInt();
-    if (stored < 1 || historySize < 1) {
-        return;
-    }
-    for (int i = 0; i < stored && i < historySize; ++i) {
-        const QString expr = fromStoredText(section.get(entryKey(i)).toString());
-        expressions.append(expr);
-        if (ui != nullptr) {
-            ui->listHistory->addItem(expr);
-        }
-    }
+    showEntries();
 }
 
 void calcHistoryDialog::clear() {
-    expressions.clear();
-    if (ui != nullptr) {
-        ui->listHistory->clear();
-    }
+    history.clear();
+    showEntries();
     resetPos();
     emit cleared();
 }
 
 void calcHistoryDialog::resetPos() {
-    pos = -1;
+    history.endBrowsing();
     if (ui == nullptr) {
         return; // the form is built in this state
     }
@@ -152,76 +104,51 @@ void calcHistoryDialog::resetPos() {
 }
 
 bool calcHistoryDialog::older(const QString &currExpr) {
-    return step(towardsOlder, currExpr);
+    if (!history.step(expressionHistory::towardsOlder, currExpr)) {
+        return false;
+    }
+    showPosition();
+    return true;
 }
 
 bool calcHistoryDialog::newer(const QString &currExpr) {
-    return step(towardsNewer, currExpr);
-}
-
-bool calcHistoryDialog::step(direction towards, const QString &currExpr) {
-    const int n = count();
-    if (n == 0) {
+    if (!history.step(expressionHistory::towardsNewer, currExpr)) {
         return false;
     }
-    const bool starting = pos == -1;
-    rememberExpression(currExpr);
-    if (starting) {
-        // Browsing starts at the newest entry going back and at the oldest going forward.
-        pos = towards == towardsOlder ? n - 1 : 0;
-    } else {
-        // The ring: below the oldest entry lies the slot, above the slot the oldest entry.
-        pos += towards;
-        if (pos < 0) {
-            pos = n;
-        } else if (pos > n) {
-            pos = 0;
-        }
-    }
-    if (pos == n) {
-        form()->buttonCurrExpr->setChecked(true);
-    }
-    selectPos();
+    showPosition();
     return true;
 }
 
 void calcHistoryDialog::goUpActivated() {
-    const int n = count();
-    if (n == 0) {
-        return;
+    if (history.move(expressionHistory::towardsOlder)) {
+        showPosition();
     }
-    if (--pos < 0) {
-        pos = n;
+}
+
+void calcHistoryDialog::goDownActivated() {
+    if (history.move(expressionHistory::towardsNewer)) {
+        showPosition();
     }
-    if (pos == n) {
-        // Outside browsing there is no remembered expression, so the slot is skipped.
-        if (!form()->buttonCurrExpr->isEnabled()) {
-            pos = n - 1;
-        } else {
-            form()->buttonCurrExpr->setChecked(true);
-        }
+}
+
+void calcHistoryDialog::showPosition() {
+    if (ui == nullptr) {
+        return; // shown when the form is built
+    }
+    ui->buttonCurrExpr->setText(history.rememberedText());
+    ui->buttonCurrExpr->setEnabled(history.remembers());
+    if (history.onSlot()) {
+        ui->buttonCurrExpr->setChecked(true);
     }
     selectPos();
 }
 
-void calcHistoryDialog::goDownActivated() {
-    const int n = count();
-    if (n == 0) {
+void calcHistoryDialog::showEntries() {
+    if (ui == nullptr) {
         return;
     }
-    if (++pos > n) {
-        pos = 0;
-        form()->listHistory->setCurrentRow(0);
-    }
-    if (pos < n) {
-        selectPos();
-    } else if (!form()->buttonCurrExpr->isEnabled()) {
-        pos = 0;
-        form()->listHistory->setCurrentRow(0);
-    } else {
-        form()->buttonCurrExpr->setChecked(true);
-        selectPos();
-    }
+    ui->listHistory->clear();
+    ui->listHistory->addItems(history.entries());
 }
 
 void calcHistoryDialog::on_listHistory_itemSelectionChanged() {
@@ -229,19 +156,19 @@ void calcHistoryDialog::on_listHistory_itemSelectionChanged() {
     ui->buttonUse->setEnabled(rowSelected || ui->buttonCurrExpr->isChecked());
     ui->buttonRemove->setEnabled(rowSelected);
     if (ui->listHistory->currentRow() != -1) {
-        pos = ui->listHistory->currentRow();
+        history.setPosition(ui->listHistory->currentRow());
     }
     ui->buttonCurrExpr->setChecked(ui->listHistory->currentItem() == nullptr);
 }
 
 void calcHistoryDialog::on_buttonCurrExpr_clicked() {
-    pos = ui->buttonCurrExpr->isChecked() ? count() : count() - 1;
+    history.setPosition(ui->buttonCurrExpr->isChecked() ? count() : count() - 1);
     selectPos();
 }
 
 void calcHistoryDialog::on_buttonUse_clicked() {
-    if (pos == count()) {
-        emit useExpression(ui->buttonCurrExpr->text());
+    if (history.onSlot()) {
+        emit useExpression(history.rememberedText());
     } else if (const QListWidgetItem *item = ui->listHistory->currentItem()) {
         emit useExpression(item->text());
     }
@@ -257,15 +184,15 @@ void calcHistoryDialog::on_buttonRemove_clicked() {
         return;
     }
     const int row = ui->listHistory->currentRow();
-    expressions.removeAt(row);
-    // Taking the row may move the list's current row, and with it pos.
+    history.removeAt(row);
+    // Taking the row may move the list's current row, and with it the position.
     delete ui->listHistory->takeItem(row);
     const int n = count();
-    if (pos == n) {
-        if (ui->buttonCurrExpr->isEnabled()) {
+    if (history.position() == n) {
+        if (history.remembers()) {
             ui->buttonCurrExpr->setChecked(true);
-        } else if (pos > 0) {
-            --pos;
+        } else if (n > 0) {
+            history.setPosition(n - 1);
         } else {
             resetPos();
         }
@@ -285,22 +212,17 @@ void calcHistoryDialog::on_buttonClearHistory_clicked() {
 
 void calcHistoryDialog::changeEvent(QEvent *event) {
     QDialog::changeEvent(event);
-    // A form not built yet takes the language of the moment it is built.
-    if (event->type() == QEvent::LanguageChange && ui != nullptr) {
-        ui->retranslateUi(this);
+    if (event->type() == QEvent::LanguageChange) {
+        // The form's texts come back in the new language and the button's text empty: the
+        // slot then yields an empty expression. A form not built yet takes the language of
+        // the moment it is built.
+        history.forgetRememberedText();
+        if (ui != nullptr) {
+            ui->retranslateUi(this);
+        }
     }
 }
 
 void calcHistoryDialog::selectPos() {
-    form()->listHistory->setCurrentRow(pos);
-}
-
-void calcHistoryDialog::rememberExpression(const QString &currExpr) {
-    // The dialog's own keys and clicks move pos without starting browsing; stepping on from
-    // there must still keep the input's text for the slot instead of an empty one.
-    if (form()->buttonCurrExpr->isEnabled()) {
-        return;
-    }
-    ui->buttonCurrExpr->setText(currExpr);
-    ui->buttonCurrExpr->setEnabled(true);
+    form()->listHistory->setCurrentRow(history.position());
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "desktop/expressionhistory.h"
 #include "zini/section.h"
 
 #include <QDialog>
-#include <QList>
 #include <QString>
 
 class QEvent;
@@ -13,11 +13,11 @@ namespace Ui {
 class calcHistoryDialog;
 }
 
-// The expressions the user has calculated, oldest first, at most historySize of them and none
-// twice in a row, shown
-// in a small modeless dialog whose widgets are made when it is first shown or browsed. It also
-// serves the main window's Up and Down: while browsing, pos walks a ring over the entries and one
-// extra slot (index n) that holds the expression that was in the input field when browsing began.
+// Shows the expressions the user has calculated (an expressionHistory of at most historySize
+// entries) in a small modeless dialog whose widgets are made when it is first shown. The main
+// window's Up and Down step the history through older() and newer() without making them; the
+// dialog's list, its current-expression button and its own Up and Down keys show and move the
+// same browsing position.
 class calcHistoryDialog : public QDialog {
     Q_OBJECT
 
@@ -72,24 +72,19 @@ private slots:
     void goDownActivated();
 
 private:
-    // The way older() and newer() move pos through the ring.
-    enum direction { towardsOlder = -1, towardsNewer = 1 };
-
-    // One step of browsing towards older or newer entries; false, with nothing changed, in
-    // an empty history.
-    bool step(direction towards, const QString &currExpr);
-    // Makes pos the list's current row; positions outside the list select no row.
+    // Shows the browsing state on a built form: the remembered text on the button, the slot's
+    // button checked, and the position as the list's current row.
+    void showPosition();
+    // Shows the list as the history holds it, on a built form.
+    void showEntries();
+    // Makes the position the list's current row; positions outside the list select no row.
     void selectPos();
-    // Starts browsing: the slot holds currExpr. Does nothing while browsing.
-    void rememberExpression(const QString &currExpr);
-    // The form, built with the entries on first use: a history that is never shown or browsed
-    // costs the window's start no widgets.
+    // The form, built with the entries on first use: a history that is never shown costs the
+    // window's start no widgets.
     Ui::calcHistoryDialog *form();
 
     Ui::calcHistoryDialog *ui; // null until form() builds it
-    int pos;
-    int historySize;
-    QList<QString> expressions;
+    expressionHistory history;
     QShortcut *goUp;
     QShortcut *goDown;
 };

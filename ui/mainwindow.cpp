@@ -1,8 +1,8 @@
 #include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "desktop/languageswitch.h"
 #include "ui/dialogabout.h"
-#include "ui/languageswitch.h"
 #include "ui/modeindicator.h"
 #include "ui/resultslist.h"
 #include "ui/varsfuncsdialog.h"
@@ -127,11 +127,11 @@ QString errorMessageStyle(const QColor &red, int alpha) {
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent, const QString &dataDir, const fileLocations &files)
+MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fileLocations &files)
     : QMainWindow(parent), ui(new Ui::MainWindow), calcService(outputAuto, angleRadians),
       errorMessageTimer(nullptr), errorMessageAlpha(0), varsFuncs(nullptr), updater(programVersion),
-      updateMessageBox(nullptr), about(nullptr), settings(files.settingsFile()),
-      translatorEn(nullptr), translatorNl(nullptr), history(100, this), workingDir(dataDir),
+      updateMessageBox(nullptr), about(nullptr), settingsIni(files.settingsFile()),
+      translatorEn(nullptr), translatorNl(nullptr), history(100, this), dataFolder(dataFolderPath),
       userFiles(files), updateCheckAsked(false), automaticCheckPending(false) {
     ui->setupUi(this);
     setPictures(ui, this);
@@ -214,13 +214,6 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::addResultsAndIndicator() {
-    results = new resultsList(ui->centralWidget);
-    results->setObjectName(QStringLiteral("resultsList"));
-    results->setAccessibleName(tr("Results"));
-    results->setMinimumHeight(leastResultsHeight);
-    results->hide();
-    ui->verticalLayout->addWidget(results, 1);
-    connect(results, &resultsList::useText, this, &MainWindow::useText);
     connect(ui->actionShow_results, &QAction::toggled, this, &MainWindow::showResults);
 
     indicator = new modeIndicator(ui->menuOutput_type, ui->centralWidget);
@@ -238,6 +231,21 @@ void MainWindow::addResultsAndIndicator() {
     }
     connect(ui->action_Degrees, &QAction::toggled, indicator,
             [this](bool checked) { indicator->showAngle(checked ? angleDegrees : angleRadians); });
+}
+
+resultsList *MainWindow::resultsView() {
+    if (results == nullptr) {
+        results = new resultsList(ui->centralWidget);
+        results->setObjectName(QStringLiteral("resultsList"));
+        results->setAccessibleName(tr("Results"));
+        results->setMinimumHeight(leastResultsHeight);
+        results->hide();
+        results->addResults(pendingResults);
+        pendingResults.clear();
+        ui->verticalLayout->addWidget(results, 1);
+        connect(results, &resultsList::useText, this, &MainWindow::useText);
+    }
+    return results;
 }
 
 void MainWindow::returnPressed() {
@@ -275,7 +283,11 @@ void MainWindow::calculated(const QString &msg, const bool &errorOccurred) {
         // keystroke replaces the result, or carries it on with an operator.
         ui->calcInput->showResult(msg);
         if (!resultRepeated || msg != lastExpression) {
-            results->addResult(lastExpression, msg);
+            if (results != nullptr) {
+                results->addResult(lastExpression, msg);
+            } else {
+                pendingResults.append({lastExpression, msg});
+            }
         }
         lastResult = msg;
         ui->actionCopy_result->setEnabled(true);
@@ -329,7 +341,7 @@ void MainWindow::showResults(bool shown) {
         ui->actionShow_results->setChecked(shown); // comes back here
         return;
     }
-    if (shown == !results->isHidden()) {
+    if (shown == (results != nullptr && !results->isHidden())) {
         return;
     }
     const int spacing = ui->verticalLayout->spacing();
@@ -339,7 +351,7 @@ void MainWindow::showResults(bool shown) {
         if (resultsHeight < leastResultsHeight) {
             resultsHeight = defaultResultsHeight;
         }
-        results->show();
+        resultsView()->show();
         setMinimumHeight(compactHeight + spacing + leastResultsHeight);
         setMaximumHeight(QWIDGETSIZE_MAX);
         resize(width(), compactHeight + resultsHeight);
@@ -353,7 +365,7 @@ void MainWindow::showResults(bool shown) {
         setMaximumHeight(compactHeight);
         resize(width(), compactHeight);
     }
-    settings.setResultsShown(shown);
+    settingsIni.setResultsShown(shown);
 }
 
 void MainWindow::copyLastResult() {
@@ -470,15 +482,15 @@ void MainWindow::settingLoadError(const QString &msg) {
 void MainWindow::closeEvent(QCloseEvent *event) {
     try {
         emit saveCalculator();
-        settings.setHistory(history.toSection(QStringLiteral("history")));
-        settings.setWindowGeometry(saveGeometry());
-        if (results->isVisible()) {
+        settingsIni.setHistory(history.toSection(QStringLiteral("history")));
+        settingsIni.setWindowGeometry(saveGeometry());
+        if (results != nullptr && results->isVisible()) {
             resultsHeight = height() - compactHeight;
         }
         if (resultsHeight >= leastResultsHeight) {
-            settings.setResultsHeight(resultsHeight);
+            settingsIni.setResultsHeight(resultsHeight);
         }
-        settings.save();
+        settingsIni.save();
     } catch (...) {
         // Saving at close never stops the program from ending.
     }
@@ -489,7 +501,9 @@ void MainWindow::changeEvent(QEvent *event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        results->setAccessibleName(tr("Results"));
+        if (results != nullptr) {
+            results->setAccessibleName(tr("Results"));
+        }
         // The service renders its last error again from the engine's error, in the new
         // language; the fade goes on where it stands.
         const QString sentence = calcService.lastErrorSentence();
@@ -523,13 +537,13 @@ void MainWindow::on_actionShow_history_triggered() {
 
 void MainWindow::chooseOutputType(outputType code) {
     calcService.setOutputType(code);
-    settings.setOutputType(code);
+    settingsIni.setOutputType(code);
     checkOutputTypeActions();
 }
 
 void MainWindow::checkOutputTypeActions() {
     for (const outputTypeEntry &entry : outputTypeEntries) {
-        ((*ui).*entry.action)->setChecked(settings.outputTypeIs(entry.type));
+        ((*ui).*entry.action)->setChecked(settingsIni.outputTypeIs(entry.type));
     }
 }
 
@@ -559,18 +573,18 @@ void MainWindow::on_action_Degrees_triggered() {
     ui->action_Degrees->setChecked(true);
     ui->action_Radians->setChecked(false);
     calcService.setAngleType(angleDegrees);
-    settings.setAngleType(angleDegrees);
+    settingsIni.setAngleType(angleDegrees);
 }
 
 void MainWindow::on_action_Radians_triggered() {
     ui->action_Degrees->setChecked(false);
     ui->action_Radians->setChecked(true);
     calcService.setAngleType(angleRadians);
-    settings.setAngleType(angleRadians);
+    settingsIni.setAngleType(angleRadians);
 }
 
 void MainWindow::on_actionAutocheck_for_updates_triggered(bool checked) {
-    settings.setAutoCheckForUpdates(checked);
+    settingsIni.setAutoCheckForUpdates(checked);
 }
 
 void MainWindow::on_actionCheck_for_updates_triggered() {
@@ -661,9 +675,9 @@ void MainWindow::on_actionAbout_triggered() {
 
 void MainWindow::on_actionHelp_triggered() {
     // The manual in the chosen language; the English one when that page is missing.
-    QString page = workingDir + QStringLiteral("/help/index.html");
-    if (settings.language() == "nl") {
-        const QString dutch = workingDir + QStringLiteral("/help/index_nl.html");
+    QString page = dataFolder + QStringLiteral("/help/index.html");
+    if (settingsIni.language() == "nl") {
+        const QString dutch = dataFolder + QStringLiteral("/help/index_nl.html");
         if (QFileInfo::exists(dutch)) {
             page = dutch;
         }
@@ -679,44 +693,44 @@ void MainWindow::on_actionHelp_triggered() {
 
 void MainWindow::on_actionEnglish_triggered() {
     markActiveLanguage(ui->actionEnglish, ui->actionDutch);
-    switchLanguage(english, translatorEn, translatorNl, workingDir);
-    settings.setLanguage(english.word);
+    switchLanguage(english, translatorEn, translatorNl, dataFolder);
+    settingsIni.setLanguage(english.word);
 }
 
 void MainWindow::on_actionDutch_triggered() {
     markActiveLanguage(ui->actionDutch, ui->actionEnglish);
-    switchLanguage(dutch, translatorNl, translatorEn, workingDir);
-    settings.setLanguage(dutch.word);
+    switchLanguage(dutch, translatorNl, translatorEn, dataFolder);
+    settingsIni.setLanguage(dutch.word);
 }
 
 void MainWindow::restoreSettings() {
     emit loadCalculator();
     try {
-        settings.load();
-        settings.completeMain();
-        if (!settings.historySizeReadable()) {
+        settingsIni.load();
+        settingsIni.completeMain();
+        if (!settingsIni.historySizeReadable()) {
             history.clear();
         }
-        ui->actionAutocheck_for_updates->setChecked(settings.autoCheckForUpdates());
-        if (settings.language() == dutch.word) {
+        ui->actionAutocheck_for_updates->setChecked(settingsIni.autoCheckForUpdates());
+        if (settingsIni.language() == dutch.word) {
             on_actionDutch_triggered();
         }
         // Started once the window is shown (showEvent).
-        automaticCheckPending = settings.autoCheckForUpdates();
-        history.loadSection(settings.history());
+        automaticCheckPending = settingsIni.autoCheckForUpdates();
+        history.loadSection(settingsIni.history());
         if (history.count() >= 1) {
             ui->actionPrevious_calculation->setEnabled(true);
             ui->actionNext_calculation->setEnabled(true);
         }
         outputType storedType = outputAuto;
-        if (settings.storedOutputType(&storedType)) {
+        if (settingsIni.storedOutputType(&storedType)) {
             for (const outputTypeEntry &entry : outputTypeEntries) {
                 if (entry.type == storedType) {
                     ((*ui).*entry.action)->trigger();
                 }
             }
         }
-        if (settings.storedAngleType() == angleDegrees) {
+        if (settingsIni.storedAngleType() == angleDegrees) {
             ui->action_Degrees->trigger();
         } else {
             ui->action_Radians->trigger();
@@ -728,11 +742,11 @@ void MainWindow::restoreSettings() {
     // does not lose it. restoreGeometry moves a window that would lie off every screen
     // back onto one and ignores data it cannot read.
     try {
-        resultsHeight = settings.resultsHeight();
-        if (settings.resultsShown()) {
+        resultsHeight = settingsIni.resultsHeight();
+        if (settingsIni.resultsShown()) {
             ui->actionShow_results->setChecked(true);
         }
-        const QByteArray geometry = settings.windowGeometry();
+        const QByteArray geometry = settingsIni.windowGeometry();
         if (!geometry.isEmpty()) {
             restoreGeometry(geometry);
         }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "desktop/datapaths.h"
+#include "desktop/filelocations.h"
+#include "desktop/settingsinifile.h"
 #include "service/qtcalc.h"
-#include "ui/datapaths.h"
-#include "ui/filelocations.h"
 #include "ui/historydialog.h"
-#include "ui/settingsfile.h"
 #include "updates/lazychecker.h"
 
+#include <QList>
 #include <QMainWindow>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -39,9 +41,9 @@ class MainWindow : public QMainWindow {
 
 public:
     // Builds the form, wires the service and restores the stored settings. The catalogues and
-    // the manual are read from dataDir (by default the program's own data folder); the user's
-    // files are those of files (by default as decided for the current folder now).
-    explicit MainWindow(QWidget *parent = nullptr, const QString &dataDir = dataDirectory(),
+    // the manual are read from dataFolderPath (by default the program's own data folder); the
+    // user's files are those of files (by default as decided for the current folder now).
+    explicit MainWindow(QWidget *parent = nullptr, const QString &dataFolderPath = dataDirectory(),
                         const fileLocations &files = fileLocations::atStartUp());
     // Writes nothing; the settings are written by closeEvent only.
     ~MainWindow() override;
@@ -146,8 +148,11 @@ private:
     // Selects the token or name that the last error points at, when the line still holds the
     // expression that failed.
     void markError();
-    // Adds the results list and the indicator to the form and wires them.
+    // Adds the indicator to the form and wires it and the results list's menu entry.
     void addResultsAndIndicator();
+    // The results list, made with the rows collected so far when it is first shown: a start
+    // that never shows it builds no list.
+    resultsList *resultsView();
 
     Ui::MainWindow *ui;
     QTCalc calcService;
@@ -157,11 +162,11 @@ private:
     updates::lazyUpdateChecker updater;
     QMessageBox *updateMessageBox;
     dialogAbout *about;
-    settingsFile settings;
+    settingsIniFile settingsIni;
     QTranslator *translatorEn;
     QTranslator *translatorNl;
     calcHistoryDialog history;
-    QString workingDir; // the data folder: catalogues and help/
+    QString dataFolder; // the catalogues and help/
     fileLocations userFiles;
     // The running check was asked for from the Help menu, so its failures are reported.
     bool updateCheckAsked;
@@ -170,7 +175,9 @@ private:
     // Whether the error line shows the service's sentence, which a language switch renders
     // anew; false for a sentence given to displayErrorMessage by anyone else.
     bool errorFromService = false;
-    resultsList *results = nullptr;
+    resultsList *results = nullptr; // null until first shown
+    // The rows of this session's results while the list has not been made.
+    QList<QPair<QString, QString>> pendingResults;
     modeIndicator *indicator = nullptr;
     // Releases the Ok button that Return shows pressed.
     QTimer *okRelease = nullptr;

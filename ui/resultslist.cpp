@@ -33,16 +33,31 @@ resultsList::resultsList(QWidget *parent) : QListWidget(parent) {
     connect(this, &QListWidget::itemActivated, this, &resultsList::rowActivated);
 }
 
-void resultsList::addResult(const QString &expression, const QString &result) {
-    QString shown = expression.size() > shownCharacters
-                        ? expression.left(shownCharacters) + QChar(0x2026)
-                        : expression;
+QListWidgetItem *resultsList::row(const QString &expression, const QString &result) {
+    const QString shown = expression.size() > shownCharacters
+                              ? expression.left(shownCharacters) + QChar(0x2026)
+                              : expression;
     auto *item = new QListWidgetItem(shown + QStringLiteral(" = ") + result);
     item->setData(expressionRole, expression);
     item->setData(resultRole, result);
+    return item;
+}
+
+void resultsList::addResult(const QString &expression, const QString &result) {
+    QListWidgetItem *item = row(expression, result);
     addItem(item);
     setCurrentItem(item);
     scrollToItem(item);
+}
+
+void resultsList::addResults(const QList<QPair<QString, QString>> &rows) {
+    for (const auto &[expression, result] : rows) {
+        addItem(row(expression, result));
+    }
+    if (count() > 0) {
+        setCurrentRow(count() - 1);
+        scrollToBottom();
+    }
 }
 
 QString resultsList::expressionAt(int row) const {

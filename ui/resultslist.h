@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QListWidget>
+#include <QPair>
 #include <QString>
 
 class QContextMenuEvent;
@@ -18,6 +20,8 @@ public:
 
     // Appends a row for one successful calculation and brings it into view.
     void addResult(const QString &expression, const QString &result);
+    // Appends a row for each (expression, result), in order, the last one current.
+    void addResults(const QList<QPair<QString, QString>> &rows);
     // The expression and the result of row (empty for a row that does not exist).
     QString expressionAt(int row) const;
     QString resultAt(int row) const;
@@ -32,4 +36,6 @@ protected:
 
 private:
     void rowActivated(QListWidgetItem *item);
+    // A new row, not yet in the list.
+    static QListWidgetItem *row(const QString &expression, const QString &result);
 };

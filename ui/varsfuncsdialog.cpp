@@ -174,24 +174,20 @@ void varsFuncsDialog::functionAdded(QString, QString) {
 }
 
 void varsFuncsDialog::variableRenamed(QString oldName, QString newName) {
-    // The engine renames only a known variable, and never onto a name it already has.
-    const std::map<QString, calc::real> known = qtCalc->getVars();
-    if (known.count(oldName) == 0 || known.count(newName) != 0) {
+    // A refused rename puts the old name back into the row.
+    if (!qtCalc->renameVar(oldName, newName)) {
         vars->restoreName(newName, oldName);
         return;
     }
-    qtCalc->renameVar(oldName, newName);
     // A renamed constant is back under its own name at once.
     refresh();
 }
 
 void varsFuncsDialog::functionRenamed(QString oldName, QString newName) {
-    const std::map<QString, QString> known = qtCalc->getFuncs();
-    if (known.count(oldName) == 0 || known.count(newName) != 0) {
+    if (!qtCalc->renameFunc(oldName, newName)) {
         funcs->restoreName(newName, oldName);
         return;
     }
-    qtCalc->renameFunc(oldName, newName);
     refresh();
 }
 

@@ -1,6 +1,6 @@
 #include "ui/varwidget.h"
 
-#include "ui/names.h"
+#include "desktop/names.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>

@@ -30,7 +30,7 @@ protected:
             return *failure;
         }
         ADD_FAILURE() << "no error raised by " << text;
-        return calc::calcError("", -1);
+        return calc::calcError("", calc::errorCode(-1));
     }
 };
 

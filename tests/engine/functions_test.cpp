@@ -1,6 +1,7 @@
 #include "tests/engine/enginesupport.h"
 
 #include <cmath>
+#include <new>
 
 using calc::calculator;
 using calc::real;
@@ -23,6 +24,12 @@ real divideByZero(real) {
 }
 real failNatively(real) {
     throw 1;
+}
+real runOutOfMemory(real) {
+    throw std::bad_alloc();
+}
+real runOutOfMemoryOverAll(const std::vector<real> &) {
+    throw std::bad_alloc();
 }
 real sum(const std::vector<real> &arguments) {
     real total = 0;
@@ -73,6 +80,24 @@ TEST_F(functions, nativeRoutineOverAllArguments) {
     EXPECT_EQ(calculator.calculate("sum(1,2,3,4)"), 10);
     EXPECT_EQ(calculator.calculate("minus(5,2)"), 3);
     expectError(errorOf("minus(1)"), {"Too many arguments", 6, {"minus"}, {1, 2}});
+}
+
+// Running out of memory is never dressed up as an engine error: it reaches the caller as
+// std::bad_alloc from every kind of function and through a user-defined function's body,
+// which leaves the call stack empty and the argument variables as they were.
+TEST_F(functions, runningOutOfMemoryPassesUnwrapped) {
+    calculator::setFunction("one", new calc::cppMathFunction(runOutOfMemory, true));
+    calculator::setFunction("all", new calc::preDefinedMathFunction(runOutOfMemoryOverAll, true));
+    define("user", "ARG0+one(1)");
+    calculator::setVariable("ARG0", 7);
+    for (const char *expression : {"one(1)", "2*all(1,2)", "(1+user(3))", "x=one(2)"}) {
+        SCOPED_TRACE(expression);
+        calculator calculator;
+        EXPECT_THROW(calculator.calculate(expression), std::bad_alloc);
+        EXPECT_TRUE(calc::userDefinedMathFunction::callStack.empty());
+        EXPECT_EQ(calculator::getVariables().at("ARG0"), 7);
+        EXPECT_FALSE(calculator::variableExists("x"));
+    }
 }
 
 struct arityCase {

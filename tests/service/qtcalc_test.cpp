@@ -71,6 +71,8 @@ private slots:
 
     void outputTypes_data();
     void outputTypes();
+    void evaluateReturnsWhatCalculateEmits_data() { outputTypes_data(); }
+    void evaluateReturnsWhatCalculateEmits();
     void outputTypeWords_data();
     void outputTypeWords();
     void typeChangesShowOnRecalculate();
@@ -230,7 +232,7 @@ void tst_QTCalc::errorSentences() {
     for (const QString &text : texts) {
         engineTexts.push_back(text.toStdString());
     }
-    const calc::calcError err(message.toStdString(), code, engineTexts,
+    const calc::calcError err(message.toStdString(), calc::errorCode(code), engineTexts,
                               std::vector<calc::real>(numbers.begin(), numbers.end()));
     QSignalSpy results(service.get(), &QTCalc::result);
     QSignalSpy errors(service.get(), &QTCalc::error);
@@ -377,6 +379,25 @@ void tst_QTCalc::outputTypes() {
     bool errorOccurred = !failed;
     QCOMPARE(evaluate(expression, &errorOccurred), text);
     QCOMPARE(errorOccurred, failed);
+}
+
+// The console's road: evaluate() and evaluateAgain() return the outcome that calculate() and
+// recalculate() emit, and emit nothing themselves.
+void tst_QTCalc::evaluateReturnsWhatCalculateEmits() {
+    QFETCH(outputType, type);
+    QFETCH(QString, expression);
+    QFETCH(QString, text);
+    QFETCH(bool, failed);
+    service->setOutputType(type);
+    QSignalSpy results(service.get(), &QTCalc::result);
+    const calcOutcome first = service->evaluate(expression);
+    const calcOutcome again = service->evaluateAgain();
+    QCOMPARE(results.count(), 0);
+    QCOMPARE(first.text, text);
+    QCOMPARE(first.failed, failed);
+    QCOMPARE(again.text, text);
+    QCOMPARE(again.failed, failed);
+    QCOMPARE(service->lastErrorSentence(), failed ? text : QString());
 }
 
 // The one table of output-type words that settings.ini and the console front-end share:
@@ -691,14 +712,16 @@ void tst_QTCalc::management_data() {
     QTest::newRow("renaming pi keeps pi") << QStringList{"var pi=3", "renvar pi x"}
                                           << QStringList{"x => 3", "pi => 3.14159265358979"};
     QTest::newRow("renaming onto an existing variable is refused")
-        << QStringList{"var a=1", "var b=2", "renvar a b"} << QStringList{"a => 1", "b => 2"};
+        << QStringList{"var a=1", "var b=2", "refused renvar a b"}
+        << QStringList{"a => 1", "b => 2"};
     QTest::newRow("renaming a variable onto a constant is refused")
-        << QStringList{"var x=5", "renvar x pi"} << QStringList{"x => 5", "pi => 3.14159265358979"};
+        << QStringList{"var x=5", "refused renvar x pi"}
+        << QStringList{"x => 5", "pi => 3.14159265358979"};
     QTest::newRow("renaming a changed constant onto a constant is refused")
-        << QStringList{"var pi=3", "renvar pi e"}
+        << QStringList{"var pi=3", "refused renvar pi e"}
         << QStringList{"pi => 3", "e => 2.71828182845905"};
     QTest::newRow("renaming an absent variable onto a constant changes nothing")
-        << QStringList{"renvar absent phi"}
+        << QStringList{"refused renvar absent phi"}
         << QStringList{"phi => 1.61803398874989", "absent => Unknown variable: absent"};
     QTest::newRow("deleting an unknown variable changes nothing")
         << QStringList{"delvar nothing"} << QStringList{"e => 2.71828182845905"};
@@ -728,13 +751,13 @@ void tst_QTCalc::management_data() {
         << QStringList{"func sin=ARG0*2", "renfunc sin twice"}
         << QStringList{"twice(3) => 6", "sin(pi/2) => 1"};
     QTest::newRow("renaming onto a user function is refused")
-        << QStringList{"func f=1", "func g=2", "renfunc f g"}
+        << QStringList{"func f=1", "func g=2", "refused renfunc f g"}
         << QStringList{"f() => 1", "g() => 2"};
     QTest::newRow("a refused rename keeps the user function hiding a built-in")
-        << QStringList{"func sin=ARG0*2", "func f=1", "renfunc sin f"}
+        << QStringList{"func sin=ARG0*2", "func f=1", "refused renfunc sin f"}
         << QStringList{"sin(3) => 6", "f() => 1"};
     QTest::newRow("renaming an absent function onto a built-in name changes nothing")
-        << QStringList{"renfunc absent cos"}
+        << QStringList{"refused renfunc absent cos"}
         << QStringList{"cos(0) => 1", "absent() => Unknown function: absent"};
     QTest::newRow("deleting a user function")
         << QStringList{"func f=1", "delfunc f"} << QStringList{"f() => Unknown function: f"};
@@ -749,7 +772,10 @@ void tst_QTCalc::management() {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, checks);
     std::map<QString, QString> functions;
-    for (const QString &step : steps) {
+    for (QString step : steps) {
+        // A rename answers whether it happened: "refused" marks the ones that must not.
+        const bool refused = step.startsWith("refused ");
+        step.remove(QRegularExpression("^refused "));
         const QString verb = step.section(' ', 0, 0);
         const QString rest = step.section(' ', 1);
         const QString left = rest.section(rest.contains('=') ? '=' : ' ', 0, 0);
@@ -759,13 +785,13 @@ void tst_QTCalc::management() {
         } else if (verb == "delvar") {
             service->deleteVar(rest);
         } else if (verb == "renvar") {
-            service->renameVar(left, right);
+            QCOMPARE(service->renameVar(left, right), !refused);
         } else if (verb == "func") {
             service->setFunc(left, right);
         } else if (verb == "delfunc") {
             service->deleteFunc(rest);
         } else if (verb == "renfunc") {
-            service->renameFunc(left, right);
+            QCOMPARE(service->renameFunc(left, right), !refused);
         } else {
             QFAIL(qPrintable("unknown step " + step));
         }
@@ -1087,8 +1113,8 @@ void tst_QTCalc::failedBackupKeepsTheOlderCopy() {
 void tst_QTCalc::fifoIsNeitherWaitedOnNorReplaced() {
     QCOMPARE(::mkfifo("fifo", 0600), 0);
     QSignalSpy errors(service.get(), &QTCalc::error);
-    QVERIFY(!service->loadSettingsFrom("fifo"));
-    QVERIFY(!service->saveSettingsTo("fifo"));
+    QVERIFY(!service->loadStateFrom("fifo"));
+    QVERIFY(!service->saveStateTo("fifo"));
     QCOMPARE(errors.count(), 2);
     QCOMPARE(errors.at(0).at(0).toString(),
              QString("An unexpected error occurred while trying to load the settings!"));
@@ -1119,14 +1145,14 @@ void tst_QTCalc::heldStateLockMakesOthersWait() {
     QVERIFY(service->holdStateLock("calcsettings"));
     QVERIFY(!othersMayLock());
     service->setVar("kept", 4);
-    QVERIFY(service->saveSettingsTo("calcsettings"));
-    QVERIFY(service->loadSettingsFrom("calcsettings"));
+    QVERIFY(service->saveStateTo("calcsettings"));
+    QVERIFY(service->loadStateFrom("calcsettings"));
     QVERIFY(!othersMayLock());
     service->releaseStateLock();
     QVERIFY(othersMayLock());
 
     // Without a held lock, each load and save takes it for its own duration only.
-    QVERIFY(service->saveSettingsTo("calcsettings"));
+    QVERIFY(service->saveStateTo("calcsettings"));
     QVERIFY(othersMayLock());
 }
 
@@ -1138,11 +1164,11 @@ void tst_QTCalc::folderNameOutsideAscii() {
     const QString file = QDir(folder).absoluteFilePath("calcsettings");
     QSignalSpy errors(service.get(), &QTCalc::error);
     service->setVar("kept", 12.5);
-    QVERIFY(service->saveSettingsTo(file));
+    QVERIFY(service->saveStateTo(file));
     QVERIFY(QFile::exists(file));
     recreateService();
     QSignalSpy errorsAfter(service.get(), &QTCalc::error);
-    QVERIFY(service->loadSettingsFrom(file));
+    QVERIFY(service->loadStateFrom(file));
     QCOMPARE(evaluate("kept"), QString("12.5"));
     QCOMPARE(errors.count() + errorsAfter.count(), 0);
 }

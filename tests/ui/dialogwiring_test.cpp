@@ -2,8 +2,8 @@
 // switch, offscreen, each case in a fresh temporary start-up directory holding the compiled
 // catalogues and a settings file without the start-up update check; the window reads its
 // catalogues from that directory as its data folder.
+#include "desktop/datapaths.h"
 #include "tests/support/qtsupport.h"
-#include "ui/datapaths.h"
 #include "ui/dialogabout.h"
 #include "ui/historydialog.h"
 #include "ui/mainwindow.h"

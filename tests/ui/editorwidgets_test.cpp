@@ -1,10 +1,10 @@
 // The variable and function rows and their list widgets, offscreen: the name rule, free names
 // for new and renamed rows, and the signals that carry every change out of the lists.
+#include "desktop/names.h"
 #include "tests/support/qtsupport.h"
 #include "tests/support/rowsupport.h"
 #include "ui/funcswidget.h"
 #include "ui/funcwidget.h"
-#include "ui/names.h"
 #include "ui/varswidget.h"
 #include "ui/varwidget.h"
 

@@ -37,6 +37,7 @@ private slots:
     void clearHistoryQuestion_data();
     void clearHistoryQuestion();
     void ownKeysSkipSlotWhenNotBrowsing();
+    void languageChangeEmptiesSlot_data();
     void languageChangeEmptiesSlot();
 
 private:
@@ -332,14 +333,28 @@ void tst_HistoryDialog::ownKeysSkipSlotWhenNotBrowsing() {
     QCOMPARE(dialog->currentExpression(), QStringLiteral("x"));
 }
 
+void tst_HistoryDialog::languageChangeEmptiesSlot_data() {
+    QTest::addColumn<bool>("shownBefore");
+    QTest::newRow("dialog open") << true;
+    QTest::newRow("stepped from the main window only, dialog never opened") << false;
+}
+
 void tst_HistoryDialog::languageChangeEmptiesSlot() {
+    QFETCH(bool, shownBefore);
     fill({"A"});
+    if (shownBefore) {
+        dialog->show();
+    }
     QVERIFY(dialog->older("x"));
     QVERIFY(dialog->older("x"));
     QCOMPARE(dialog->currentExpression(), QStringLiteral("x"));
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(dialog.get(), &change);
     QCOMPARE(dialog->currentExpression(), QString());
+    // Opened now, the slot is still selected, empty, and the texts are there.
+    QVERIFY(slotButton()->isChecked());
+    QVERIFY(slotButton()->isEnabled());
+    QCOMPARE(slotButton()->text(), QString());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Calculations history"));
 }
 

@@ -324,6 +324,9 @@ void tst_MainWindow::upAndDownWalkTheRing() {
         seen << input()->text();
     }
     QCOMPARE(seen, walk);
+    // Stepping made none of the history dialog's widgets; opened now, it shows the position.
+    QVERIFY(window->findChild<QListWidget *>() == nullptr);
+    QCOMPARE(historyList()->currentItem()->text(), walk.last());
 }
 
 void tst_MainWindow::editEndsBrowsing() {

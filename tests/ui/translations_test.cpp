@@ -130,8 +130,8 @@ void tst_Translations::initTestCase() {
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(TARNIVOX_LUPDATE,
-                  {"-silent", "-I", root, root + "/ui", root + "/service", root + "/app",
-                   "-no-obsolete", "-locations", "none", "-ts", collected});
+                  {"-silent", "-I", root, root + "/ui", root + "/desktop", root + "/service",
+                   root + "/app", "-no-obsolete", "-locations", "none", "-ts", collected});
     QVERIFY(lupdate.waitForFinished(120000));
     QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
     sourceTexts = readCatalogue(collected);

@@ -87,7 +87,10 @@ private:
     void enter(const QString &expression);
     void paste(const QString &text);
     // The text of every row of the results list.
-    QStringList resultRows() const;
+    // The text of every row of the results list, shown for that.
+    QStringList resultRows();
+    // Whether the results list exists and is on show.
+    bool resultsShown() const;
     QDialog *openVarsFuncs();
 
     template <typename T> T *child(const char *name) const {
@@ -151,7 +154,16 @@ void tst_WindowUse::paste(const QString &text) {
     QTest::keyClick(input(), Qt::Key_V, Qt::ControlModifier);
 }
 
-QStringList tst_WindowUse::resultRows() const {
+bool tst_WindowUse::resultsShown() const {
+    const auto *list = window->findChild<QListWidget *>(QStringLiteral("resultsList"));
+    return list != nullptr && list->isVisible();
+}
+
+QStringList tst_WindowUse::resultRows() {
+    // The list is made when it is first shown, with the rows collected until then.
+    if (!action("actionShow_results")->isChecked()) {
+        action("actionShow_results")->trigger();
+    }
     QStringList rows;
     for (int row = 0; row < results()->count(); ++row) {
         rows << results()->item(row)->text();
@@ -273,16 +285,17 @@ void tst_WindowUse::escapeEmptiesTheLine() {
 
 void tst_WindowUse::resultsListCollectsSuccessfulCalculations() {
     start();
-    QVERIFY(results()->isHidden());
+    // Hidden at first, and not even made: a start that never shows it builds no list.
+    QVERIFY(window->findChild<QListWidget *>() == nullptr);
     enter("1+2");
     enter("1/0");
     enter("x=4");
     enter("x*2");
-    QCOMPARE(resultRows(), (QStringList{"1+2 = 3", "x=4 = 4", "x*2 = 8"}));
 
     QTest::keyClick(input(), Qt::Key_L, Qt::ControlModifier);
     QVERIFY(action("actionShow_results")->isChecked());
-    QVERIFY(results()->isVisible());
+    QVERIFY(resultsShown());
+    QCOMPARE(resultRows(), (QStringList{"1+2 = 3", "x=4 = 4", "x*2 = 8"}));
     // The newest row is the current one and in view.
     QCOMPARE(results()->currentRow(), 2);
     enter("10*10");
@@ -386,17 +399,17 @@ void tst_WindowUse::resultsListShownAndHeightSurviveRestart() {
     QVERIFY2(stored.contains("results=true"), stored.constData());
     QVERIFY2(stored.contains("resultsHeight=300"), stored.constData());
     QVERIFY(action("actionShow_results")->isChecked());
-    QVERIFY(results()->isVisible());
+    QVERIFY(resultsShown());
     QTRY_COMPARE(window->height(), compact + 300);
     QTRY_COMPARE(results()->height(), listHeight);
 
     // Hidden again: the compact window, and so at the next start.
     QTest::keyClick(input(), Qt::Key_L, Qt::ControlModifier);
-    QVERIFY(results()->isHidden());
+    QVERIFY(!resultsShown());
     QTRY_COMPARE(window->height(), compact);
     restart();
     QVERIFY(readFile(settingsPath()).contains("results=false"));
-    QVERIFY(results()->isHidden());
+    QVERIFY(!resultsShown());
     QCOMPARE(window->height(), compact);
     QCOMPARE(window->maximumHeight(), compact);
     // Shown once more, the list comes back with the height it had.
@@ -410,7 +423,7 @@ void tst_WindowUse::hiddenResultsListKeepsTheFixedHeight() {
     writeFile(settingsPath(), noAutoCheck + "[window]\nresults=maybe\nresultsHeight=-5\n");
     start();
     const int compact = window->height();
-    QVERIFY(results()->isHidden());
+    QVERIFY(!resultsShown());
     QCOMPARE(window->maximumHeight(), compact);
     window->resize(window->width(), compact + 200);
     QTest::qWait(20);
@@ -636,7 +649,7 @@ void tst_WindowUse::historyDialogReturnAndDoubleClickUseTheEntry() {
     QCOMPARE(input()->text(), QStringLiteral("2+2"));
     QVERIFY(dialog->isHidden());
     // Used, not calculated.
-    QCOMPARE(results()->count(), 3);
+    QCOMPARE(resultRows().size(), 3);
 }
 
 void tst_WindowUse::dialogFilterShowsMatchingRows() {

@@ -1,7 +1,7 @@
 // Where the window program looks for its catalogues and manual, and where it keeps the user's
 // files, on real folder layouts in a temporary directory.
-#include "ui/datapaths.h"
-#include "ui/filelocations.h"
+#include "desktop/datapaths.h"
+#include "desktop/filelocations.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ui/datapaths.h"
+#include "desktop/datapaths.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,10 @@
-#include "ui/singleinstance.h"
+#include "desktop/singleinstance.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSocketNotifier>
-#include <QWidget>
 
 #include <memory>
 
@@ -276,10 +275,3 @@ void singleInstance::answerNewConnections() {}
 void singleInstance::readRequest(QSocketNotifier *, QByteArray &) {}
 
 #endif
-
-void bringToFront(QWidget *window) {
-    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}

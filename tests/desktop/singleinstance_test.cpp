@@ -1,12 +1,10 @@
 // One window program per user and folder of user files: the second start hands over to the
-// first, a socket left by a killed program does not block the next start, and the window that
-// is asked comes to the front. Real local sockets in the system's temporary folder, each test
-// under a name of its own.
-#include "ui/singleinstance.h"
+// first, and a socket left by a killed program does not block the next start. Real local
+// sockets in the system's temporary folder, each test under a name of its own.
+#include "desktop/singleinstance.h"
 
 #include <QDir>
 #include <QFile>
-#include <QMainWindow>
 #include <QTest>
 #include <QUuid>
 
@@ -56,7 +54,6 @@ private slots:
     void staleSocketDoesNotBlockTheNextStart();
     void socketIsPrivateAndAnswersOnlyTheRequest_data();
     void socketIsPrivateAndAnswersOnlyTheRequest();
-    void minimisedWindowComesToTheFront();
 };
 
 void tst_SingleInstance::namePerUserAndFolder() {
@@ -183,23 +180,6 @@ void tst_SingleInstance::socketIsPrivateAndAnswersOnlyTheRequest() {
     laterStart next(name);
     QTRY_VERIFY(next.done);
     QVERIFY(next.handedOver);
-}
-
-void tst_SingleInstance::minimisedWindowComesToTheFront() {
-    QMainWindow window;
-    QMainWindow other;
-    window.show();
-    other.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.showMinimized();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    QTRY_VERIFY(window.isMinimized());
-
-    bringToFront(&window);
-    QVERIFY(!window.isMinimized());
-    QVERIFY(window.isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
 QTEST_MAIN(tst_SingleInstance)

@@ -1,4 +1,4 @@
-#include "ui/filelocations.h"
+#include "desktop/filelocations.h"
 
 #include <QDir>
 #include <QFileInfo>

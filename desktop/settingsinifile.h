@@ -20,11 +20,11 @@ class section;
 //
 // Reading a setting that the document does not hold adds it empty, so the order in which
 // the window first asks for the settings is the order in which they are written.
-class settingsFile {
+class settingsIniFile {
 public:
     // An empty document for the file at file (an absolute path); nothing is read until
     // load().
-    explicit settingsFile(const QString &file);
+    explicit settingsIniFile(const QString &file);
 
     // The file the settings are read from and written to.
     QString path() const { return file; }

@@ -1,4 +1,4 @@
-#include "ui/names.h"
+#include "desktop/names.h"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "ui/languageswitch.h"
+#include "desktop/languageswitch.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -5,7 +5,6 @@
 #include <QString>
 
 class QSocketNotifier;
-class QWidget;
 
 // Keeps one window program running per user and per folder of user files: two windows on the
 // same files would overwrite each other's variables and history at close. The first program
@@ -47,6 +46,3 @@ private:
     QByteArray socketPath;
     int listener = -1;
 };
-
-// Shows window in front of the others with the keyboard focus, restoring it when minimised.
-void bringToFront(QWidget *window);

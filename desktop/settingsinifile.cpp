@@ -1,6 +1,6 @@
-#include "ui/settingsfile.h"
+#include "desktop/settingsinifile.h"
 
-#include "ui/filelocations.h"
+#include "desktop/filelocations.h"
 
 #include "zini/section.h"
 #include "zini/value.h"
@@ -20,9 +20,9 @@ std::string libraryPath(const QString &path) {
 
 } // namespace
 
-settingsFile::settingsFile(const QString &file) : file(file) {}
+settingsIniFile::settingsIniFile(const QString &file) : file(file) {}
 
-void settingsFile::load() {
+void settingsIniFile::load() {
     if (!QFile::exists(file)) {
         return;
     }
@@ -34,7 +34,7 @@ void settingsFile::load() {
     }
 }
 
-bool settingsFile::save() {
+bool settingsIniFile::save() {
     // A file that could not be read at start-up is kept beside the new one; without that
     // copy it is not replaced at all.
     if (!backUpUnreadableFile()) {
@@ -46,7 +46,7 @@ bool settingsFile::save() {
     return true;
 }
 
-bool settingsFile::backUpUnreadableFile() {
+bool settingsIniFile::backUpUnreadableFile() {
     if (unreadableFile.isEmpty()) {
         return true;
     }
@@ -72,7 +72,7 @@ bool settingsFile::backUpUnreadableFile() {
     return true;
 }
 
-void settingsFile::completeMain() {
+void settingsIniFile::completeMain() {
     if (!document["main"].exists("language")) {
         document["main"]["language"] = "en";
     }
@@ -81,35 +81,35 @@ void settingsFile::completeMain() {
     }
 }
 
-std::string settingsFile::language() {
+std::string settingsIniFile::language() {
     return document["main"]["language"].toString();
 }
 
-void settingsFile::setLanguage(const char *word) {
+void settingsIniFile::setLanguage(const char *word) {
     document["main"]["language"] = word;
 }
 
-bool settingsFile::autoCheckForUpdates() {
+bool settingsIniFile::autoCheckForUpdates() {
     return document["main"]["autoCheckForUpdates"].toBool();
 }
 
-void settingsFile::setAutoCheckForUpdates(bool check) {
+void settingsIniFile::setAutoCheckForUpdates(bool check) {
     document["main"]["autoCheckForUpdates"] = check;
 }
 
-const zini::section &settingsFile::history() {
+const zini::section &settingsIniFile::history() {
     return document["history"];
 }
 
-bool settingsFile::historySizeReadable() {
+bool settingsIniFile::historySizeReadable() {
     return document["history"]["history_size"].isType(zini::intType);
 }
 
-void settingsFile::setHistory(const zini::section &entries) {
+void settingsIniFile::setHistory(const zini::section &entries) {
     document["history"] = entries;
 }
 
-bool settingsFile::storedOutputType(outputType *type) {
+bool settingsIniFile::storedOutputType(outputType *type) {
     if (!document["calculator"].exists("outputType")) {
         setOutputType(outputAuto);
     }
@@ -122,26 +122,26 @@ bool settingsFile::storedOutputType(outputType *type) {
     return false;
 }
 
-bool settingsFile::outputTypeIs(outputType type) {
+bool settingsIniFile::outputTypeIs(outputType type) {
     return document["calculator"]["outputType"].toString() == outputTypeWord(type);
 }
 
-void settingsFile::setOutputType(outputType type) {
+void settingsIniFile::setOutputType(outputType type) {
     document["calculator"]["outputType"] = outputTypeWord(type);
 }
 
-angleType settingsFile::storedAngleType() {
+angleType settingsIniFile::storedAngleType() {
     if (!document["calculator"].exists("angleType")) {
         setAngleType(angleRadians);
     }
     return document["calculator"]["angleType"].toString() == "deg" ? angleDegrees : angleRadians;
 }
 
-void settingsFile::setAngleType(angleType type) {
+void settingsIniFile::setAngleType(angleType type) {
     document["calculator"]["angleType"] = type == angleDegrees ? "deg" : "rad";
 }
 
-QByteArray settingsFile::windowGeometry() {
+QByteArray settingsIniFile::windowGeometry() {
     if (!document.exists("window") || !document["window"].exists("geometry")) {
         return QByteArray();
     }
@@ -149,11 +149,11 @@ QByteArray settingsFile::windowGeometry() {
     return QByteArray::fromBase64(QByteArray(text.data(), qsizetype(text.size())));
 }
 
-void settingsFile::setWindowGeometry(const QByteArray &geometry) {
+void settingsIniFile::setWindowGeometry(const QByteArray &geometry) {
     document["window"]["geometry"] = geometry.toBase64().toStdString();
 }
 
-bool settingsFile::resultsShown() {
+bool settingsIniFile::resultsShown() {
     if (!document.exists("window") || !document["window"].exists("results") ||
         !document["window"]["results"].isType(zini::boolType)) {
         return false;
@@ -161,11 +161,11 @@ bool settingsFile::resultsShown() {
     return document["window"]["results"].toBool();
 }
 
-void settingsFile::setResultsShown(bool shown) {
+void settingsIniFile::setResultsShown(bool shown) {
     document["window"]["results"] = shown;
 }
 
-int settingsFile::resultsHeight() {
+int settingsIniFile::resultsHeight() {
     if (!document.exists("window") || !document["window"].exists("resultsHeight") ||
         !document["window"]["resultsHeight"].isType(zini::intType)) {
         return 0;
@@ -173,6 +173,6 @@ int settingsFile::resultsHeight() {
     return qMax(0, document["window"]["resultsHeight"].toInt());
 }
 
-void settingsFile::setResultsHeight(int height) {
+void settingsIniFile::setResultsHeight(int height) {
     document["window"]["resultsHeight"] = height;
 }

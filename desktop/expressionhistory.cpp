@@ -1,0 +1,124 @@
+#include "desktop/expressionhistory.h"
+
+#include "zini/section.h"
+#include "zini/value.h"
+
+#include <string>
+
+namespace {
+
+// Entries are stored as 8-bit Latin-1 text; characters outside Latin-1 do not survive.
+std::string toStoredText(const QString &text) {
+    const QByteArray bytes = text.toLatin1();
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+QString fromStoredText(const std::string &text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string entryKey(int index) {
+    return "history" + zini::intToString(index);
+}
+
+} // namespace
+
+expressionHistory::expressionHistory(int limit) : maximum(limit) {
+    expressions.reserve(limit > 0 ? limit : 0);
+}
+
+bool expressionHistory::add(const QString &expression) {
+    const bool dropOldest = count() + 1 > maximum && !expressions.isEmpty();
+    if (dropOldest) {
+        expressions.removeFirst();
+    }
+    expressions.append(expression);
+    endBrowsing();
+    return dropOldest;
+}
+
+void expressionHistory::removeAt(int index) {
+    expressions.removeAt(index);
+}
+
+void expressionHistory::clear() {
+    expressions.clear();
+    endBrowsing();
+}
+
+QString expressionHistory::currentExpression() const {
+    if (onSlot()) {
+        return remembered;
+    }
+    if (pos >= 0 && pos < count()) {
+        return expressions.at(pos);
+    }
+    return QString();
+}
+
+bool expressionHistory::step(direction towards, const QString &inputText) {
+    if (expressions.isEmpty()) {
+        return false;
+    }
+    if (!remembering) {
+        remembering = true;
+        remembered = inputText;
+    }
+    return move(towards);
+}
+
+bool expressionHistory::move(direction towards) {
+    const int n = count();
+    if (n == 0) {
+        return false;
+    }
+    if (pos == -1) {
+        pos = towards == towardsOlder ? n - 1 : 0;
+        return true;
+    }
+    // The ring: below the oldest entry lies the slot (when it holds a text), above the slot
+    // or the newest entry the oldest entry.
+    const int ring = remembering ? n + 1 : n;
+    pos += towards;
+    if (pos < 0) {
+        pos = ring - 1;
+    } else if (pos >= ring) {
+        pos = 0;
+    }
+    return true;
+}
+
+void expressionHistory::setPosition(int index) {
+    pos = index;
+}
+
+void expressionHistory::endBrowsing() {
+    pos = -1;
+    remembering = false;
+    remembered.clear();
+}
+
+void expressionHistory::forgetRememberedText() {
+    remembered.clear();
+}
+
+zini::section expressionHistory::toSection(const QString &name) const {
+    zini::section stored(toStoredText(name));
+    stored.set("history_size", count());
+    for (int i = 0; i < count(); ++i) {
+        stored.set(entryKey(i), toStoredText(expressions.at(i)));
+    }
+    return stored;
+}
+
+void expressionHistory::loadSection(const zini::section &section) {
+    clear();
+    const zini::value size = section.get("history_size");
+    if (!size.isType(zini::intType)) {
+        return;
+    }
+    const int stored = size.toInt();
+    for (int i = 0; i < stored && i < maximum; ++i) {
+        expressions.append(fromStoredText(section.get(entryKey(i)).toString()));
+    }
+}
