@@ -259,7 +259,7 @@ void MainWindow::showResults(bool shown) {
 
 void MainWindow::copyLastResult() {
     if (!lastResult.isEmpty()) {
-        QGuiApplication::clipboard()->setText(lastResult);
+        QGuiApplication::clipboard()->setText(resultsList::plain(lastResult));
     }
 }
 

@@ -19,6 +19,11 @@ constexpr qsizetype shownCharacters = 300;
 
 } // namespace
 
+QString resultsList::plain(const QString &result) {
+    // Digit groups are shown apart by thin spaces; a result taken from a row has none.
+    return QString(result).remove(QChar(0x2009));
+}
+
 resultsList::resultsList(QWidget *parent) : QListWidget(parent) {
     // One row height for all rows: adding a row to a long list measures nothing else.
     setUniformItemSizes(true);
@@ -91,7 +96,7 @@ void resultsList::contextMenuEvent(QContextMenuEvent *event) {
         return;
     }
     const QString expression = row->data(expressionRole).toString();
-    const QString result = row->data(resultRole).toString();
+    const QString result = plain(row->data(resultRole).toString());
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("resultsMenu"));
     QAction *useResult = menu.addAction(tr("Use the &result"));
@@ -116,5 +121,5 @@ void resultsList::contextMenuEvent(QContextMenuEvent *event) {
 }
 
 void resultsList::rowActivated(QListWidgetItem *item) {
-    emit useText(item->data(resultRole).toString());
+    emit useText(plain(item->data(resultRole).toString()));
 }
