@@ -35,6 +35,9 @@ const int okPressedTime = 100;
 const int defaultResultsHeight = 150;
 const int leastResultsHeight = 40;
 
+// Milliseconds the save at close waits while another program holds the state file's lock.
+const int closingLockWait = 5000;
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fileLocations &files)
@@ -91,7 +94,18 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fil
     connect(ui->actionSwitch_angle_unit, &QAction::triggered, this, &MainWindow::switchAngleUnit);
 
     calcService.setStateFile(files.stateFile());
+    // The window never waits for another program's lock: its saves are retried shortly
+    // instead. Its data folder is its own to make, and what another program saves in the
+    // state file is taken in and shown.
+    calcService.setLockWait(0);
+    calcService.setMakeFolders(true);
+    connect(&calcService, &QTCalc::stateTakenIn, this, [this] {
+        if (varsFuncs != nullptr) {
+            varsFuncs->reload();
+        }
+    });
     restoreSettings();
+    calcService.watchStateFile();
 }
 
 MainWindow::~MainWindow() {
@@ -334,6 +348,8 @@ void MainWindow::settingLoadError(const QString &msg) {
 
 void MainWindow::closeEvent(QCloseEvent *event) {
     try {
+        // The last save cannot be tried again later: it waits a while for another program.
+        calcService.setLockWait(closingLockWait);
         emit saveCalculator();
         settingsIni.setHistory(history.toSection(QStringLiteral("history")));
         settingsIni.setWindowGeometry(saveGeometry());
