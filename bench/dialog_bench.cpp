@@ -1,8 +1,8 @@
 // Measures what pressing Return costs in the real window, offscreen, with 1,000 variables and
 // 100 functions in "calcsettings": with the variables and functions dialog never opened (the
 // baseline), open, and opened once and closed again; and how long the dialog takes to open.
-// Return presses the OK button, which shows itself pressed and clicks 100 ms later; each case
-// is timed from that click until every event it posted (layout, painting) has been handled.
+// Each case is timed from the Return key press until every event the calculation posted
+// (layout, painting) has been handled.
 // Prints the median of each case and its ratio to the baseline of the same run.
 #include "service/qtcalc.h"
 #include "ui/mainwindow.h"
@@ -96,15 +96,9 @@ int main(int argc, char **argv) {
     }
     auto *input = window.findChild<QLineEdit *>(QStringLiteral("calcInput"));
     auto *showDialog = window.findChild<QPushButton *>(QStringLiteral("showVarsFuncs"));
-    auto *okButton = window.findChild<QPushButton *>(QStringLiteral("buttonOk"));
-    if (input == nullptr || showDialog == nullptr || okButton == nullptr) {
+    if (input == nullptr || showDialog == nullptr) {
         return 1;
     }
-    // The button is released just before it reports the click that calculates.
-    QElapsedTimer sinceClick;
-    bool clicked = false;
-    QObject::connect(okButton, &QPushButton::released, [&] { sinceClick.start(); });
-    QObject::connect(okButton, &QPushButton::clicked, [&] { clicked = true; });
 
     const QString longText = longExpression();
     const expressionCase expressions[] = {
@@ -126,12 +120,8 @@ int main(int argc, char **argv) {
         }
         input->setFocus();
         // One untimed press first: the window settles after the change of active window.
-        clicked = false;
-        input->setText(QStringLiteral("0"));
+        input->setText(QStringLiteral("0+0"));
         QTest::keyClick(input, Qt::Key_Return);
-        for (int wait = 0; !clicked && wait < 500; ++wait) {
-            QTest::qWait(10);
-        }
         settle();
         const int offset = state * 1000;
         failedRuns = 0;
@@ -139,17 +129,13 @@ int main(int argc, char **argv) {
         for (int run = 0; run < runs; ++run) {
             const QString text = expression.text(offset + run);
             input->setText(text);
-            clicked = false;
+            QElapsedTimer sincePress;
+            sincePress.start();
             QTest::keyClick(input, Qt::Key_Return);
-            QElapsedTimer waiting;
-            waiting.start();
-            while (!clicked && waiting.elapsed() < 5000) {
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-            }
             settle();
-            times.push_back(sinceClick.nsecsElapsed() / 1e6);
+            times.push_back(sincePress.nsecsElapsed() / 1e6);
             // The result replaces the expression.
-            if (!clicked || input->text() == text) {
+            if (input->text() == text) {
                 ++failedRuns;
             }
             QTest::qWait(5);

@@ -273,3 +273,27 @@ QByteArray settingsIniFile::windowGeometry() {
 void settingsIniFile::setWindowGeometry(const QByteArray &geometry) {
     document["window"]["geometry"] = geometry.toBase64().toStdString();
 }
+
+bool settingsIniFile::resultsShown() {
+    if (!document.exists("window") || !document["window"].exists("results") ||
+        !document["window"]["results"].isType(zini::boolType)) {
+        return false;
+    }
+    return document["window"]["results"].toBool();
+}
+
+void settingsIniFile::setResultsShown(bool shown) {
+    document["window"]["results"] = shown;
+}
+
+int settingsIniFile::resultsHeight() {
+    if (!document.exists("window") || !document["window"].exists("resultsHeight") ||
+        !document["window"]["resultsHeight"].isType(zini::intType)) {
+        return 0;
+    }
+    return qMax(0, document["window"]["resultsHeight"].toInt());
+}
+
+void settingsIniFile::setResultsHeight(int height) {
+    document["window"]["resultsHeight"] = height;
+}

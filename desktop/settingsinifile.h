@@ -89,6 +89,14 @@ public:
     // "window", stored in base64); empty when the file holds none, as older files do.
     QByteArray windowGeometry();
     void setWindowGeometry(const QByteArray &geometry);
+    // Whether the results list is shown ("results" of section "window"); false when the file
+    // holds no readable choice.
+    bool resultsShown();
+    void setResultsShown(bool shown);
+    // The height in pixels that the shown results list adds to the window ("resultsHeight" of
+    // section "window"); 0 when the file holds no positive number.
+    int resultsHeight();
+    void setResultsHeight(int height);
 
 private:
     // Copies the file that load() could not read to "settings.ini.bak", once; true when

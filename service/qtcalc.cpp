@@ -43,6 +43,28 @@ QString shownPath(const QByteArray &nativePath) {
     return QFile::decodeName(nativePath);
 }
 
+// What an engine error points at: the token of a syntax error with its position, or the
+// unknown name (without the minus a negated name is written with).
+QTCalc::errorPlace placeOf(const calc::calcError &err) {
+    QTCalc::errorPlace place;
+    if (err.texts.empty()) {
+        return place;
+    }
+    const bool positioned =
+        err.id == calc::errorId::unknownToken || err.id == calc::errorId::unexpectedToken;
+    if (positioned && !err.numbers.empty()) {
+        place.text = fromEngine(err.texts.front());
+        place.position = static_cast<int>(err.numbers.front());
+    } else if (err.id == calc::errorId::unknownVariable ||
+               err.id == calc::errorId::unknownFunction) {
+        place.text = fromEngine(err.texts.front());
+        if (place.text.startsWith(QLatin1Char('-'))) {
+            place.text.remove(0, 1);
+        }
+    }
+    return place;
+}
+
 } // namespace
 
 QTCalc::QTCalc(const outputType &initialOutputType, const angleType &initialAngleType)
@@ -134,6 +156,7 @@ template <typename Evaluation> calcOutcome QTCalc::run(Evaluation evaluation, co
         // The next expression can go on from this result, at full precision.
         calc::calculator::setVariable(answerName, value);
         lastError = nullptr;
+        lastPlace = errorPlace();
         startSaveTimer();
         return {fromEngine(text), false};
     } catch (const calc::calcError &err) {
@@ -147,17 +170,20 @@ template <typename Evaluation> calcOutcome QTCalc::run(Evaluation evaluation, co
 
 calcOutcome QTCalc::failure(const calc::calcError &err) {
     lastError = [err]() { return errorSentence(err); };
+    lastPlace = placeOf(err);
     return {lastError(), true};
 }
 
 calcOutcome QTCalc::failure(const calc::overflowError &err) {
     lastError = [err]() { return overflowSentence(err); };
+    lastPlace = errorPlace();
     return {lastError(), true};
 }
 
 calcOutcome QTCalc::outOfMemory() {
     engine.setExpression(std::string());
     lastError = []() { return outOfMemorySentenceText(); };
+    lastPlace = errorPlace();
     return {lastError(), true};
 }
 

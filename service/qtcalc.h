@@ -85,6 +85,14 @@ public:
     // The error sentence of the last evaluation, rendered anew in the language installed
     // now; empty when that evaluation succeeded or none has run.
     QString lastErrorSentence() const;
+    // What the last evaluation's error points at in the expression: the offending token's
+    // text with its position (counted from 0 over the token texts), or the unknown name with
+    // position -1; an empty text when the error points at nothing or the evaluation succeeded.
+    struct errorPlace {
+        QString text;
+        int position = -1;
+    };
+    errorPlace lastErrorPlace() const { return lastPlace; }
 
     // Holds the lock of the state file at path (the file path + ".lock" beside it) until
     // releaseStateLock() or destruction, waiting at most waitMilliseconds (negative: without
@@ -192,6 +200,7 @@ private:
     // Renders the last evaluation's error sentence from the engine's error; empty after a
     // result.
     std::function<QString()> lastError;
+    errorPlace lastPlace;
     // Held by holdStateLock; lockedStatePath is the path it was taken for.
     base::fileLock stateLock;
     QByteArray lockedStatePath;

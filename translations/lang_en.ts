@@ -243,6 +243,26 @@ You can find your current version under Help &gt; About...</translation>
             <translation>No web browser could be opened. The download page is:
 %1</translation>
         </message>
+        <message>
+            <source>Show results &amp;list</source>
+            <translation>Show results &amp;list</translation>
+        </message>
+        <message>
+            <source>&amp;Copy last result</source>
+            <translation>&amp;Copy last result</translation>
+        </message>
+        <message>
+            <source>S&amp;witch degrees/radians</source>
+            <translation>S&amp;witch degrees/radians</translation>
+        </message>
+        <message>
+            <source>Results</source>
+            <translation>Results</translation>
+        </message>
+        <message>
+            <source>The expression is too long: the input line holds at most %1 characters</source>
+            <translation>The expression is too long: the input line holds at most %1 characters</translation>
+        </message>
     </context>
     <context>
         <name>QTCalc</name>
@@ -476,6 +496,88 @@ p, li { white-space: pre-wrap; }
         </message>
     </context>
     <context>
+        <name>modeIndicator</name>
+        <message>
+            <source>auto</source>
+            <translation>auto</translation>
+        </message>
+        <message>
+            <source>bin</source>
+            <translation>bin</translation>
+        </message>
+        <message>
+            <source>oct</source>
+            <translation>oct</translation>
+        </message>
+        <message>
+            <source>dec</source>
+            <translation>dec</translation>
+        </message>
+        <message>
+            <source>hex</source>
+            <translation>hex</translation>
+        </message>
+        <message>
+            <source>sci</source>
+            <translation>sci</translation>
+        </message>
+        <message>
+            <source>time</source>
+            <translation>time</translation>
+        </message>
+        <message>
+            <source>Output type: %1 (click to choose)</source>
+            <translation>Output type: %1 (click to choose)</translation>
+        </message>
+        <message>
+            <source>Output type: %1</source>
+            <translation>Output type: %1</translation>
+        </message>
+        <message>
+            <source>deg</source>
+            <translation>deg</translation>
+        </message>
+        <message>
+            <source>rad</source>
+            <translation>rad</translation>
+        </message>
+        <message>
+            <source>Angles in degrees (click for radians)</source>
+            <translation>Angles in degrees (click for radians)</translation>
+        </message>
+        <message>
+            <source>Angles in radians (click for degrees)</source>
+            <translation>Angles in radians (click for degrees)</translation>
+        </message>
+        <message>
+            <source>Angles in degrees</source>
+            <translation>Angles in degrees</translation>
+        </message>
+        <message>
+            <source>Angles in radians</source>
+            <translation>Angles in radians</translation>
+        </message>
+    </context>
+    <context>
+        <name>resultsList</name>
+        <message>
+            <source>Use the &amp;result</source>
+            <translation>Use the &amp;result</translation>
+        </message>
+        <message>
+            <source>Use the &amp;expression</source>
+            <translation>Use the &amp;expression</translation>
+        </message>
+        <message>
+            <source>&amp;Copy the result</source>
+            <translation>&amp;Copy the result</translation>
+        </message>
+        <message>
+            <source>Copy the e&amp;xpression</source>
+            <translation>Copy the e&amp;xpression</translation>
+        </message>
+    </context>
+    <context>
         <name>varWidget</name>
         <message>
             <source>Name of the variable</source>
@@ -563,6 +665,14 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>Variables and functions</source>
             <translation>Variables and functions</translation>
+        </message>
+        <message>
+            <source>Shows only the names that contain this text</source>
+            <translation>Shows only the names that contain this text</translation>
+        </message>
+        <message>
+            <source>Filter by name</source>
+            <translation>Filter by name</translation>
         </message>
     </context>
     <context>

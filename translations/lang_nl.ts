@@ -243,6 +243,26 @@ Uw huidige versie vindt u via Help &gt; Over...</translation>
             <translation>Er kon geen webbrowser worden geopend. De downloadpagina is:
 %1</translation>
         </message>
+        <message>
+            <source>Show results &amp;list</source>
+            <translation>&amp;Uitkomstenlijst tonen</translation>
+        </message>
+        <message>
+            <source>&amp;Copy last result</source>
+            <translation>Laatste uitkomst &amp;kopiëren</translation>
+        </message>
+        <message>
+            <source>S&amp;witch degrees/radians</source>
+            <translation>&amp;Wisselen tussen graden en radialen</translation>
+        </message>
+        <message>
+            <source>Results</source>
+            <translation>Uitkomsten</translation>
+        </message>
+        <message>
+            <source>The expression is too long: the input line holds at most %1 characters</source>
+            <translation>De expressie is te lang: de invoerregel bevat hoogstens %1 tekens</translation>
+        </message>
     </context>
     <context>
         <name>QTCalc</name>
@@ -476,6 +496,88 @@ p, li { white-space: pre-wrap; }
         </message>
     </context>
     <context>
+        <name>modeIndicator</name>
+        <message>
+            <source>auto</source>
+            <translation>auto</translation>
+        </message>
+        <message>
+            <source>bin</source>
+            <translation>bin</translation>
+        </message>
+        <message>
+            <source>oct</source>
+            <translation>oct</translation>
+        </message>
+        <message>
+            <source>dec</source>
+            <translation>dec</translation>
+        </message>
+        <message>
+            <source>hex</source>
+            <translation>hex</translation>
+        </message>
+        <message>
+            <source>sci</source>
+            <translation>wet</translation>
+        </message>
+        <message>
+            <source>time</source>
+            <translation>tijd</translation>
+        </message>
+        <message>
+            <source>Output type: %1 (click to choose)</source>
+            <translation>Uitvoertype: %1 (klik om te kiezen)</translation>
+        </message>
+        <message>
+            <source>Output type: %1</source>
+            <translation>Uitvoertype: %1</translation>
+        </message>
+        <message>
+            <source>deg</source>
+            <translation>gr</translation>
+        </message>
+        <message>
+            <source>rad</source>
+            <translation>rad</translation>
+        </message>
+        <message>
+            <source>Angles in degrees (click for radians)</source>
+            <translation>Hoeken in graden (klik voor radialen)</translation>
+        </message>
+        <message>
+            <source>Angles in radians (click for degrees)</source>
+            <translation>Hoeken in radialen (klik voor graden)</translation>
+        </message>
+        <message>
+            <source>Angles in degrees</source>
+            <translation>Hoeken in graden</translation>
+        </message>
+        <message>
+            <source>Angles in radians</source>
+            <translation>Hoeken in radialen</translation>
+        </message>
+    </context>
+    <context>
+        <name>resultsList</name>
+        <message>
+            <source>Use the &amp;result</source>
+            <translation>&amp;Uitkomst gebruiken</translation>
+        </message>
+        <message>
+            <source>Use the &amp;expression</source>
+            <translation>&amp;Expressie gebruiken</translation>
+        </message>
+        <message>
+            <source>&amp;Copy the result</source>
+            <translation>Uitkomst &amp;kopiëren</translation>
+        </message>
+        <message>
+            <source>Copy the e&amp;xpression</source>
+            <translation>Expressie k&amp;opiëren</translation>
+        </message>
+    </context>
+    <context>
         <name>varWidget</name>
         <message>
             <source>Name of the variable</source>
@@ -563,6 +665,14 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>Variables and functions</source>
             <translation>Variabelen en functies</translation>
+        </message>
+        <message>
+            <source>Shows only the names that contain this text</source>
+            <translation>Toont alleen de namen die deze tekst bevatten</translation>
+        </message>
+        <message>
+            <source>Filter by name</source>
+            <translation>Filteren op naam</translation>
         </message>
     </context>
     <context>

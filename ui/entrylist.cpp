@@ -14,6 +14,8 @@
 
 #include <climits>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -111,7 +113,7 @@ QString entryList::addEntry(const QString &base, const QVariant &value) {
     // The new row goes to the bottom, below every row of the calculator's entries.
     finishBuilding();
     const QString name = uniqueName(base, false);
-    appendRow(name, value);
+    appendRow(name, value, true);
     return name;
 }
 
@@ -169,8 +171,44 @@ void entryList::buildSlice() {
     scheduleBuilding();
 }
 
-entryRow *entryList::appendRow(const QString &name, const QVariant &value) {
-    if (lastBlock == nullptr || lastBlock->layout()->count() == blockRows) {
+void entryList::setFilter(const QString &text) {
+    if (text == filter) {
+        return;
+    }
+    filter = text;
+    // Which rows each block is to show. A block is hidden while its rows change, which costs
+    // them no hide or show events of their own, and shown again only when a row of it passes:
+    // a filter that leaves a few rows of a long list shows only their blocks.
+    std::map<QWidget *, std::vector<std::pair<entryRow *, bool>>> blocks;
+    for (const auto &entry : byName) {
+        entryRow *row = entry.second;
+        blocks[row->parentWidget()].emplace_back(row, passesFilter(row->name()));
+    }
+    for (auto &[block, rows] : blocks) {
+        bool changes = block->isHidden();
+        bool anyShown = false;
+        for (const auto &[row, shown] : rows) {
+            changes = changes || row->isHidden() == shown;
+            anyShown = anyShown || shown;
+        }
+        if (!changes) {
+            continue;
+        }
+        block->hide();
+        for (const auto &[row, shown] : rows) {
+            row->setHidden(!shown);
+        }
+        block->setVisible(anyShown);
+    }
+}
+
+bool entryList::passesFilter(const QString &name) const {
+    return filter.isEmpty() || name.contains(filter, Qt::CaseInsensitive);
+}
+
+entryRow *entryList::appendRow(const QString &name, const QVariant &value, bool always) {
+    const bool newBlock = lastBlock == nullptr || lastBlock->layout()->count() == blockRows;
+    if (newBlock) {
         // A new block just above the button and the stretch.
         lastBlock = new QWidget(this);
         lastBlock->setAttribute(Qt::WA_StaticContents);
@@ -180,7 +218,17 @@ entryRow *entryList::appendRow(const QString &name, const QVariant &value) {
         layout->insertWidget(layout->count() - 2, lastBlock);
     }
     entryRow *row = createRow(name, value);
+    const bool shown = always || passesFilter(name);
+    if (!shown) {
+        row->hide();
+    }
     lastBlock->layout()->addWidget(row);
+    // A block without a row on show would leave a gap of spacing.
+    if (shown) {
+        lastBlock->show();
+    } else if (newBlock) {
+        lastBlock->hide();
+    }
     connect(row, &entryRow::renamed, this, &entryList::changeName);
     byName.emplace(name, row);
     return row;

@@ -40,6 +40,11 @@ public:
     void restoreName(const QString &refusedName, const QString &keptName);
     // Builds every row still to be built, at once.
     void finishBuilding();
+    // Shows only the rows whose name contains text, in any letter case; an empty text shows
+    // every row. Rows built later follow it; a row the user adds is shown whatever its name.
+    void setFilter(const QString &text);
+    // Whether a row of this name passes the filter.
+    bool passesFilter(const QString &name) const;
 
 protected:
     // Builds the add button with text from retranslate() and an empty list.
@@ -72,8 +77,9 @@ private slots:
     void buildSlice();
 
 private:
-    // Creates the row for an entry below every row, just above the add button.
-    entryRow *appendRow(const QString &name, const QVariant &value);
+    // Creates the row for an entry below every row, just above the add button; it is shown
+    // when it passes the filter or always is true.
+    entryRow *appendRow(const QString &name, const QVariant &value, bool always = false);
     // Deletes a row, and its block when that is left empty.
     void removeRow(entryRow *row);
     // Builds rows of the entries still waiting, at most count of them.
@@ -93,6 +99,8 @@ private:
     bool buildScheduled = false;
     QString builtUpTo;
     bool anyBuilt = false;
+    // The text the row names are filtered by; empty for every row.
+    QString filter;
 };
 
 // The entries of a typed map as the list takes them.

@@ -3,6 +3,7 @@
 #include "desktop/errorcolour.h"
 
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QPalette>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -18,6 +19,9 @@ errorLine::errorLine(QWidget *parent) : QPushButton(parent) {}
 
 void errorLine::setSentence(const QString &sentence) {
     setText(sentence);
+    // A button takes an ampersand in its text as the mark of an Alt shortcut; a sentence is
+    // shown as written and has none.
+    setShortcut(QKeySequence());
     setToolTip(sentence);
     setAccessibleDescription(sentence);
 }

@@ -25,6 +25,10 @@ Ui::calcHistoryDialog *calcHistoryDialog::form() {
     if (ui == nullptr) {
         ui = new Ui::calcHistoryDialog;
         ui->setupUi(this);
+        // Return anywhere in the dialog, and a double click on a row, use the selected entry.
+        ui->buttonUse->setDefault(true);
+        connect(ui->listHistory, &QListWidget::itemDoubleClicked, this,
+                &calcHistoryDialog::on_buttonUse_clicked);
         showEntries();
         // The main window may have stepped the history before the form existed.
         if (history.position() != -1) {
@@ -42,6 +46,11 @@ void calcHistoryDialog::setVisible(bool visible) {
 }
 
 void calcHistoryDialog::addExpression(const QString &expr) {
+    // The same expression twice in a row is kept once.
+    if (history.count() > 0 && history.entries().last() == expr) {
+        resetPos();
+        return;
+    }
     const bool droppedOldest = history.add(expr);
     if (ui != nullptr) {
         if (droppedOldest) {

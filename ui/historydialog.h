@@ -26,7 +26,8 @@ public:
     calcHistoryDialog(const int &historySize, QWidget *parent);
     ~calcHistoryDialog() override;
 
-    // Appends expr (dropping the oldest entry when full) and ends any browsing.
+    // Appends expr (dropping the oldest entry when full) unless it equals the newest entry,
+    // and ends any browsing.
     void addExpression(const QString &expr);
     // The entry at the browsing position, the remembered expression on the slot, "" otherwise.
     QString currentExpression() const;

@@ -5,24 +5,40 @@
 #include "desktop/windowplacement.h"
 #include "ui/dialogabout.h"
 #include "ui/mainwindowform.h"
+#include "ui/modeindicator.h"
 #include "ui/plaincopy.h"
+#include "ui/resultslist.h"
 #include "ui/varsfuncsdialog.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
+#include <QStringList>
 #include <QStyle>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 #include <QWindow>
 
+#include <cstddef>
+
 namespace {
+
+// How long the Ok button shows itself pressed after Return, in milliseconds.
+const int okPressedTime = 100;
+// The height the results list adds to the window when it is first shown, and the least the
+// list may be given.
+const int defaultResultsHeight = 150;
+const int leastResultsHeight = 40;
 
 // Milliseconds the save at close waits while another program holds the state file's lock.
 const int closingLockWait = 5000;
@@ -39,6 +55,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fil
     prompt = new updatePrompt(&updater, ui->actionCheck_for_updates,
                               ui->actionAutocheck_for_updates, this);
 
+    addResultsAndIndicator();
     // Narrower than its rows' minimum the window would lay the input line, "Ok", the fx
     // button and the error line over each other; the height stays fixed.
     setMinimumWidth(ui->centralWidget->minimumSizeHint().width());
@@ -68,6 +85,21 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fil
     connect(ui->actionVariables_and_functions, &QAction::triggered, this,
             &MainWindow::on_showVarsFuncs_clicked);
 
+    // Return calculates at once, not after the button's animated click.
+    okRelease = new QTimer(this);
+    okRelease->setSingleShot(true);
+    okRelease->setInterval(okPressedTime);
+    connect(okRelease, &QTimer::timeout, this, [this] { ui->buttonOk->setDown(false); });
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &MainWindow::returnPressed);
+    }
+    connect(ui->calcInput, &expressionInput::linesPasted, this, &MainWindow::calculateLines);
+    connect(ui->calcInput, &expressionInput::pasteTooLong, this, &MainWindow::pasteTooLong);
+    connect(ui->actionCopy_result, &QAction::triggered, this, &MainWindow::copyLastResult);
+    connect(ui->actionSwitch_angle_unit, &QAction::triggered, this, &MainWindow::switchAngleUnit);
+
     calcService.setStateFile(files.stateFile());
     // The window never waits for another program's lock: its saves are retried shortly
     // instead. Its data folder is its own to make, and what another program saves in the
@@ -92,28 +124,171 @@ MainWindow::~MainWindow() {
     delete ui;
 }
 
+void MainWindow::addResultsAndIndicator() {
+    connect(ui->actionShow_results, &QAction::toggled, this, &MainWindow::showResults);
+
+    indicator = new modeIndicator(ui->menuOutput_type, ui->centralWidget);
+    indicator->setObjectName(QStringLiteral("modeIndicator"));
+    ui->horizontalLayoutErrorMessage->addWidget(indicator);
+    connect(indicator, &modeIndicator::angleClicked, this, &MainWindow::switchAngleUnit);
+    // The indicator follows the check marks, whoever sets them.
+    for (std::size_t i = 0; i < outputTypeCount; ++i) {
+        const outputType type = outputTypeRows[i].type;
+        connect(outputTypeEntry(this, type), &QAction::toggled, indicator,
+                [this, type](bool checked) {
+                    if (checked) {
+                        indicator->showOutputType(type);
+                    }
+                });
+    }
+    connect(ui->action_Degrees, &QAction::toggled, indicator,
+            [this](bool checked) { indicator->showAngle(checked ? angleDegrees : angleRadians); });
+}
+
+resultsList *MainWindow::resultsView() {
+    if (results == nullptr) {
+        results = new resultsList(ui->centralWidget);
+        results->setObjectName(QStringLiteral("resultsList"));
+        results->setAccessibleName(tr("Results"));
+        results->setMinimumHeight(leastResultsHeight);
+        results->hide();
+        results->addResults(pendingResults);
+        pendingResults.clear();
+        ui->verticalLayout->addWidget(results, 1);
+        connect(results, &resultsList::useText, this, &MainWindow::useText);
+    }
+    return results;
+}
+
+void MainWindow::returnPressed() {
+    ui->buttonOk->setDown(true);
+    okRelease->start();
+    calculate();
+}
+
 void MainWindow::calculate() {
     closeErrorMessage();
     const QString text = ui->calcInput->text();
-    history.addExpression(text);
+    // A result left as it stands is no new entry: it is the result of the entry before.
+    resultRepeated = ui->calcInput->holdsFreshResult();
+    if (resultRepeated) {
+        history.resetPos();
+    } else {
+        history.addExpression(text);
+    }
+    lastExpression = text;
     emit calcString(text);
     ui->actionRecalculate->setEnabled(true);
     enableStepping(history.count() != 1);
 }
 
 void MainWindow::calculated(const QString &msg, const bool &errorOccurred) {
+    lastCalculationFailed = errorOccurred;
     if (errorOccurred) {
         displayErrorMessage(msg);
         errorFromService = true;
+        markError();
     } else {
         // Selected from the end back to the start: the cursor stands at 0 and the next
-        // keystroke replaces the result.
-        ui->calcInput->setText(msg);
-        ui->calcInput->setSelection(static_cast<int>(msg.size()), -static_cast<int>(msg.size()));
+        // keystroke replaces the result, or carries it on with an operator.
+        ui->calcInput->showResult(msg);
+        if (!resultRepeated || msg != lastExpression) {
+            if (results != nullptr) {
+                results->addResult(lastExpression, msg);
+            } else {
+                pendingResults.append({lastExpression, msg});
+            }
+        }
+        lastResult = msg;
+        ui->actionCopy_result->setEnabled(true);
     }
     // A variable assigned by the expression shows in the open dialog at once.
     if (varsFuncs != nullptr) {
         varsFuncs->reload();
+    }
+}
+
+void MainWindow::markError() {
+    const QTCalc::errorPlace place = calcService.lastErrorPlace();
+    if (place.text.isEmpty() || ui->calcInput->text() != lastExpression) {
+        return;
+    }
+    if (place.position >= 0) {
+        ui->calcInput->selectToken(place.text, place.position);
+    } else {
+        ui->calcInput->selectName(place.text);
+    }
+}
+
+void MainWindow::calculateLines(const QStringList &lines) {
+    for (const QString &line : lines) {
+        if (line.size() > ui->calcInput->maxLength()) {
+            pasteTooLong();
+            return;
+        }
+        ui->calcInput->setText(line);
+        calculate();
+        if (lastCalculationFailed) {
+            return;
+        }
+    }
+}
+
+void MainWindow::pasteTooLong() {
+    displayErrorMessage(tr("The expression is too long: the input line holds at most %1 "
+                           "characters")
+                            .arg(ui->calcInput->maxLength()));
+}
+
+void MainWindow::useText(const QString &text) {
+    ui->calcInput->setText(text);
+    history.resetPos();
+    ui->calcInput->setFocus();
+}
+
+void MainWindow::showResults(bool shown) {
+    if (shown != ui->actionShow_results->isChecked()) {
+        ui->actionShow_results->setChecked(shown); // comes back here
+        return;
+    }
+    if (shown == (results != nullptr && !results->isHidden())) {
+        return;
+    }
+    const int spacing = ui->verticalLayout->spacing();
+    if (shown) {
+        // The fixed height of the compact window, whatever the form or the desktop made it.
+        compactHeight = maximumHeight();
+        if (resultsHeight < leastResultsHeight) {
+            resultsHeight = defaultResultsHeight;
+        }
+        resultsView()->show();
+        setMinimumHeight(compactHeight + spacing + leastResultsHeight);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+        resize(width(), compactHeight + resultsHeight);
+        results->scrollToBottom();
+    } else {
+        if (results->isVisible()) {
+            resultsHeight = height() - compactHeight;
+        }
+        results->hide();
+        setMinimumHeight(compactHeight);
+        setMaximumHeight(compactHeight);
+        resize(width(), compactHeight);
+    }
+    settingsIni.setResultsShown(shown);
+}
+
+void MainWindow::copyLastResult() {
+    if (!lastResult.isEmpty()) {
+        QGuiApplication::clipboard()->setText(resultsList::plain(lastResult));
+    }
+}
+
+void MainWindow::switchAngleUnit() {
+    if (ui->action_Degrees->isChecked()) {
+        ui->action_Radians->trigger();
+    } else {
+        ui->action_Degrees->trigger();
     }
 }
 
@@ -191,6 +366,12 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         emit saveCalculator();
         settingsIni.setHistory(history.toSection(QStringLiteral("history")));
         settingsIni.setWindowGeometry(geometryToStore());
+        if (results != nullptr && results->isVisible()) {
+            resultsHeight = height() - compactHeight;
+        }
+        if (resultsHeight >= leastResultsHeight) {
+            settingsIni.setResultsHeight(resultsHeight);
+        }
         settingsIni.save();
     } catch (...) {
         // Saving at close never stops the program from ending.
@@ -202,6 +383,9 @@ void MainWindow::changeEvent(QEvent *event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        if (results != nullptr) {
+            results->setAccessibleName(tr("Results"));
+        }
         // The service renders its last error again from the engine's error, in the new
         // language; the fade goes on where it stands.
         const QString sentence = calcService.lastErrorSentence();
@@ -364,6 +548,10 @@ void MainWindow::restoreSettings() {
     // does not lose it. restoreGeometry moves a window that would lie off every screen
     // back onto one and ignores data it cannot read.
     try {
+        resultsHeight = settingsIni.resultsHeight();
+        if (settingsIni.resultsShown()) {
+            ui->actionShow_results->setChecked(true);
+        }
         storedGeometry = settingsIni.windowGeometry();
         if (!storedGeometry.isEmpty() && restoreGeometry(storedGeometry)) {
             // Qt keeps a stored width up to 32,767 pixels and brings back only windows that

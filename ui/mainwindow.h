@@ -9,16 +9,22 @@
 #include "updates/lazychecker.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QMainWindow>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 
 class QAbstractButton;
 class QAction;
 class QCloseEvent;
 class QEvent;
 class QShowEvent;
+class QTimer;
 class QTranslator;
 class dialogAbout;
+class modeIndicator;
+class resultsList;
 class varsFuncsDialog;
 struct language;
 
@@ -27,10 +33,11 @@ class MainWindow;
 }
 
 // The program's only top-level window: one input line whose expression goes to the calculator
-// service on Return, the result or a fading error line below it, and the menus. It owns the
-// service, the update checker and its prompt, the user's settings (read at construction and
-// written at close), the translators and the expression history, and connects them; the work
-// is theirs.
+// service on Return, the result or a fading error line below it with the output type and
+// angle unit beside it, the list of this session's results (hidden at first), and the menus.
+// It owns the service, the update checker and its prompt, the user's settings (read at
+// construction and written at close), the translators and the expression history, and
+// connects them; the work is theirs.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -50,9 +57,11 @@ signals:
     void recalculate();
 
 public slots:
-    // Fades out any error, adds the input to the history and asks the service to evaluate it.
+    // Fades out any error, adds the input to the history (unless it is the newest entry, or a
+    // result left as it stands) and asks the service to evaluate it.
     void calculate();
-    // Shows a result selected in the input line, or fades in an error sentence.
+    // Shows a result selected in the input line and adds it to the results list, or fades in
+    // an error sentence and selects in the line what the error points at.
     void calculated(const QString &msg, const bool &errorOccurred);
     // Fades msg in below the input line, 10 % every 75 ms.
     void displayErrorMessage(const QString &msg);
@@ -79,6 +88,20 @@ private slots:
     void on_showVarsFuncs_clicked();
     void varsFuncsDialogClosed();
     void settingLoadError(const QString &msg);
+    // Return and Enter: calculates at once; the Ok button shows itself pressed for a moment.
+    void returnPressed();
+    // Calculates pasted lines one after the other; the first that fails stops, left in the
+    // line with its error.
+    void calculateLines(const QStringList &lines);
+    // Says that a paste was refused because the expression would be too long.
+    void pasteTooLong();
+    // Puts text (from the results list) into the input line, the caret at its end.
+    void useText(const QString &text);
+    // Shows or hides the results list; the window grows by the list's height or goes back to
+    // its fixed height.
+    void showResults(bool shown);
+    void copyLastResult();
+    void switchAngleUnit();
 
     void on_actionShow_history_triggered() { history.show(); }
     // The output-type and angle entries: the service and the settings take the choice.
@@ -130,6 +153,14 @@ private:
     void announceDecoratedHeight();
     // Brings a restored window, frame included, within its screen once the frame is known.
     void fitFrameToScreen();
+    // Selects the token or name that the last error points at, when the line still holds the
+    // expression that failed.
+    void markError();
+    // Adds the indicator to the form and wires it and the results list's menu entry.
+    void addResultsAndIndicator();
+    // The results list, made with the rows collected so far when it is first shown: a start
+    // that never shows it builds no list.
+    resultsList *resultsView();
 
     Ui::MainWindow *ui;
     QTCalc calcService;
@@ -150,4 +181,20 @@ private:
     QByteArray storedGeometry;
     // The restored place has been fitted again with the window's frame.
     bool placeFitted = false;
+    resultsList *results = nullptr; // null until first shown
+    // The rows of this session's results while the list has not been made.
+    QList<QPair<QString, QString>> pendingResults;
+    modeIndicator *indicator = nullptr;
+    // Releases the Ok button that Return shows pressed.
+    QTimer *okRelease = nullptr;
+    // The expression last sent to the service, and whether it was a result left unchanged.
+    QString lastExpression;
+    bool resultRepeated = false;
+    // The last result shown, for Copy last result, and whether the last evaluation failed.
+    QString lastResult;
+    bool lastCalculationFailed = false;
+    // The window's fixed height without the results list, and the height the shown list adds
+    // to it.
+    int compactHeight = 0;
+    int resultsHeight = 0;
 };

@@ -45,9 +45,13 @@ void setShortcuts(Ui::MainWindow *ui) {
     ui->actionNext_calculation->setShortcut(QKeySequence(QStringLiteral("Down")));
     ui->actionShow_history->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
     ui->actionVariables_and_functions->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+    ui->actionShow_results->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
+    ui->actionCopy_result->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    ui->actionSwitch_angle_unit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+R")));
     for (QAction *action :
          {ui->actionExit, ui->actionHelp, ui->actionRecalculate, ui->actionPrevious_calculation,
-          ui->actionNext_calculation, ui->actionShow_history, ui->actionVariables_and_functions}) {
+          ui->actionNext_calculation, ui->actionShow_history, ui->actionVariables_and_functions,
+          ui->actionShow_results, ui->actionCopy_result, ui->actionSwitch_angle_unit}) {
         action->setShortcutContext(Qt::WindowShortcut);
     }
 }

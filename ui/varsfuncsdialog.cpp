@@ -6,6 +6,7 @@
 #include "ui_varsfuncsdialog.h"
 
 #include <QEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
@@ -60,6 +61,7 @@ varsFuncsDialog::varsFuncsDialog(QTCalc *service, QWidget *parent)
     connect(funcs, &funcsWidget::funcAdded, qtCalc, &QTCalc::setFunc);
     connect(funcs, &funcsWidget::funcRenamed, this, &varsFuncsDialog::functionRenamed);
     connect(funcs, &funcsWidget::funcContentChanged, qtCalc, &QTCalc::setFunc);
+    connect(ui->filterNames, &QLineEdit::textChanged, this, &varsFuncsDialog::filterNames);
     connect(this, &varsFuncsDialog::deleteVar, qtCalc, &QTCalc::deleteVar);
     connect(this, &varsFuncsDialog::deleteFunc, qtCalc, &QTCalc::deleteFunc);
 }
@@ -89,6 +91,8 @@ void varsFuncsDialog::refresh() {
     if (ui->varsFuncsTab->currentIndex() == deleteTab) {
         syncNames(ui->varsList, currentVars);
         syncNames(ui->funcsList, currentFuncs);
+        filterDeleteList(ui->varsList);
+        filterDeleteList(ui->funcsList);
     }
 }
 
@@ -221,11 +225,28 @@ void varsFuncsDialog::fillVarsList() {
     for (const auto &entry : qtCalc->getVars()) {
         ui->varsList->addItem(entry.first);
     }
+    filterDeleteList(ui->varsList);
 }
 
 void varsFuncsDialog::fillFuncsList() {
     ui->funcsList->clear();
     for (const auto &entry : qtCalc->getFuncs()) {
         ui->funcsList->addItem(entry.first);
+    }
+    filterDeleteList(ui->funcsList);
+}
+
+void varsFuncsDialog::filterNames(const QString &text) {
+    vars->setFilter(text);
+    funcs->setFilter(text);
+    filterDeleteList(ui->varsList);
+    filterDeleteList(ui->funcsList);
+}
+
+void varsFuncsDialog::filterDeleteList(QListWidget *list) {
+    // The row lists decide what passes; both use the same rule.
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        item->setHidden(!vars->passesFilter(item->text()));
     }
 }

@@ -18,9 +18,10 @@ class varsFuncsDialog;
 
 // The window in which the user sees and edits the calculator's variables and user-defined
 // functions: a tab of variable rows, a tab of function rows and a tab with two lists to delete
-// from. Every change goes at once to the calculator service; the dialog keeps no data of its
-// own beyond its widgets and brings them in line with the service on reload(), touching only
-// what differs. While hidden it does no work: it catches up when it is shown again.
+// from, under a field that filters all of them by name. Every change goes at once to the calculator
+// service; the dialog keeps no data of its own beyond its widgets and brings them in line with the
+// service on reload(), touching only what differs. While hidden it does no work: it catches up when
+// it is shown again.
 class varsFuncsDialog : public QDialog {
     Q_OBJECT
 
@@ -62,10 +63,14 @@ private slots:
     // name the service kept.
     void variableRenamed(QString oldName, QString newName);
     void functionRenamed(QString oldName, QString newName);
+    // Shows only the rows and delete-list names that contain text.
+    void filterNames(const QString &text);
 
 private:
     void fillVarsList();
     void fillFuncsList();
+    // Hides the names of a delete list that do not pass the filter.
+    void filterDeleteList(QListWidget *list);
     // What reload() does for a shown dialog.
     void refresh();
     // Fixes the dialog's width to the wider of 400 and what the tab titles need.

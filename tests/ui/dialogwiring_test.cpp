@@ -328,7 +328,8 @@ void tst_DialogWiring::switchingLanguageRetextsEveryOpenWindow() {
     QCOMPARE(find<QMenu>("menuFile")->title(), QString("&Bestand"));
     QCOMPARE(find<QAction>("actionAbout")->text(), QString("&Over..."));
     QCOMPARE(find<QPushButton>("buttonOk")->text(), QString("OK"));
-    QVERIFY(input->text().isEmpty());
+    // What the user typed stays.
+    QCOMPARE(input->text(), QString("1+1"));
     QCOMPARE(history->windowTitle(), QString("Geschiedenis van berekeningen"));
     QCOMPARE(varsDialog->windowTitle(), QString("Variabelen en functies"));
     QCOMPARE(about->windowTitle(), QString("Over Tarnivox"));
@@ -348,7 +349,7 @@ void tst_DialogWiring::switchingLanguageRetextsEveryOpenWindow() {
     input->setText("2+2");
     trigger("actionEnglish");
     QCOMPARE(find<QMenu>("menuFile")->title(), QString("&File"));
-    QVERIFY(input->text().isEmpty());
+    QCOMPARE(input->text(), QString("2+2"));
     QCOMPARE(history->windowTitle(), QString("Calculation history"));
     QCOMPARE(varsDialog->windowTitle(), QString("Variables & Functions"));
     QCOMPARE(about->windowTitle(), QString("About Tarnivox"));

@@ -115,12 +115,13 @@ void tst_HistoryDialog::steppingEmptyHistoryChangesNothing() {
 
 void tst_HistoryDialog::fullHistoryDropsOldest() {
     dialog = std::make_unique<calcHistoryDialog>(3, nullptr);
-    fill({"1", "2", "2", "3"});
+    // The same expression twice in a row is kept once; apart, it is kept again.
+    fill({"1", "2", "2", "3", "2"});
     QCOMPARE(dialog->count(), 3);
     QCOMPARE(list()->count(), 3);
     QCOMPARE(list()->item(0)->text(), QStringLiteral("2"));
-    QCOMPARE(list()->item(1)->text(), QStringLiteral("2"));
-    QCOMPARE(list()->item(2)->text(), QStringLiteral("3"));
+    QCOMPARE(list()->item(1)->text(), QStringLiteral("3"));
+    QCOMPARE(list()->item(2)->text(), QStringLiteral("2"));
 }
 
 void tst_HistoryDialog::storedFormRoundTrip() {

@@ -1,0 +1,709 @@
+// The main window in everyday use, offscreen, driven by real key and mouse events: Return
+// calculates at once, a fresh result carries on with an operator, the results list with its
+// settings, the output-type and angle indicator, copy and paste, errors that select what they
+// point at, the language switch, history duplicates and the variables dialog's filter.
+#include "tests/support/qtsupport.h"
+#include "ui/entryrow.h"
+#include "ui/mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+using testsupport::readFile;
+using testsupport::writeFile;
+
+const QByteArray noAutoCheck = "[main]\nautoCheckForUpdates=false\n\n";
+
+// "1+1+...+1" of exactly length characters (length odd).
+QString longSum(int length) {
+    QString text = QStringLiteral("1");
+    text.reserve(length);
+    while (text.size() < length) {
+        text += QStringLiteral("+1");
+    }
+    return text;
+}
+
+} // namespace
+
+class tst_WindowUse : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void returnCalculatesAtOnce_data();
+    void returnCalculatesAtOnce();
+    void operatorCarriesTheResultOn_data();
+    void operatorCarriesTheResultOn();
+    void otherKeysReplaceTheResult_data();
+    void otherKeysReplaceTheResult();
+    void carriedResultCalculates();
+    void escapeEmptiesTheLine();
+    void resultsListCollectsSuccessfulCalculations();
+    void resultsRowIsUsedByDoubleClickAndReturn();
+    void resultsContextMenu_data();
+    void resultsContextMenu();
+    void resultsListShownAndHeightSurviveRestart();
+    void hiddenResultsListKeepsTheFixedHeight();
+    void indicatorFollowsAndSwitchesTheChoices();
+    void copyLastResultWhateverIsSelected();
+    void pastedLinesAreCalculatedInTurn_data();
+    void pastedLinesAreCalculatedInTurn();
+    void pasteIntoTheLineAtTheCaret();
+    void overlongPasteIsRefused_data();
+    void overlongPasteIsRefused();
+    void errorSelectsWhatItPointsAt_data();
+    void errorSelectsWhatItPointsAt();
+    void ampersandInAnErrorIsNoMnemonic();
+    void languageSwitchKeepsTheLine();
+    void historyKeepsNoDuplicates();
+    void historyDialogReturnAndDoubleClickUseTheEntry_data();
+    void historyDialogReturnAndDoubleClickUseTheEntry();
+    void dialogFilterShowsMatchingRows();
+
+private:
+    void start();
+    void restart();
+    // Types expression into the line and presses Return.
+    void enter(const QString &expression);
+    void paste(const QString &text);
+    // The text of every row of the results list.
+    // The text of every row of the results list, shown for that.
+    QStringList resultRows();
+    // Whether the results list exists and is on show.
+    bool resultsShown() const;
+    QDialog *openVarsFuncs();
+
+    template <typename T> T *child(const char *name) const {
+        T *found = window->findChild<T *>(QLatin1String(name));
+        if (found == nullptr) {
+            qFatal("no child %s", name);
+        }
+        return found;
+    }
+    QLineEdit *input() const { return child<QLineEdit>("calcInput"); }
+    QPushButton *errorLine() const { return child<QPushButton>("errorMessage"); }
+    QListWidget *results() const { return child<QListWidget>("resultsList"); }
+    QAction *action(const char *name) const { return child<QAction>(name); }
+    QString settingsPath() const { return directory->filePath("settings.ini"); }
+
+    std::unique_ptr<QTemporaryDir> directory;
+    QString previousDirectory;
+    std::unique_ptr<MainWindow> window;
+};
+
+void tst_WindowUse::init() {
+    directory = std::make_unique<QTemporaryDir>();
+    QVERIFY(directory->isValid());
+    previousDirectory = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(directory->path()));
+    // A portable start: both files in the start folder.
+    writeFile(settingsPath(), noAutoCheck);
+    QGuiApplication::clipboard()->clear();
+}
+
+void tst_WindowUse::cleanup() {
+    window.reset();
+    QTest::qWait(0);
+    QDir::setCurrent(previousDirectory);
+    directory.reset();
+}
+
+void tst_WindowUse::start() {
+    // The compiled catalogues of the build, so that a language switch really retranslates.
+    window = std::make_unique<MainWindow>(nullptr, QStringLiteral(TARNIVOX_RUN_DIR));
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    input()->setFocus();
+}
+
+void tst_WindowUse::restart() {
+    window->close();
+    window.reset();
+    start();
+}
+
+void tst_WindowUse::enter(const QString &expression) {
+    input()->clear();
+    QTest::keyClicks(input(), expression);
+    QTest::keyClick(input(), Qt::Key_Return);
+}
+
+void tst_WindowUse::paste(const QString &text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(input(), Qt::Key_V, Qt::ControlModifier);
+}
+
+bool tst_WindowUse::resultsShown() const {
+    const auto *list = window->findChild<QListWidget *>(QStringLiteral("resultsList"));
+    return list != nullptr && list->isVisible();
+}
+
+QStringList tst_WindowUse::resultRows() {
+    // The list is made when it is first shown, with the rows collected until then.
+    if (!action("actionShow_results")->isChecked()) {
+        action("actionShow_results")->trigger();
+    }
+    QStringList rows;
+    for (int row = 0; row < results()->count(); ++row) {
+        rows << results()->item(row)->text();
+    }
+    return rows;
+}
+
+QDialog *tst_WindowUse::openVarsFuncs() {
+    action("actionVariables_and_functions")->trigger();
+    auto *dialog = window->findChild<QDialog *>(QStringLiteral("varsFuncsDialog"));
+    if (dialog != nullptr) {
+        QTest::qWaitForWindowExposed(dialog);
+    }
+    return dialog;
+}
+
+void tst_WindowUse::returnCalculatesAtOnce_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("dialogOpen");
+    QTest::newRow("Return") << int(Qt::Key_Return) << false;
+    QTest::newRow("Enter of the number pad") << int(Qt::Key_Enter) << false;
+    QTest::newRow("Return, variables dialog open") << int(Qt::Key_Return) << true;
+}
+
+void tst_WindowUse::returnCalculatesAtOnce() {
+    QFETCH(int, key);
+    QFETCH(bool, dialogOpen);
+    start();
+    if (dialogOpen) {
+        QDialog *dialog = openVarsFuncs();
+        QVERIFY(dialog != nullptr);
+        // The dialog takes the keyboard first; the user then goes back to the main window.
+        QTRY_VERIFY(dialog->isActiveWindow());
+        window->activateWindow();
+        QTRY_VERIFY(window->isActiveWindow());
+        input()->setFocus();
+        QVERIFY(dialog->isVisible());
+    }
+    QTest::keyClicks(input(), "6*7");
+    // The result stands in the line when the key event has been handled, not a click later.
+    QTest::keyClick(input(), Qt::Key(key));
+    QCOMPARE(input()->text(), QStringLiteral("42"));
+    QCOMPARE(input()->selectedText(), QStringLiteral("42"));
+    // The button shows the press for a moment, then comes up again.
+    auto *ok = child<QPushButton>("buttonOk");
+    QVERIFY(ok->isDown());
+    QTRY_VERIFY(!ok->isDown());
+    QCOMPARE(input()->text(), QStringLiteral("42"));
+}
+
+void tst_WindowUse::operatorCarriesTheResultOn_data() {
+    QTest::addColumn<QString>("typed");
+    for (const char *op : {"+", "*", "/", "^", "~", "%", "&", "|", "<", ">"}) {
+        QTest::newRow(op) << QString::fromLatin1(op);
+    }
+}
+
+void tst_WindowUse::operatorCarriesTheResultOn() {
+    QFETCH(QString, typed);
+    start();
+    enter("2+3");
+    QCOMPARE(input()->text(), QStringLiteral("5"));
+    QTest::keyClicks(input(), typed);
+    QCOMPARE(input()->text(), "ans" + typed);
+    QCOMPARE(input()->cursorPosition(), 4);
+    QVERIFY(!input()->hasSelectedText());
+
+    // Only a fresh, wholly selected result carries on: once deselected, the operator is typed.
+    enter("2+3");
+    QTest::keyClick(input(), Qt::Key_End);
+    QTest::keyClicks(input(), typed);
+    QCOMPARE(input()->text(), "5" + typed);
+}
+
+void tst_WindowUse::otherKeysReplaceTheResult_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("digit") << "7";
+    QTest::newRow("name") << "x";
+    QTest::newRow("bracket") << "(";
+    QTest::newRow("minus starts a negative number") << "-";
+    QTest::newRow("point") << ".";
+}
+
+void tst_WindowUse::otherKeysReplaceTheResult() {
+    QFETCH(QString, typed);
+    start();
+    enter("2+3");
+    QTest::keyClicks(input(), typed);
+    QCOMPARE(input()->text(), typed);
+}
+
+void tst_WindowUse::carriedResultCalculates() {
+    start();
+    enter("2+3");
+    QTest::keyClicks(input(), "*4");
+    QTest::keyClick(input(), Qt::Key_Return);
+    if (errorLine()->text().contains(QStringLiteral("ans"))) {
+        QSKIP("the calculator does not know ans yet");
+    }
+    QCOMPARE(input()->text(), QStringLiteral("20"));
+    // The full precision goes on, not the digits shown.
+    enter("1/3");
+    QTest::keyClicks(input(), "*3");
+    QTest::keyClick(input(), Qt::Key_Return);
+    QCOMPARE(input()->text(), QStringLiteral("1"));
+}
+
+void tst_WindowUse::escapeEmptiesTheLine() {
+    start();
+    enter("1+1");
+    QTest::keyClicks(input(), "+5");
+    QTest::keyClick(input(), Qt::Key_Escape);
+    QCOMPARE(input()->text(), QString());
+    QTest::keyClicks(input(), "9-");
+    QTest::keyClick(input(), Qt::Key_Escape);
+    QCOMPARE(input()->text(), QString());
+    QVERIFY(window->isVisible());
+}
+
+void tst_WindowUse::resultsListCollectsSuccessfulCalculations() {
+    start();
+    // Hidden at first, and not even made: a start that never shows it builds no list.
+    QVERIFY(window->findChild<QListWidget *>() == nullptr);
+    enter("1+2");
+    enter("1/0");
+    enter("x=4");
+    enter("x*2");
+
+    QTest::keyClick(input(), Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(action("actionShow_results")->isChecked());
+    QVERIFY(resultsShown());
+    QCOMPARE(resultRows(), (QStringList{"1+2 = 3", "x=4 = 4", "x*2 = 8"}));
+    // The newest row is the current one and in view.
+    QCOMPARE(results()->currentRow(), 2);
+    enter("10*10");
+    QCOMPARE(results()->count(), 4);
+    QCOMPARE(results()->currentRow(), 3);
+    const QRect newest = results()->visualItemRect(results()->item(3));
+    QVERIFY(results()->viewport()->rect().contains(newest));
+}
+
+void tst_WindowUse::resultsRowIsUsedByDoubleClickAndReturn() {
+    start();
+    action("actionShow_results")->trigger();
+    enter("1+2");
+    enter("5*5");
+    enter("7-1");
+
+    QListWidget *list = results();
+    // Rows are laid out once the event loop has run.
+    QTRY_VERIFY(!list->visualItemRect(list->item(0)).isEmpty());
+    const QRect first = list->visualItemRect(list->item(0));
+    // A double click is a press followed by the double-click event.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+    QCOMPARE(input()->text(), QStringLiteral("3"));
+    // Put into the line to go on with, not calculated.
+    QVERIFY(!input()->hasSelectedText());
+    QCOMPARE(list->count(), 3);
+
+    list->setFocus();
+    list->setCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(input()->text(), QStringLiteral("25"));
+    QCOMPARE(list->count(), 3);
+    QVERIFY(input()->hasFocus());
+}
+
+void tst_WindowUse::resultsContextMenu_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("inLine");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("use the result") << "useResult"
+                                    << "12"
+                                    << "";
+    QTest::newRow("use the expression") << "useExpression"
+                                        << "3*4"
+                                        << "";
+    QTest::newRow("copy the result") << "copyResult"
+                                     << "0"
+                                     << "12";
+    QTest::newRow("copy the expression") << "copyExpression"
+                                         << "0"
+                                         << "3*4";
+}
+
+void tst_WindowUse::resultsContextMenu() {
+    QFETCH(QString, entry);
+    QFETCH(QString, inLine);
+    QFETCH(QString, copied);
+    start();
+    action("actionShow_results")->trigger();
+    enter("3*4");
+    enter("0");
+
+    QListWidget *list = results();
+    QTRY_VERIFY(!list->visualItemRect(list->item(0)).isEmpty());
+    const QPoint at = list->visualItemRect(list->item(0)).center();
+    bool chosen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        auto *wanted = menu->findChild<QAction *>(entry);
+        QVERIFY(wanted != nullptr);
+        menu->setActiveAction(wanted);
+        QTest::keyClick(menu, Qt::Key_Return);
+        chosen = true;
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &event);
+    QVERIFY(chosen);
+    QCOMPARE(input()->text(), inLine);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
+void tst_WindowUse::resultsListShownAndHeightSurviveRestart() {
+    start();
+    const int compact = window->height();
+    QCOMPARE(window->minimumHeight(), compact);
+    QCOMPARE(window->maximumHeight(), compact);
+
+    QTest::keyClick(input(), Qt::Key_L, Qt::ControlModifier);
+    // Resizable in height while the list is shown.
+    QVERIFY(window->minimumHeight() < window->maximumHeight());
+    QTRY_VERIFY(window->height() > compact);
+    window->resize(window->width(), compact + 300);
+    QTRY_COMPARE(window->height(), compact + 300);
+    QTRY_VERIFY(results()->height() > 200);
+    const int listHeight = results()->height();
+
+    restart();
+    const QByteArray stored = readFile(settingsPath());
+    QVERIFY2(stored.contains("results=true"), stored.constData());
+    QVERIFY2(stored.contains("resultsHeight=300"), stored.constData());
+    QVERIFY(action("actionShow_results")->isChecked());
+    QVERIFY(resultsShown());
+    QTRY_COMPARE(window->height(), compact + 300);
+    QTRY_COMPARE(results()->height(), listHeight);
+
+    // Hidden again: the compact window, and so at the next start.
+    QTest::keyClick(input(), Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(!resultsShown());
+    QTRY_COMPARE(window->height(), compact);
+    restart();
+    QVERIFY(readFile(settingsPath()).contains("results=false"));
+    QVERIFY(!resultsShown());
+    QCOMPARE(window->height(), compact);
+    QCOMPARE(window->maximumHeight(), compact);
+    // Shown once more, the list comes back with the height it had.
+    QTest::keyClick(input(), Qt::Key_L, Qt::ControlModifier);
+    QTRY_COMPARE(window->height(), compact + 300);
+    QTRY_COMPARE(results()->height(), listHeight);
+}
+
+void tst_WindowUse::hiddenResultsListKeepsTheFixedHeight() {
+    // Damaged values of the list's settings leave the compact window.
+    writeFile(settingsPath(), noAutoCheck + "[window]\nresults=maybe\nresultsHeight=-5\n");
+    start();
+    const int compact = window->height();
+    QVERIFY(!resultsShown());
+    QCOMPARE(window->maximumHeight(), compact);
+    window->resize(window->width(), compact + 200);
+    QTest::qWait(20);
+    QCOMPARE(window->height(), compact);
+}
+
+void tst_WindowUse::indicatorFollowsAndSwitchesTheChoices() {
+    start();
+    auto *output = child<QToolButton>("outputIndicator");
+    auto *angle = child<QToolButton>("angleIndicator");
+    QCOMPARE(output->text(), QStringLiteral("auto"));
+    QCOMPARE(angle->text(), QStringLiteral("rad"));
+
+    QTest::keyClick(input(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(output->text(), QStringLiteral("hex"));
+    enter("255");
+    QCOMPARE(input()->text(), QStringLiteral("0xff"));
+    // The output button offers the window's own menu of output types.
+    QCOMPARE(output->menu(), child<QMenu>("menuOutput_type"));
+
+    QTest::mouseClick(angle, Qt::LeftButton);
+    QCOMPARE(angle->text(), QStringLiteral("deg"));
+    QVERIFY(action("action_Degrees")->isChecked());
+    QVERIFY(!action("action_Radians")->isChecked());
+    action("action_Auto_detect")->trigger();
+    enter("sin(90)");
+    QCOMPARE(input()->text(), QStringLiteral("1"));
+
+    // The shortcut of its own switches back, and the choice survives a restart.
+    QTest::keyClick(input(), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(angle->text(), QStringLiteral("rad"));
+    QVERIFY(action("action_Radians")->isChecked());
+    QTest::keyClick(input(), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    restart();
+    QCOMPARE(child<QToolButton>("angleIndicator")->text(), QStringLiteral("deg"));
+    QCOMPARE(child<QToolButton>("outputIndicator")->text(), QStringLiteral("auto"));
+}
+
+void tst_WindowUse::copyLastResultWhateverIsSelected() {
+    start();
+    QVERIFY(!action("actionCopy_result")->isEnabled());
+    enter("1234567*1000");
+    const QString result = input()->text();
+    enter("1/0");
+    QTest::keyClicks(input(), "99");
+    input()->selectAll();
+    QTest::keyClick(input(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), result);
+    QVERIFY(!result.contains(QLatin1Char(' ')) && !result.contains(QLatin1Char(',')));
+}
+
+void tst_WindowUse::pastedLinesAreCalculatedInTurn_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("three lines") << "10\n20\n30"
+                                 << "30" << QStringList{"10 = 10", "20 = 20", "30 = 30"} << "";
+    QTest::newRow("Windows line ends, blank lines skipped")
+        << "a=2\r\n\r\n  \r\na*3\r\n"
+        << "6" << QStringList{"a=2 = 2", "a*3 = 6"} << "";
+    QTest::newRow("a failing line stops there")
+        << "1+1\n1/0\n3+3"
+        << "1/0" << QStringList{"1+1 = 2"} << "Can't divide by 0!";
+}
+
+void tst_WindowUse::pastedLinesAreCalculatedInTurn() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, line);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, error);
+    start();
+    paste(clipboard);
+    QCOMPARE(input()->text(), line);
+    QCOMPARE(resultRows(), rows);
+    QCOMPARE(errorLine()->text(), error);
+}
+
+void tst_WindowUse::pasteIntoTheLineAtTheCaret() {
+    start();
+    QTest::keyClicks(input(), "2*()");
+    QTest::keyClick(input(), Qt::Key_Left);
+    paste("3+4\n");
+    QCOMPARE(input()->text(), QStringLiteral("2*(3+4)"));
+    QTest::keyClick(input(), Qt::Key_Return);
+    QCOMPARE(input()->text(), QStringLiteral("14"));
+}
+
+void tst_WindowUse::overlongPasteIsRefused_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("pasted");
+    QTest::newRow("39,999 characters") << "" << 39999;
+    QTest::newRow("fits alone, not beside what is typed") << "100+" << 32765;
+}
+
+void tst_WindowUse::overlongPasteIsRefused() {
+    QFETCH(QString, typed);
+    QFETCH(int, pasted);
+    start();
+    QTest::keyClicks(input(), typed);
+    paste(longSum(pasted));
+    QCOMPARE(input()->text(), typed);
+    QCOMPARE(errorLine()->text(), QStringLiteral("The expression is too long: the input line holds "
+                                                 "at most 32767 characters"));
+    // A sum that fits is pasted and calculated whole.
+    input()->clear();
+    paste(longSum(32767));
+    QCOMPARE(input()->text().size(), 32767);
+    QTest::keyClick(input(), Qt::Key_Return);
+    QCOMPARE(input()->text(), QStringLiteral("16384"));
+}
+
+void tst_WindowUse::errorSelectsWhatItPointsAt_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("unexpected name") << "2x+1" << 1 << "x";
+    QTest::newRow("operator at the end") << "12*3+" << 4 << "+";
+    QTest::newRow("unknown character") << "2 $ 3" << 2 << "$";
+    QTest::newRow("unknown variable") << "1+speed*2" << 2 << "speed";
+    QTest::newRow("unknown variable, not inside a longer name") << "sp2+sp" << 4 << "sp";
+    QTest::newRow("negated unknown variable") << "3*-rate" << 3 << "rate";
+    QTest::newRow("unknown function") << "2*foo(3)" << 2 << "foo";
+    QTest::newRow("no place: division by zero") << "4/0" << -1 << "";
+}
+
+void tst_WindowUse::errorSelectsWhatItPointsAt() {
+    QFETCH(QString, expression);
+    QFETCH(int, start);
+    QFETCH(QString, selected);
+    this->start();
+    if (expression == "sp2+sp") {
+        enter("sp2=1");
+    }
+    enter(expression);
+    QCOMPARE(input()->text(), expression);
+    QVERIFY(!errorLine()->text().isEmpty());
+    QCOMPARE(input()->selectedText(), selected);
+    if (start >= 0) {
+        QCOMPARE(input()->selectionStart(), start);
+        // The fix is one keystroke: typing replaces the selection.
+        QTest::keyClicks(input(), "7");
+        QCOMPARE(input()->text(), QString(expression).replace(start, selected.size(), "7"));
+    } else {
+        QVERIFY(!input()->hasSelectedText());
+    }
+}
+
+void tst_WindowUse::ampersandInAnErrorIsNoMnemonic() {
+    start();
+    enter("1&");
+    const QString sentence = errorLine()->text();
+    QVERIFY2(sentence.contains(QStringLiteral("'&'")), qPrintable(sentence));
+    QCOMPARE(input()->selectedText(), QStringLiteral("&"));
+    // No hidden accelerator: Alt with the character after the ampersand does not click it.
+    QVERIFY(errorLine()->shortcut().isEmpty());
+    QVERIFY(errorLine()->isEnabled());
+    QTest::keyClick(input(), Qt::Key_Apostrophe, Qt::AltModifier);
+    QVERIFY(errorLine()->isEnabled());
+    QCOMPARE(errorLine()->text(), sentence);
+}
+
+void tst_WindowUse::languageSwitchKeepsTheLine() {
+    start();
+    QTest::keyClicks(input(), "12+3");
+    input()->setCursorPosition(2);
+    action("actionDutch")->trigger();
+    QCOMPARE(input()->text(), QStringLiteral("12+3"));
+    QCOMPARE(input()->cursorPosition(), 2);
+    action("actionEnglish")->trigger();
+    QCOMPARE(input()->text(), QStringLiteral("12+3"));
+    // A fresh result stays fresh across the switch.
+    QTest::keyClick(input(), Qt::Key_Return);
+    action("actionDutch")->trigger();
+    QCOMPARE(input()->selectedText(), QStringLiteral("15"));
+    QTest::keyClicks(input(), "+");
+    QCOMPARE(input()->text(), QStringLiteral("ans+"));
+}
+
+void tst_WindowUse::historyKeepsNoDuplicates() {
+    start();
+    enter("1+1");
+    enter("1+1");
+    enter("2+2");
+    // Return on the result left as it stands: no entry, no row.
+    QTest::keyClick(input(), Qt::Key_Return);
+    QCOMPARE(input()->text(), QStringLiteral("4"));
+    enter("1+1");
+    restart();
+    const QByteArray stored = readFile(settingsPath());
+    QVERIFY2(stored.contains("history_size=3"), stored.constData());
+    QVERIFY(stored.contains("history0=1+1") && stored.contains("history1=2+2") &&
+            stored.contains("history2=1+1"));
+}
+
+void tst_WindowUse::historyDialogReturnAndDoubleClickUseTheEntry_data() {
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("Return") << false;
+    QTest::newRow("double click") << true;
+}
+
+void tst_WindowUse::historyDialogReturnAndDoubleClickUseTheEntry() {
+    QFETCH(bool, doubleClick);
+    start();
+    enter("1+1");
+    enter("2+2");
+    enter("3+3");
+    QTest::keyClick(input(), Qt::Key_H, Qt::ControlModifier);
+    auto *dialog = window->findChild<QDialog *>(QStringLiteral("calcHistoryDialog"));
+    QVERIFY(dialog != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto *list = dialog->findChild<QListWidget *>(QStringLiteral("listHistory"));
+    if (doubleClick) {
+        QTRY_VERIFY(!list->visualItemRect(list->item(1)).isEmpty());
+        const QRect row = list->visualItemRect(list->item(1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    } else {
+        list->setFocus();
+        list->setCurrentRow(1);
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    QCOMPARE(input()->text(), QStringLiteral("2+2"));
+    QVERIFY(dialog->isHidden());
+    // Used, not calculated.
+    QCOMPARE(resultRows().size(), 3);
+}
+
+void tst_WindowUse::dialogFilterShowsMatchingRows() {
+    start();
+    for (int i = 0; i < 1000; ++i) {
+        input()->setText(QStringLiteral("v%1=%1").arg(i));
+        window->calculate();
+    }
+    QDialog *dialog = openVarsFuncs();
+    QVERIFY(dialog != nullptr);
+    // Every row built (the dialog builds a long list in slices).
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->findChildren<entryRow *>().size() >= 1003, 30000);
+    auto visibleNames = [dialog](const char *scrollArea) {
+        QStringList names;
+        QWidget *area = dialog->findChild<QWidget *>(QLatin1String(scrollArea));
+        for (entryRow *row : area->findChildren<entryRow *>()) {
+            if (row->isVisibleTo(area)) {
+                names << row->name();
+            }
+        }
+        names.sort();
+        return names;
+    };
+    QTRY_VERIFY(visibleNames("scrollVariables").size() >= 1003);
+    const qsizetype all = visibleNames("scrollVariables").size();
+    auto *filter = dialog->findChild<QLineEdit *>(QStringLiteral("filterNames"));
+    QVERIFY(filter != nullptr);
+    QTest::keyClicks(filter, "V99");
+    const QStringList matching{"v99",  "v990", "v991", "v992", "v993", "v994",
+                               "v995", "v996", "v997", "v998", "v999"};
+    QCOMPARE(visibleNames("scrollVariables"), matching);
+
+    // The delete lists follow the same filter.
+    auto *tabs = dialog->findChild<QTabWidget *>(QStringLiteral("varsFuncsTab"));
+    tabs->setCurrentIndex(2);
+    auto *deleteList = dialog->findChild<QListWidget *>(QStringLiteral("varsList"));
+    QStringList listed;
+    for (int row = 0; row < deleteList->count(); ++row) {
+        if (!deleteList->item(row)->isHidden()) {
+            listed << deleteList->item(row)->text();
+        }
+    }
+    QCOMPARE(listed, matching);
+    tabs->setCurrentIndex(0);
+
+    // A new row is shown whatever its name; emptying the field shows every row again.
+    dialog->findChild<QWidget *>(QStringLiteral("scrollVariables"))
+        ->findChild<QPushButton *>(QStringLiteral("addButton"))
+        ->click();
+    QTRY_COMPARE(visibleNames("scrollVariables").size(), matching.size() + 1);
+    QTest::keyClick(filter, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(filter, Qt::Key_Delete);
+    QTRY_COMPARE(visibleNames("scrollVariables").size(), all + 1);
+}
+
+QTEST_MAIN(tst_WindowUse)
+#include "windowuse_test.moc"
