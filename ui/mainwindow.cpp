@@ -30,6 +30,8 @@ namespace {
 const int automaticCheckDelay = 3000;
 // Milliseconds the save at close waits while another program holds the state file's lock.
 const int closingLockWait = 5000;
+// Milliseconds from a change of a setting or the history to the save of settings.ini.
+const int settingsSaveDelay = 3000;
 
 // A PNG picture from the resources. Read with its format named, it needs none of the image
 // plugins, which Qt would otherwise load (all of them) to ask each whether it reads the file:
@@ -178,8 +180,38 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fil
             varsFuncs->reload();
         }
     });
+    settingsSaveTimer = new QTimer(this);
+    settingsSaveTimer->setSingleShot(true);
+    settingsSaveTimer->setInterval(settingsSaveDelay);
+    connect(settingsSaveTimer, &QTimer::timeout, this, [this] {
+        if (saveSettingsFile()) {
+            settingsSaveFailureShown = false;
+        } else if (!settingsSaveFailureShown) {
+            settingsSaveFailureShown = true;
+            displayErrorMessage(tr("The settings and history could not be saved in %1.")
+                                    .arg(QDir::toNativeSeparators(settingsIni.path())));
+        }
+    });
+    restoring = true;
     restoreSettings();
+    restoring = false;
     calcService.watchStateFile();
+}
+
+void MainWindow::scheduleSettingsSave() {
+    if (!restoring && settingsSaveTimer != nullptr && !settingsSaveTimer->isActive()) {
+        settingsSaveTimer->start();
+    }
+}
+
+bool MainWindow::saveSettingsFile() {
+    try {
+        settingsIni.setHistory(history.toSection(QStringLiteral("history")));
+        settingsIni.setWindowGeometry(saveGeometry());
+        return settingsIni.save();
+    } catch (...) {
+        return false;
+    }
 }
 
 MainWindow::~MainWindow() {
@@ -198,6 +230,7 @@ void MainWindow::calculate() {
     closeErrorMessage();
     const QString text = ui->calcInput->text();
     history.addExpression(text);
+    scheduleSettingsSave();
     emit calcString(text);
     ui->actionRecalculate->setEnabled(true);
     const bool canStep = history.count() != 1;
@@ -291,6 +324,7 @@ void MainWindow::setExpression(const QString &newExpr) {
 }
 
 void MainWindow::calcHistoryCleared() {
+    scheduleSettingsSave();
     ui->actionPrevious_calculation->setEnabled(false);
     ui->actionNext_calculation->setEnabled(false);
 }
@@ -323,9 +357,8 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         // The last save cannot be tried again later: it waits a while for another program.
         calcService.setLockWait(closingLockWait);
         emit saveCalculator();
-        settingsIni.setHistory(history.toSection(QStringLiteral("history")));
-        settingsIni.setWindowGeometry(saveGeometry());
-        settingsIni.save();
+        settingsSaveTimer->stop();
+        saveSettingsFile();
     } catch (...) {
         // Saving at close never stops the program from ending.
     }
@@ -370,6 +403,7 @@ void MainWindow::on_actionShow_history_triggered() {
 void MainWindow::chooseOutputType(outputType code) {
     calcService.setOutputType(code);
     settingsIni.setOutputType(code);
+    scheduleSettingsSave();
     checkOutputTypeActions();
 }
 
@@ -406,6 +440,7 @@ void MainWindow::on_action_Degrees_triggered() {
     ui->action_Radians->setChecked(false);
     calcService.setAngleType(angleDegrees);
     settingsIni.setAngleType(angleDegrees);
+    scheduleSettingsSave();
 }
 
 void MainWindow::on_action_Radians_triggered() {
@@ -413,10 +448,12 @@ void MainWindow::on_action_Radians_triggered() {
     ui->action_Radians->setChecked(true);
     calcService.setAngleType(angleRadians);
     settingsIni.setAngleType(angleRadians);
+    scheduleSettingsSave();
 }
 
 void MainWindow::on_actionAutocheck_for_updates_triggered(bool checked) {
     settingsIni.setAutoCheckForUpdates(checked);
+    scheduleSettingsSave();
 }
 
 void MainWindow::on_actionCheck_for_updates_triggered() {
@@ -527,16 +564,19 @@ void MainWindow::on_actionEnglish_triggered() {
     markActiveLanguage(ui->actionEnglish, ui->actionDutch);
     switchLanguage(english, translatorEn, translatorNl, dataFolder);
     settingsIni.setLanguage(english.word);
+    scheduleSettingsSave();
 }
 
 void MainWindow::on_actionDutch_triggered() {
     markActiveLanguage(ui->actionDutch, ui->actionEnglish);
     switchLanguage(dutch, translatorNl, translatorEn, dataFolder);
     settingsIni.setLanguage(dutch.word);
+    scheduleSettingsSave();
 }
 
 void MainWindow::restoreSettings() {
     emit loadCalculator();
+    QString loadProblem;
     try {
         settingsIni.load();
         settingsIni.completeMain();
@@ -568,7 +608,17 @@ void MainWindow::restoreSettings() {
             ui->action_Radians->trigger();
         }
     } catch (...) {
-        // An unreadable file or a damaged history ends restoring; what was reached stays.
+        // An unreadable file or a damaged history ends restoring; what was reached stays,
+        // and the user learns which file it was.
+        loadProblem = tr("The settings file %1 could not be read completely; the settings not "
+                         "read from it have their defaults.")
+                          .arg(QDir::toNativeSeparators(settingsIni.path()));
+    }
+    if (loadProblem.isEmpty() && history.droppedEntries() > 0) {
+        loadProblem = tr("History entries longer than 32,767 characters were left out.");
+    }
+    if (!loadProblem.isEmpty()) {
+        displayErrorMessage(loadProblem);
     }
     // The window's place comes back apart from the other choices, so that a damaged history
     // does not lose it. restoreGeometry moves a window that would lie off every screen

@@ -144,4 +144,14 @@ private:
     // Whether the error line shows the service's sentence, which a language switch renders
     // anew; false for a sentence given to displayErrorMessage by anyone else.
     bool errorFromService = false;
+    // Writes settings.ini a few seconds after each change of a setting or the history.
+    QTimer *settingsSaveTimer = nullptr;
+    // Set while the stored settings are put into the window, which changes nothing to save.
+    bool restoring = false;
+    // A failed save of settings.ini is said once, until a save succeeds again.
+    bool settingsSaveFailureShown = false;
+    void scheduleSettingsSave();
+    // Puts the history and the geometry into the document and writes settings.ini; false on
+    // failure.
+    bool saveSettingsFile();
 };
