@@ -16,3 +16,11 @@ QString dataDirectoryFor(const QString &programDir) {
 QString dataDirectory() {
     return dataDirectoryFor(QCoreApplication::applicationDirPath());
 }
+
+QString helpPage(const QString &dataFolder, bool dutch) {
+    const QString dutchPage = dataFolder + QStringLiteral("/help/index_nl.html");
+    if (dutch && QFileInfo::exists(dutchPage)) {
+        return dutchPage;
+    }
+    return dataFolder + QStringLiteral("/help/index.html");
+}

@@ -12,3 +12,7 @@ QString dataDirectoryFor(const QString &programDir);
 
 // dataDirectoryFor(QCoreApplication::applicationDirPath()); needs the application object.
 QString dataDirectory();
+
+// The manual in dataFolder: help/index_nl.html for Dutch when that page exists, otherwise
+// help/index.html.
+QString helpPage(const QString &dataFolder, bool dutch);

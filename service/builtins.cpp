@@ -198,6 +198,8 @@ QTCalcMemberMathFunction::QTCalcMemberMathFunction(QTCalc::memberRoutine member,
 
 calc::real QTCalcMemberMathFunction::call(const std::vector<calc::real> &arguments,
                                           const std::string &name) {
+    // The service makes its function objects with itself as the target, but the class is
+    // public: one made without a service answers with an error instead of crashing.
     if (target == nullptr) {
         throw calc::calcError(calc::errorId::functionNotExecuted, name);
     }

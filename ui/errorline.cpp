@@ -1,8 +1,18 @@
 #include "ui/errorline.h"
 
+#include "desktop/errorcolour.h"
+
 #include <QFontMetrics>
+#include <QPalette>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
+
+namespace {
+
+const int fadeInterval = 75; // milliseconds per fade step of 10 %
+
+} // namespace
 
 errorLine::errorLine(QWidget *parent) : QPushButton(parent) {}
 
@@ -10,6 +20,72 @@ void errorLine::setSentence(const QString &sentence) {
     setText(sentence);
     setToolTip(sentence);
     setAccessibleDescription(sentence);
+}
+
+void errorLine::fadeIn(const QString &sentence) {
+    setSentence(sentence);
+    showAt(0, QStringLiteral("width:100%;"));
+    setEnabled(true);
+    startFade(&errorLine::fadeInStep);
+}
+
+void errorLine::fadeOut() {
+    startFade(&errorLine::fadeOutStep);
+    setEnabled(false);
+}
+
+void errorLine::fadeInStep() {
+    errorMessageAlpha += 10;
+    showAt(qMin(errorMessageAlpha, 100));
+    if (errorMessageAlpha >= 100) {
+        releaseFadeTimer();
+        errorMessageAlpha = 100;
+    }
+}
+
+void errorLine::fadeOutStep() {
+    errorMessageAlpha -= 10;
+    showAt(qMax(errorMessageAlpha, 0));
+    if (errorMessageAlpha <= 0) {
+        setSentence(QString());
+        releaseFadeTimer();
+        errorMessageAlpha = 0;
+    }
+}
+
+void errorLine::backgroundChanged() {
+    if (errorMessageAlpha > 0) {
+        showAt(errorMessageAlpha);
+    }
+}
+
+void errorLine::showAt(int alpha, const QString &extra) {
+    errorMessageAlpha = alpha;
+    shownRed = errorRedOn(window()->palette().color(QPalette::Window));
+    setStyleSheet(QStringLiteral("color:rgba(%1,%2,%3,%4%);font-weight:bold;")
+                      .arg(shownRed.red())
+                      .arg(shownRed.green())
+                      .arg(shownRed.blue())
+                      .arg(alpha) +
+                  extra);
+}
+
+void errorLine::startFade(void (errorLine::*step)()) {
+    releaseFadeTimer();
+    errorMessageTimer = new QTimer(this);
+    connect(errorMessageTimer, &QTimer::timeout, this, step);
+    errorMessageTimer->start(fadeInterval);
+}
+
+void errorLine::releaseFadeTimer() {
+    if (errorMessageTimer == nullptr) {
+        return;
+    }
+    // The step that ends a fade runs inside the timer's own notification, so the timer is
+    // only stopped here and deleted once control is back in the event loop.
+    errorMessageTimer->stop();
+    errorMessageTimer->deleteLater();
+    errorMessageTimer = nullptr;
 }
 
 QSize errorLine::sizeHint() const {

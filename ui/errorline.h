@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QColor>
 #include <QPushButton>
 #include <QSize>
 #include <QString>
 
 class QPaintEvent;
+class QTimer;
 
-// The main window's error display: a flat button whose sentence never widens the window.
-// What does not fit is drawn elided at the end; the whole sentence is the tool tip and the
-// accessible description, and text() keeps it unshortened.
+// The main window's error display: a flat button whose sentence never widens the window and
+// fades in and out. What does not fit is drawn elided at the end; the whole sentence is the
+// tool tip and the accessible description, and text() keeps it unshortened. The sentence is
+// bold and red, in the red that suits the window's background (errorRedOn), at the opacity
+// the fade has reached.
 class errorLine : public QPushButton {
     Q_OBJECT
 
@@ -18,10 +22,38 @@ public:
     // Shows sentence (empty: nothing), as text, tool tip and accessible description.
     void setSentence(const QString &sentence);
 
+    // Shows sentence, enabled, and fades it in from transparent, 10 % every 75 ms.
+    void fadeIn(const QString &sentence);
+    // Disables the line and fades the sentence out from where the fade stands; at 0 the
+    // sentence goes.
+    void fadeOut();
+    // One step of each fade; the fade's timer runs them.
+    void fadeInStep();
+    void fadeOutStep();
+    // A shown sentence takes the red that suits the window's background now.
+    void backgroundChanged();
+
+    // The red the sentence is shown in, and its opacity in percent.
+    QColor colour() const { return shownRed; }
+    int opacity() const { return errorMessageAlpha; }
+
     // The height of a button; no width, so that a sentence never asks the layout for room.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // Stops the fade timer and releases it once its current notification has returned.
+    void releaseFadeTimer();
+    // Starts a new fade timer whose steps run step.
+    void startFade(void (errorLine::*step)());
+    // Colours the sentence in the background's red at opacity alpha percent; extra is added
+    // to the style sheet.
+    void showAt(int alpha, const QString &extra = QString());
+
+    QTimer *errorMessageTimer = nullptr;
+    int errorMessageAlpha = 0;
+    QColor shownRed;
 };

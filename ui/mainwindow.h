@@ -5,21 +5,21 @@
 #include "desktop/settingsinifile.h"
 #include "service/qtcalc.h"
 #include "ui/historydialog.h"
+#include "ui/updateprompt.h"
 #include "updates/lazychecker.h"
 
 #include <QMainWindow>
 #include <QString>
 
 class QAbstractButton;
-class QColor;
+class QAction;
 class QCloseEvent;
 class QEvent;
 class QShowEvent;
-class QMessageBox;
-class QTimer;
 class QTranslator;
 class dialogAbout;
 class varsFuncsDialog;
+struct language;
 
 namespace Ui {
 class MainWindow;
@@ -27,8 +27,9 @@ class MainWindow;
 
 // The program's only top-level window: one input line whose expression goes to the calculator
 // service on Return, the result or a fading error line below it, and the menus. It owns the
-// service, the update checker, the user's settings (read at construction and written at
-// close), the translators and the expression history.
+// service, the update checker and its prompt, the user's settings (read at construction and
+// written at close), the translators and the expression history, and connects them; the work
+// is theirs.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -63,73 +64,72 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private slots:
+    // The error line's fade steps and its fade-out.
     void errorMessageTimerEnded();
     void errorMessageCloseTimerEnded();
     void closeErrorMessage();
+    // The main window's Up and Down: the history's step, shown in the input line.
     void previousExpression();
     void nextExpression();
     void setExpression(const QString &newExpr);
-    void calcHistoryCleared();
+    void calcHistoryCleared() {
+        enableStepping(false);
+        scheduleSettingsSave();
+    }
     // Creates the variables and functions dialog on first use and shows it, modeless; the
     // fx button and the menu entry (Ctrl+Shift+F) stay disabled until the dialog is closed.
     void on_showVarsFuncs_clicked();
     void varsFuncsDialogClosed();
     void settingLoadError(const QString &msg);
 
-    void on_actionShow_history_triggered();
-    void on_actionScientific_triggered();
-    void on_actionHexadecimal_triggered();
-    void on_actionBinary_triggered();
-    void on_actionOctal_triggered();
-    void on_actionDecimal_triggered();
-    void on_action_Radians_triggered();
-    void on_action_Degrees_triggered();
-    void on_action_Auto_detect_triggered();
-    void on_actionTime_triggered();
-    void on_actionAutocheck_for_updates_triggered(bool checked);
-    // A check the user asked for: its failures are reported.
-    void on_actionCheck_for_updates_triggered();
-    // The check at start-up: only a newer version is reported, failures stay silent.
-    void startAutomaticUpdateCheck();
-    void updatesChecked(bool newVersionAvailable);
-    void updateWindowButtonClicked(QAbstractButton *button);
-    void updateErrorOccurred(bool httpError);
+    void on_actionShow_history_triggered() { history.show(); }
+    // The output-type and angle entries: the service and the settings take the choice.
+    void on_actionScientific_triggered() { chooseOutputType(outputScientific); }
+    void on_actionHexadecimal_triggered() { chooseOutputType(outputHexadecimal); }
+    void on_actionBinary_triggered() { chooseOutputType(outputBinary); }
+    void on_actionOctal_triggered() { chooseOutputType(outputOctal); }
+    void on_actionDecimal_triggered() { chooseOutputType(outputDecimal); }
+    void on_action_Radians_triggered() { chooseAngleType(angleRadians); }
+    void on_action_Degrees_triggered() { chooseAngleType(angleDegrees); }
+    void on_action_Auto_detect_triggered() { chooseOutputType(outputAuto); }
+    void on_actionTime_triggered() { chooseOutputType(outputTime); }
+    void on_actionAutocheck_for_updates_triggered(bool checked) {
+        settingsIni.setAutoCheckForUpdates(checked);
+        scheduleSettingsSave();
+    }
+    // The update prompt's work: a check asked for, the automatic one, and the answers.
+    void on_actionCheck_for_updates_triggered() { prompt->checkAsked(); }
+    void startAutomaticUpdateCheck() { prompt->startAutomaticCheck(); }
+    void updatesChecked(bool newVersionAvailable) { prompt->updatesChecked(newVersionAvailable); }
+    void updateWindowButtonClicked(QAbstractButton *button) { prompt->buttonClicked(button); }
+    void updateErrorOccurred(bool httpError) { prompt->errorOccurred(httpError); }
 
     // Creates the About box on first use and shows it; later choices show the same box.
     void on_actionAbout_triggered();
-    // Opens help/index.html of the data folder with the desktop's handler; when the desktop
+    // Opens the manual in the chosen language with the desktop's handler; when the desktop
     // cannot open it, a box names the file.
     void on_actionHelp_triggered();
-    // Mark the entry bold, install the chosen catalogue (created and loaded from the data
-    // folder the first time), remove the other and store the choice in the settings.
+    // Check and mark the entry bold, install the chosen catalogue (created and loaded from the
+    // data folder the first time), remove the other and store the choice in the settings.
     void on_actionEnglish_triggered();
     void on_actionDutch_triggered();
 
 private:
     // Reads settings.ini and applies the stored choices; called once by the constructor.
     void restoreSettings();
-    // Checks exactly the output-type entry whose word the settings hold.
-    void checkOutputTypeActions();
-    // Passes code to the service, stores it in the settings and fixes the check marks.
+    // Passes code to the service and stores it in the settings.
     void chooseOutputType(outputType code);
-    // Stops the fade timer and releases it once its current notification has returned.
-    void releaseErrorMessageTimer();
-    // Starts a new 75 ms fade timer whose steps run step.
-    void startErrorMessageTimer(void (MainWindow::*step)());
-    // Shows an update answer box with the given icon, title and text.
-    void showUpdateMessageBox(int icon, const QString &title, const QString &text);
-    // Disables the entry and starts a check; asked tells whether the user asked for it.
-    void startUpdateCheck(bool asked);
-    // The red of the error sentence: the usual pure red, lighter on a dark background.
-    QColor errorColour() const;
+    void chooseAngleType(angleType type);
+    void chooseLanguage(const language &chosen, QAction *entry, QAction *otherEntry,
+                        QTranslator *&chosenTranslator, QTranslator *otherTranslator);
+    // Enables Up and Down while the history has something to step through.
+    void enableStepping(bool enabled);
 
     Ui::MainWindow *ui;
     QTCalc calcService;
-    QTimer *errorMessageTimer;
-    int errorMessageAlpha;
     varsFuncsDialog *varsFuncs;
     updates::lazyUpdateChecker updater;
-    QMessageBox *updateMessageBox;
+    updatePrompt *prompt;
     dialogAbout *about;
     settingsIniFile settingsIni;
     QTranslator *translatorEn;
@@ -137,10 +137,6 @@ private:
     calcHistoryDialog history;
     QString dataFolder; // the catalogues and help/
     fileLocations userFiles;
-    // The running check was asked for from the Help menu, so its failures are reported.
-    bool updateCheckAsked;
-    // The stored settings ask for a check at start-up that has not been started yet.
-    bool automaticCheckPending;
     // Whether the error line shows the service's sentence, which a language switch renders
     // anew; false for a sentence given to displayErrorMessage by anyone else.
     bool errorFromService = false;

@@ -26,11 +26,11 @@ struct errorCorrupted {
 // The engine's calc::fileError numbers its codes differently (there 1 is "cannot be opened"
 // and 3 "writing failed"): compare with the names below.
 struct fileError {
+    // Code 1 is not used: a last line without a line feed is read like any other line.
     enum codes {
-        writeFailed = 0,     // writing failed; the previous file is left as it was
-        lastLineUnended = 1, // no longer raised: a last line without a line feed is read
-        cannotCreate = 2,    // the file cannot be created or replaced (or is no regular file)
-        cannotOpen = 3,      // the file cannot be opened for reading (or is no regular file)
+        writeFailed = 0,  // writing failed; the previous file is left as it was
+        cannotCreate = 2, // the file cannot be created or replaced (or is no regular file)
+        cannotOpen = 3,   // the file cannot be opened for reading (or is no regular file)
     };
 
     std::string fileName; // the name passed to load or save

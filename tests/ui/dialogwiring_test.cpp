@@ -4,6 +4,7 @@
 // catalogues from that directory as its data folder.
 #include "desktop/datapaths.h"
 #include "tests/support/qtsupport.h"
+#include "tests/support/windowfixture.h"
 #include "ui/dialogabout.h"
 #include "ui/historydialog.h"
 #include "ui/mainwindow.h"
@@ -48,7 +49,7 @@ void placeCatalogue(const QString &source, const QString &target) {
 
 } // namespace
 
-class tst_DialogWiring : public QObject {
+class tst_DialogWiring : public QObject, public testsupport::windowFixture {
     Q_OBJECT
 
 private slots:
@@ -86,33 +87,21 @@ private:
         find<QAction>(action)->trigger();
         QCoreApplication::processEvents(); // windows re-text on the posted language change
     }
-
-    std::unique_ptr<QTemporaryDir> directory;
-    QString previousDirectory;
-    std::unique_ptr<MainWindow> window;
 };
 
 void tst_DialogWiring::init() {
-    directory = std::make_unique<QTemporaryDir>();
-    QVERIFY(directory->isValid());
-    previousDirectory = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(directory->path()));
+    enterTemporaryFolder();
     writeFile("settings.ini", "[main]\nautoCheckForUpdates=false\n\n");
     placeCatalogue("lang_en", "lang_en");
     placeCatalogue("lang_nl", "lang_nl");
 }
 
 void tst_DialogWiring::cleanup() {
-    window.reset();
-    QCoreApplication::processEvents();
-    QDir::setCurrent(previousDirectory);
-    directory.reset();
+    leaveTemporaryFolder();
 }
 
 void tst_DialogWiring::openWindow(const QString &dataDir) {
-    window = std::make_unique<MainWindow>(nullptr, dataDir.isEmpty() ? directory->path() : dataDir);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    windowFixture::openWindow(dataDir.isEmpty() ? directory->path() : dataDir);
 }
 
 void tst_DialogWiring::variablesDialogIsCreatedOnceAndBlocksItsButtonWhileOpen() {
@@ -332,6 +321,8 @@ void tst_DialogWiring::switchingLanguageRetextsEveryOpenWindow() {
     input->setText("1+1");
     QVERIFY(find<QAction>("actionEnglish")->font().bold());
     QVERIFY(!find<QAction>("actionDutch")->font().bold());
+    QVERIFY(find<QAction>("actionEnglish")->isChecked());
+    QVERIFY(!find<QAction>("actionDutch")->isChecked());
 
     trigger("actionDutch");
     QCOMPARE(find<QMenu>("menuFile")->title(), QString("&Bestand"));
@@ -347,6 +338,8 @@ void tst_DialogWiring::switchingLanguageRetextsEveryOpenWindow() {
     QCOMPARE(about->findChild<QPushButton *>("pushButton")->text(), QString("Sluiten"));
     QVERIFY(find<QAction>("actionDutch")->font().bold());
     QVERIFY(!find<QAction>("actionEnglish")->font().bold());
+    QVERIFY(find<QAction>("actionDutch")->isChecked());
+    QVERIFY(!find<QAction>("actionEnglish")->isChecked());
     // The service's sentences come from the same catalogue.
     input->setText("1/0");
     QTest::mouseClick(find<QPushButton>("buttonOk"), Qt::LeftButton);
@@ -361,6 +354,8 @@ void tst_DialogWiring::switchingLanguageRetextsEveryOpenWindow() {
     QCOMPARE(about->windowTitle(), QString("About Tarnivox"));
     QVERIFY(find<QAction>("actionEnglish")->font().bold());
     QVERIFY(!find<QAction>("actionDutch")->font().bold());
+    QVERIFY(find<QAction>("actionEnglish")->isChecked());
+    QVERIFY(!find<QAction>("actionDutch")->isChecked());
 }
 
 namespace {
@@ -461,6 +456,8 @@ void tst_DialogWiring::missingCatalogueLeavesEnglishAndStoresDutch() {
     QCOMPARE(find<QMenu>("menuFile")->title(), QString("&File"));
     QVERIFY(find<QAction>("actionDutch")->font().bold());
     QVERIFY(!find<QAction>("actionEnglish")->font().bold());
+    QVERIFY(find<QAction>("actionDutch")->isChecked());
+    QVERIFY(!find<QAction>("actionEnglish")->isChecked());
     window->close();
     QVERIFY(readFile("settings.ini").contains("\nlanguage=nl\n"));
 
@@ -492,6 +489,9 @@ void tst_DialogWiring::storedLanguageIsRestoredAtStart() {
     QCOMPARE(find<QMenu>("menuFile")->title(), fileMenu);
     QCOMPARE(find<QAction>("actionDutch")->font().bold(), dutchBold);
     QCOMPARE(find<QAction>("actionEnglish")->font().bold(), !dutchBold);
+    // The active language is also the checked entry of an exclusive pair.
+    QCOMPARE(find<QAction>("actionDutch")->isChecked(), dutchBold);
+    QCOMPARE(find<QAction>("actionEnglish")->isChecked(), !dutchBold);
     window->close();
     QVERIFY(readFile("settings.ini").contains("\nlanguage=" + stored + "\n"));
 }

@@ -1,3 +1,4 @@
+#include "tests/support/folderfixture.h"
 #include "ui/historydialog.h"
 
 #include "zini/errors.h"
@@ -15,7 +16,7 @@
 
 #include <memory>
 
-class tst_HistoryDialog : public QObject {
+class tst_HistoryDialog : public QObject, public testsupport::folderFixture {
     Q_OBJECT
 
 private slots:
@@ -55,23 +56,17 @@ private:
     QListWidget *list() const { return child<QListWidget>("listHistory"); }
     QPushButton *slotButton() const { return child<QPushButton>("buttonCurrExpr"); }
 
-    std::unique_ptr<QTemporaryDir> directory;
-    QString previousDirectory;
     std::unique_ptr<calcHistoryDialog> dialog;
 };
 
 void tst_HistoryDialog::init() {
-    directory = std::make_unique<QTemporaryDir>();
-    QVERIFY(directory->isValid());
-    previousDirectory = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(directory->path()));
+    enterTemporaryFolder();
     dialog = std::make_unique<calcHistoryDialog>(100, nullptr);
 }
 
 void tst_HistoryDialog::cleanup() {
     dialog.reset();
-    QDir::setCurrent(previousDirectory);
-    directory.reset();
+    leaveTemporaryFolder();
 }
 
 void tst_HistoryDialog::fill(const QStringList &entries) {

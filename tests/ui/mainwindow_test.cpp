@@ -1,5 +1,6 @@
 #include "tests/support/qtsupport.h"
 #include "tests/support/versionserver.h"
+#include "tests/support/windowfixture.h"
 #include "ui/mainwindow.h"
 
 #include <QAction>
@@ -47,7 +48,7 @@ const QByteArray noAutoCheck = "[main]\nautoCheckForUpdates=false\n\n";
 
 } // namespace
 
-class tst_MainWindow : public QObject {
+class tst_MainWindow : public QObject, public testsupport::windowFixture {
     Q_OBJECT
 
 private slots:
@@ -98,24 +99,12 @@ private slots:
     void overlongHistoryEntriesAreLeftOut();
 
 private:
-    void start();
-    void restart();
-    void calculate(const QString &expression);
     void waitForCheckToEnd();
     // The style sheets the error line takes on until it reaches last (or 3 s pass).
     QStringList recordStyles(const QString &last);
     QMessageBox *visibleMessageBox() const;
 
-    template <typename T> T *child(const char *name) const {
-        T *found = window->findChild<T *>(QLatin1String(name));
-        if (found == nullptr) {
-            qFatal("no child %s", name);
-        }
-        return found;
-    }
-    QLineEdit *input() const { return child<QLineEdit>("calcInput"); }
     QPushButton *errorLine() const { return child<QPushButton>("errorMessage"); }
-    QAction *action(const char *name) const { return child<QAction>(name); }
     // The history's list as the user sees it: opened from the menu (the dialog makes its
     // widgets when it is first shown).
     QListWidget *historyList() const {
@@ -136,9 +125,6 @@ private:
     }
 
     versionServer server;
-    std::unique_ptr<QTemporaryDir> directory;
-    QString previousDirectory;
-    std::unique_ptr<MainWindow> window;
 };
 
 void tst_MainWindow::initTestCase() {
@@ -150,10 +136,7 @@ void tst_MainWindow::initTestCase() {
 }
 
 void tst_MainWindow::init() {
-    directory = std::make_unique<QTemporaryDir>();
-    QVERIFY(directory->isValid());
-    previousDirectory = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(directory->path()));
+    enterTemporaryFolder();
     // A start-up folder without settings.ini and calcsettings keeps them in the user's folders.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(directory->filePath("config")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(directory->filePath("data")));
@@ -168,28 +151,7 @@ void tst_MainWindow::cleanup() {
             widget->deleteLater();
         }
     }
-    QTest::qWait(0);
-    QDir::setCurrent(previousDirectory);
-    directory.reset();
-}
-
-void tst_MainWindow::start() {
-    window = std::make_unique<MainWindow>();
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    input()->setFocus();
-}
-
-void tst_MainWindow::restart() {
-    window->close();
-    window.reset();
-    start();
-}
-
-void tst_MainWindow::calculate(const QString &expression) {
-    input()->setText(expression);
-    QTest::mouseClick(child<QPushButton>("buttonOk"), Qt::LeftButton);
+    leaveTemporaryFolder();
 }
 
 void tst_MainWindow::waitForCheckToEnd() {

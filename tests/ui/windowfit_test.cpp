@@ -3,7 +3,10 @@
 // the names assistive tools read, the error line after a language switch and the error red
 // on dark palettes. The real window runs offscreen in a temporary current directory, with the
 // compiled catalogues of the run directory as its data folder.
+#include "desktop/errorcolour.h"
 #include "tests/support/qtsupport.h"
+#include "tests/support/windowfixture.h"
+#include "ui/errorline.h"
 #include "ui/mainwindow.h"
 
 #include <QAccessible>
@@ -18,14 +21,12 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -51,37 +52,9 @@ QPalette darkPalette(const QColor &window) {
     return palette;
 }
 
-double luminance(const QColor &colour) {
-    const auto linear = [](double channel) {
-        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-}
-
-double contrast(const QColor &one, const QColor &other) {
-    const double a = luminance(one);
-    const double b = luminance(other);
-    return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
-}
-
-// The colour and opacity a style sheet of the error line gives its text.
-bool styleColour(const QString &styleSheet, QColor *colour, int *alpha) {
-    static const QRegularExpression pattern(
-        QStringLiteral("^color:rgba\\((\\d+),(\\d+),(\\d+),(\\d+)%\\);font-weight:bold;"));
-    const QRegularExpressionMatch match = pattern.match(styleSheet);
-    if (!match.hasMatch()) {
-        return false;
-    }
-    *colour =
-        QColor(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
-    *alpha = match.captured(4).toInt();
-    return true;
-}
-
 } // namespace
 
-class tst_WindowFit : public QObject {
+class tst_WindowFit : public QObject, public testsupport::windowFixture {
     Q_OBJECT
 
 private slots:
@@ -107,61 +80,31 @@ private slots:
     void errorRedSuitsThePalette();
 
 private:
-    void start();
-    void restart();
-    void calculate(const QString &expression);
+    // The window with the compiled catalogues of the run folder as its data folder.
+    void start() { windowFixture::start(QStringLiteral(TARNIVOX_RUN_DIR)); }
     void switchTo(const char *languageEntry);
 
-    template <typename T> T *child(const char *name) const {
-        T *found = window->findChild<T *>(QLatin1String(name));
-        if (found == nullptr) {
-            qFatal("no child %s", name);
-        }
-        return found;
-    }
-    QLineEdit *input() const { return child<QLineEdit>("calcInput"); }
     QPushButton *button(const char *name) const { return child<QPushButton>(name); }
     QPushButton *errorLine() const { return button("errorMessage"); }
-    QAction *action(const char *name) const { return child<QAction>(name); }
-
-    std::unique_ptr<QTemporaryDir> directory;
-    QString previousDirectory;
-    std::unique_ptr<MainWindow> window;
+    ::errorLine *errorDisplay() const { return window->findChild<::errorLine *>("errorMessage"); }
+    // The style sheet that shows the sentence in red at full opacity.
+    static QString fullRedStyle(const QColor &red) {
+        return QStringLiteral("color:rgba(%1,%2,%3,100%);font-weight:bold;")
+            .arg(red.red())
+            .arg(red.green())
+            .arg(red.blue());
+    }
 };
 
 void tst_WindowFit::init() {
-    directory = std::make_unique<QTemporaryDir>();
-    QVERIFY(directory->isValid());
-    previousDirectory = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(directory->path()));
+    enterTemporaryFolder();
     writeFile("settings.ini", noAutoCheck);
 }
 
 void tst_WindowFit::cleanup() {
     window.reset();
     QApplication::setPalette(QPalette());
-    QTest::qWait(0);
-    QDir::setCurrent(previousDirectory);
-    directory.reset();
-}
-
-void tst_WindowFit::start() {
-    window = std::make_unique<MainWindow>(nullptr, QStringLiteral(TARNIVOX_RUN_DIR));
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    input()->setFocus();
-}
-
-void tst_WindowFit::restart() {
-    window->close();
-    window.reset();
-    start();
-}
-
-void tst_WindowFit::calculate(const QString &expression) {
-    input()->setText(expression);
-    QTest::mouseClick(button("buttonOk"), Qt::LeftButton);
+    leaveTemporaryFolder();
 }
 
 void tst_WindowFit::switchTo(const char *languageEntry) {
@@ -499,24 +442,23 @@ void tst_WindowFit::errorRedSuitsThePalette() {
     const QColor background = window->palette().color(QPalette::Window);
 
     calculate("1/0");
-    QTRY_VERIFY(errorLine()->styleSheet().startsWith(QLatin1String("color:rgba(")) &&
-                errorLine()->styleSheet().contains(QLatin1String(",100%);")));
-    QColor red;
-    int alpha = 0;
-    QVERIFY(styleColour(errorLine()->styleSheet(), &red, &alpha));
-    QCOMPARE(alpha, 100);
+    QTRY_COMPARE(errorDisplay()->opacity(), 100);
+    const QColor red = errorDisplay()->colour();
+    QCOMPARE(red, errorRedOn(background));
+    QVERIFY2(errorLine()->styleSheet().startsWith(fullRedStyle(red)),
+             qPrintable(errorLine()->styleSheet()));
     if (pureRed) {
         QCOMPARE(red, QColor(255, 0, 0));
     } else {
-        QVERIFY2(contrast(red, background) >= 4.5, qPrintable(red.name()));
+        QVERIFY2(contrastRatio(red, background) >= 4.5, qPrintable(red.name()));
         // Still a red: the red channel leads by far.
         QCOMPARE(red.red(), 255);
         QVERIFY(red.green() == red.blue() && red.green() < 200);
     }
     // The input line's text keeps its contrast; under a desktop-wide palette it is that
     // palette's (no style sheet colours it).
-    QVERIFY(contrast(input()->palette().color(QPalette::Text),
-                     input()->palette().color(QPalette::Base)) >= 4.5);
+    QVERIFY(contrastRatio(input()->palette().color(QPalette::Text),
+                          input()->palette().color(QPalette::Base)) >= 4.5);
     if (applicationWide) {
         QCOMPARE(input()->palette().color(QPalette::Base), palette.color(QPalette::Base));
     }
@@ -525,9 +467,9 @@ void tst_WindowFit::errorRedSuitsThePalette() {
     if (!pureRed) {
         window->setPalette(QPalette());
         QApplication::setPalette(QPalette());
-        QTRY_VERIFY(styleColour(errorLine()->styleSheet(), &red, &alpha) &&
-                    red == QColor(255, 0, 0));
-        QCOMPARE(alpha, 100);
+        QTRY_COMPARE(errorDisplay()->colour(), QColor(255, 0, 0));
+        QCOMPARE(errorDisplay()->opacity(), 100);
+        QVERIFY(errorLine()->styleSheet().startsWith(fullRedStyle(QColor(255, 0, 0))));
     }
     QApplication::setStyle(QStyleFactory::create(previousStyle));
 }

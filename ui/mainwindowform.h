@@ -1,0 +1,20 @@
+#pragma once
+
+#include "service/outputtype.h"
+
+class QAction;
+class QMainWindow;
+
+namespace Ui {
+class MainWindow;
+}
+
+// Completes the main window's form beyond what the designer file holds: the program's
+// pictures, the shortcuts that follow the platform or never change with the language, and
+// the exclusive groups of the output-type, angle-unit and language entries, whose check
+// marks Qt then keeps (and screen readers read).
+void completeForm(Ui::MainWindow *ui, QMainWindow *window);
+
+// The Settings menu's entry of window that chooses type, found by the object name that the
+// output type's row gives it.
+QAction *outputTypeEntry(const QMainWindow *window, outputType type);
