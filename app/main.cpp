@@ -116,7 +116,7 @@ int main(int argc, char *argv[]) {
         // The window goes before the application object.
         MainWindow window(nullptr, dataDirectory(), files);
         QObject::connect(&instance, &singleInstance::activationRequested, &window,
-                         [&window] { bringToFront(&window); });
+                         [&window](const QByteArray &token) { bringToFront(&window, token); });
 #ifdef Q_OS_UNIX
         closeOnTerminationSignals(&window);
 #endif

@@ -114,12 +114,19 @@ zini::section expressionHistory::toSection(const QString &name) const {
 
 void expressionHistory::loadSection(const zini::section &section) {
     clear();
+    dropped = 0;
     const zini::value size = section.get("history_size");
     if (!size.isType(zini::intType)) {
         return;
     }
     const int stored = size.toInt();
     for (int i = 0; i < stored && i < maximum; ++i) {
-        expressions.append(fromStoredText(section.get(entryKey(i)).toString()));
+        const std::string text = section.get(entryKey(i)).toString();
+        // Longer than the input line could ever hold: showing it would freeze the dialog.
+        if (text.size() > std::size_t(longestEntry)) {
+            ++dropped;
+            continue;
+        }
+        expressions.append(fromStoredText(text));
     }
 }

@@ -59,8 +59,12 @@ public:
     zini::section toSection(const QString &name) const;
     // Replaces the entries with the stored ones and ends browsing. A missing key throws
     // zini::unknownName, with the entries read so far kept; an unreadable or non-positive
-    // size, or a limit below 1, loads nothing.
+    // size, or a limit below 1, loads nothing. Entries longer than the input line takes
+    // (longestEntry characters) are left out and counted in droppedEntries().
     void loadSection(const zini::section &section);
+    static const int longestEntry = 32767;
+    // How many entries the last loadSection left out for their length.
+    int droppedEntries() const { return dropped; }
 
 private:
     QList<QString> expressions;
@@ -68,4 +72,5 @@ private:
     int pos = -1;
     bool remembering = false;
     QString remembered;
+    int dropped = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "desktop/filelocations.h"
 
+#include "base/files.h"
+
 #include "zini/section.h"
 #include "zini/value.h"
 
@@ -162,17 +164,12 @@ bool settingsIniFile::backUpUnreadableFile() {
         unreadableFile.clear();
         return true;
     }
-    QFile original(unreadableFile);
-    if (!original.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const QByteArray content = original.readAll();
-    if (original.error() != QFileDevice::NoError) {
-        return false;
-    }
-    QSaveFile backup(unreadableFile + QStringLiteral(".bak"));
-    if (!backup.open(QIODevice::WriteOnly) || backup.write(content) != content.size() ||
-        !backup.commit()) {
+    // Read without waiting: a FIFO or a device in its place is no file to keep, and is never
+    // waited on (the program would hang at close).
+    const std::string path = libraryPath(unreadableFile);
+    std::string content;
+    if (base::readFile(path, content) != base::readResult::read ||
+        base::replaceFile(path + ".bak", content) != base::replaceResult::replaced) {
         return false;
     }
     unreadableFile.clear();

@@ -1,18 +1,18 @@
 #include "desktop/singleinstance.h"
 
+#include "base/files.h"
+
 #include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <memory>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -22,14 +22,22 @@
 
 namespace {
 
-// The request a later program sends, and the running program's answer once it has acted.
-const QByteArray raiseRequest = "raise\n";
+// The request a later program sends ("raise", or "raise" and a blank and its activation token,
+// then a line break) and the running program's answer once it has acted.
+const QByteArray raiseWord = "raise";
 const QByteArray raiseAnswer = "ok\n";
+const int longestToken = 255;
 
 // How long a later program waits for the running one (milliseconds): to connect and to hear
 // that the window came to the front, and to take its turn when two start at once.
 const int answerTimeout = 3000;
 const int turnTimeout = 10000;
+// The running program serves this many connections at once, closes one that has not sent its
+// line in idleTimeout milliseconds, and waits this long before it accepts again after running
+// out of file descriptors.
+const int connectionCap = 8;
+const int idleTimeout = 3000;
+const int descriptorPause = 500;
 
 QString userId() {
 #ifdef Q_OS_UNIX
@@ -41,37 +49,14 @@ QString userId() {
 
 #ifdef Q_OS_UNIX
 
-// The turn of one starting program: a lock on a file, taken when the constructor returns
-// (or given up after turnTimeout) and released by the destructor. The system releases it when
-// the program ends in any way, so a killed program never leaves it behind.
-class startTurn {
-public:
-    explicit startTurn(const QByteArray &path)
-        : descriptor(::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
-                            S_IRUSR | S_IWUSR)) {
-        if (descriptor < 0) {
-            return;
-        }
-        QElapsedTimer waited;
-        waited.start();
-        while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && waited.elapsed() < turnTimeout) {
-            if (errno != EWOULDBLOCK && errno != EINTR) {
-                return;
-            }
-            ::usleep(10 * 1000);
-        }
-    }
-    ~startTurn() {
-        if (descriptor >= 0) {
-            ::close(descriptor);
-        }
-    }
-    startTurn(const startTurn &) = delete;
-    startTurn &operator=(const startTurn &) = delete;
-
-private:
-    int descriptor;
-};
+// A folder that only this user can enter and change: a real folder (no link), the user's own,
+// with the permission bits 0700.
+bool privateFolder(const QByteArray &path) {
+    struct stat status;
+    return !path.isEmpty() && path.startsWith('/') && ::lstat(path.constData(), &status) == 0 &&
+           S_ISDIR(status.st_mode) && status.st_uid == ::getuid() &&
+           (status.st_mode & 07777) == 0700;
+}
 
 // The socket address of path; false when the path does not fit in one.
 bool socketAddress(const QByteArray &path, sockaddr_un &address) {
@@ -89,17 +74,46 @@ void closeDescriptor(int descriptor) {
     }
 }
 
-#else
-
-// Without Unix domain sockets no program hands over, so there is no turn to take.
-class startTurn {
-public:
-    explicit startTurn(const QByteArray &) {}
-};
+// Whether the process at the other end of the connected socket runs as this user.
+bool peerIsThisUser(int connection) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           size == sizeof peer && peer.uid == ::getuid();
+}
 
 #endif
 
 } // namespace
+
+QByteArray singleInstance::runtimeFolder() {
+#ifdef Q_OS_UNIX
+    // A relative value, another user's folder or one that others may enter is not used.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (privateFolder(runtime)) {
+        return runtime;
+    }
+    const QByteArray own = QFile::encodeName(QDir::tempPath()) + "/tarnivox-" + userId().toLatin1();
+    if (::mkdir(own.constData(), 0700) != 0 && errno != EEXIST) {
+        return QByteArray();
+    }
+    return privateFolder(own) ? own : QByteArray();
+#else
+    return QByteArray();
+#endif
+}
+
+bool singleInstance::validToken(const QByteArray &token) {
+    if (token.isEmpty() || token.size() > longestToken) {
+        return false;
+    }
+    for (const char c : token) {
+        if (c <= ' ' || c > '~') {
+            return false;
+        }
+    }
+    return true;
+}
 
 QString singleInstance::serverNameFor(const QString &filesFolder) {
     const QByteArray folder = QDir::cleanPath(QDir(filesFolder).absolutePath()).toUtf8();
@@ -108,8 +122,12 @@ QString singleInstance::serverNameFor(const QString &filesFolder) {
     return QStringLiteral("tarnivox-%1-%2").arg(userId(), QString::fromLatin1(hash));
 }
 
-singleInstance::singleInstance(const QString &serverName, QObject *parent)
-    : QObject(parent), socketPath(QFile::encodeName(QDir::temp().absoluteFilePath(serverName))) {}
+singleInstance::singleInstance(const QString &serverName, QObject *parent) : QObject(parent) {
+    const QByteArray folder = runtimeFolder();
+    if (!folder.isEmpty()) {
+        socketPath = folder + '/' + QFile::encodeName(serverName);
+    }
+}
 
 singleInstance::~singleInstance() {
 #ifdef Q_OS_UNIX
@@ -125,15 +143,19 @@ singleInstance::~singleInstance() {
 }
 
 bool singleInstance::handOverOrListen() {
-    // One program at a time looks and starts listening. Without the turn (a folder that cannot
-    // be written, or a program that keeps it beyond turnTimeout) the program goes on all the
-    // same.
-    const startTurn turn(socketPath + ".lock");
+    if (socketPath.isEmpty()) {
+        return false; // no private folder: the program runs on alone
+    }
+    // One program at a time looks and starts listening. The lock file is removed when the
+    // turn ends. Without the turn (a program that keeps it beyond turnTimeout) the program
+    // goes on all the same.
+    base::fileLock turn;
+    static_cast<void>(turn.acquireWithin(socketPath.toStdString(), turnTimeout));
     if (handOver()) {
         return true;
     }
-    // Nobody answers on a socket file that is there, so it is a leftover of a program that
-    // was killed: listen() puts a new one in its place.
+    // Nobody of this user answers on a socket file that is there, so it is a leftover of a
+    // program that was killed: listen() puts a new one in its place.
     static_cast<void>(listen());
     return false;
 }
@@ -162,14 +184,24 @@ bool singleInstance::handOver() {
         connected =
             ::connect(connection, reinterpret_cast<const sockaddr *>(&address), sizeof address);
     } while (connected != 0 && errno == EINTR);
-    if (connected != 0) {
+    // A socket that another user listens on is never handed over to: it learns nothing, and
+    // this program takes the name over.
+    if (connected != 0 || !peerIsThisUser(connection)) {
         closeDescriptor(connection);
         return false;
     }
-    // Connected: a program holds the files. The answer tells that its window came to the
-    // front; one too busy to answer in time still holds the files, so this one ends anyway.
-    if (::send(connection, raiseRequest.constData(), size_t(raiseRequest.size()), MSG_NOSIGNAL) ==
-        raiseRequest.size()) {
+    // Connected: a program of this user holds the files. The answer tells that its window came
+    // to the front; one too busy to answer in time still holds the files, so this one ends
+    // anyway. The launcher's activation token goes with the request: only the running window
+    // can use it now.
+    QByteArray request = raiseWord;
+    const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
+    if (validToken(token)) {
+        request += ' ' + token;
+    }
+    request += '\n';
+    if (::send(connection, request.constData(), size_t(request.size()), MSG_NOSIGNAL) ==
+        request.size()) {
         QByteArray answer;
         char buffer[16];
         while (!answer.endsWith('\n')) {
@@ -213,51 +245,95 @@ bool singleInstance::listen() {
         return false;
     }
     listener = socket;
-    auto *watcher = new QSocketNotifier(listener, QSocketNotifier::Read, this);
-    connect(watcher, &QSocketNotifier::activated, this, &singleInstance::answerNewConnections);
+    listenerWatcher = new QSocketNotifier(listener, QSocketNotifier::Read, this);
+    connect(listenerWatcher, &QSocketNotifier::activated, this,
+            &singleInstance::answerNewConnections);
     return true;
 }
 
 void singleInstance::answerNewConnections() {
-    for (;;) {
+    while (connections < connectionCap) {
         const int connection = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (connection < 0) {
             if (errno == EINTR) {
                 continue;
             }
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                // The waiting connection would wake the event loop at once, again and again:
+                // accepting pauses until descriptors may be free again.
+                listenerWatcher->setEnabled(false);
+                QTimer::singleShot(descriptorPause, this, [this] {
+                    if (connections < connectionCap) {
+                        listenerWatcher->setEnabled(true);
+                    }
+                });
+            }
             return; // none left (or the peer gave up before it was taken)
         }
+        // Another user (only root can reach the folder at all) gets nothing.
+        if (!peerIsThisUser(connection)) {
+            closeDescriptor(connection);
+            continue;
+        }
+        ++connections;
         auto *watcher = new QSocketNotifier(connection, QSocketNotifier::Read, this);
         auto received = std::make_shared<QByteArray>();
         connect(watcher, &QSocketNotifier::activated, this,
                 [this, watcher, received] { readRequest(watcher, *received); });
+        // A connection that sends nothing is not kept waiting for.
+        auto *idle = new QTimer(watcher);
+        idle->setSingleShot(true);
+        connect(idle, &QTimer::timeout, this, [this, watcher] { endConnection(watcher); });
+        idle->start(idleTimeout);
     }
+    // At the cap: new connections wait in the system's queue until one ends.
+    listenerWatcher->setEnabled(false);
 }
 
 void singleInstance::readRequest(QSocketNotifier *watcher, QByteArray &received) {
     const int connection = int(watcher->socket());
-    char buffer[64];
+    char buffer[512];
     const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
     if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
         return;
     }
+    const qsizetype longestRequest = raiseWord.size() + 1 + longestToken + 1;
     if (got > 0) {
         received.append(buffer, qsizetype(got));
-        if (!received.contains('\n') && received.size() <= raiseRequest.size()) {
+        if (!received.contains('\n') && received.size() < longestRequest) {
             return; // the rest of the line is still on its way
         }
-        if (received == raiseRequest) {
-            emit activationRequested();
-            static_cast<void>(::send(connection, raiseAnswer.constData(),
-                                     size_t(raiseAnswer.size()), MSG_NOSIGNAL));
+        // Exactly one line: "raise", or "raise", one blank and a token.
+        if (received.endsWith('\n') && received.count('\n') == 1) {
+            const QByteArray line = received.chopped(1);
+            const bool bare = line == raiseWord;
+            const bool withToken =
+                line.startsWith(raiseWord + ' ') && validToken(line.mid(raiseWord.size() + 1));
+            if (bare || withToken) {
+                emit activationRequested(withToken ? line.mid(raiseWord.size() + 1) : QByteArray());
+                static_cast<void>(::send(connection, raiseAnswer.constData(),
+                                         size_t(raiseAnswer.size()), MSG_NOSIGNAL));
+            }
         }
     }
     // Answered, closed by the peer, or not the request: the connection ends.
+    endConnection(watcher);
+}
+
+void singleInstance::endConnection(QSocketNotifier *watcher) {
+    if (watcher->parent() != this) {
+        return; // ended already
+    }
     // The watcher leaves the children, which the destructor closes, with its descriptor.
+    const int connection = int(watcher->socket());
     watcher->setEnabled(false);
     watcher->setParent(nullptr);
     watcher->deleteLater();
     closeDescriptor(connection);
+    --connections;
+    if (listenerWatcher != nullptr && connections < connectionCap) {
+        listenerWatcher->setEnabled(true);
+    }
 }
 
 #else
@@ -273,5 +349,7 @@ bool singleInstance::listen() {
 void singleInstance::answerNewConnections() {}
 
 void singleInstance::readRequest(QSocketNotifier *, QByteArray &) {}
+
+void singleInstance::endConnection(QSocketNotifier *) {}
 
 #endif

@@ -9,15 +9,31 @@ class QSocketNotifier;
 // Keeps one window program running per user and per folder of user files: two windows on the
 // same files would overwrite each other's variables and history at close. The first program
 // listens on a local socket named after the user and the folder; a later one finds it there,
-// asks it to come to the front and ends. The socket is a plain Unix domain socket watched by
-// the event loop, so the program starts without loading any network library; on systems
-// without such sockets every program runs on alone.
+// asks it to come to the front (handing on the desktop's activation token, which a Wayland
+// compositor asks for before it raises a window) and ends. The socket is a plain Unix domain
+// socket watched by the event loop, so the program starts without loading any network library;
+// on systems without such sockets every program runs on alone.
+//
+// Other users can neither reach nor imitate it: the socket and the lock of the turn lie in the
+// user's runtime folder ($XDG_RUNTIME_DIR when it is absolute, the user's own and mode 0700,
+// else a folder "tarnivox-<uid>" in the temporary folder checked the same way), each side checks
+// the other's user id, and no request is taken from another user. The program stays responsive
+// whatever connects: at most a few connections are served at once, one that has not sent its
+// line within a few seconds is closed, and no connection is taken while file descriptors run
+// out.
 class singleInstance : public QObject {
     Q_OBJECT
 
 public:
     // The socket name for the current user and the folder that holds the user's files.
     static QString serverNameFor(const QString &filesFolder);
+
+    // The folder the sockets lie in, checked and made as said above; empty when no such
+    // folder can be had (the program then runs on alone).
+    static QByteArray runtimeFolder();
+    // Whether token may be handed on as an activation token: 1 to 255 printable ASCII
+    // characters other than the blank.
+    static bool validToken(const QByteArray &token);
 
     explicit singleInstance(const QString &serverName, QObject *parent = nullptr);
     ~singleInstance() override;
@@ -30,9 +46,13 @@ public:
     bool handOverOrListen();
     bool isListening() const;
 
+    // The socket's path; empty when there is no runtime folder.
+    QByteArray path() const { return socketPath; }
+
 signals:
-    // A later program asked this one to come to the front.
-    void activationRequested();
+    // A later program asked this one to come to the front; token is the activation token it
+    // handed on, empty when it had none.
+    void activationRequested(const QByteArray &token);
 
 private:
     // True when a program listening under the name took the request.
@@ -42,7 +62,11 @@ private:
     void answerNewConnections();
     // Reads what a later program sent on connection; answers and closes once a line is in.
     void readRequest(QSocketNotifier *watcher, QByteArray &received);
+    // Ends a connection and takes new ones again when the cap had stopped them.
+    void endConnection(QSocketNotifier *watcher);
 
     QByteArray socketPath;
     int listener = -1;
+    QSocketNotifier *listenerWatcher = nullptr;
+    int connections = 0;
 };

@@ -263,6 +263,18 @@ You can find your current version under Help &gt; About...</translation>
             <source>The expression is too long: the input line holds at most %1 characters</source>
             <translation>The expression is too long: the input line holds at most %1 characters</translation>
         </message>
+        <message>
+            <source>The settings and history could not be saved in %1.</source>
+            <translation>The settings and history could not be saved in %1.</translation>
+        </message>
+        <message>
+            <source>The settings file %1 could not be read completely; the settings not read from it have their defaults.</source>
+            <translation>The settings file %1 could not be read completely; the settings not read from it have their defaults.</translation>
+        </message>
+        <message>
+            <source>History entries longer than 32,767 characters were left out.</source>
+            <translation>History entries longer than 32,767 characters were left out.</translation>
+        </message>
     </context>
     <context>
         <name>QTCalc</name>

@@ -263,6 +263,18 @@ Uw huidige versie vindt u via Help &gt; Over...</translation>
             <source>The expression is too long: the input line holds at most %1 characters</source>
             <translation>De expressie is te lang: de invoerregel bevat hoogstens %1 tekens</translation>
         </message>
+        <message>
+            <source>The settings and history could not be saved in %1.</source>
+            <translation>De instellingen en de geschiedenis konden niet worden opgeslagen in %1.</translation>
+        </message>
+        <message>
+            <source>The settings file %1 could not be read completely; the settings not read from it have their defaults.</source>
+            <translation>Het instellingenbestand %1 kon niet helemaal worden gelezen; de instellingen die er niet uit gelezen zijn, hebben hun standaardwaarde.</translation>
+        </message>
+        <message>
+            <source>History entries longer than 32,767 characters were left out.</source>
+            <translation>Regels in de geschiedenis die langer zijn dan 32.767 tekens, zijn weggelaten.</translation>
+        </message>
     </context>
     <context>
         <name>QTCalc</name>

@@ -38,6 +38,8 @@ public:
     // Replaces the history with the stored one. A missing key throws zini::unknownName, with
     // the entries read so far kept; an unreadable or non-positive size loads nothing.
     void loadSection(const zini::section &section);
+    // How many stored entries the last loadSection left out as too long for the input line.
+    int droppedEntries() const { return history.droppedEntries(); }
 
 signals:
     // The user picked an expression to put into the input field.

@@ -42,6 +42,8 @@ const int leastResultsHeight = 40;
 
 // Milliseconds the save at close waits while another program holds the state file's lock.
 const int closingLockWait = 5000;
+// Milliseconds from a change of a setting or the history to the save of settings.ini.
+const int settingsSaveDelay = 3000;
 
 } // namespace
 
@@ -111,8 +113,44 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fil
             varsFuncs->reload();
         }
     });
+    settingsSaveTimer = new QTimer(this);
+    settingsSaveTimer->setSingleShot(true);
+    settingsSaveTimer->setInterval(settingsSaveDelay);
+    connect(settingsSaveTimer, &QTimer::timeout, this, [this] {
+        if (saveSettingsFile()) {
+            settingsSaveFailureShown = false;
+        } else if (!settingsSaveFailureShown) {
+            settingsSaveFailureShown = true;
+            displayErrorMessage(tr("The settings and history could not be saved in %1.")
+                                    .arg(QDir::toNativeSeparators(settingsIni.path())));
+        }
+    });
+    restoring = true;
     restoreSettings();
+    restoring = false;
     calcService.watchStateFile();
+}
+
+void MainWindow::scheduleSettingsSave() {
+    if (!restoring && settingsSaveTimer != nullptr && !settingsSaveTimer->isActive()) {
+        settingsSaveTimer->start();
+    }
+}
+
+bool MainWindow::saveSettingsFile() {
+    try {
+        settingsIni.setHistory(history.toSection(QStringLiteral("history")));
+        settingsIni.setWindowGeometry(geometryToStore());
+        if (results != nullptr && results->isVisible()) {
+            resultsHeight = height() - compactHeight;
+        }
+        if (resultsHeight >= leastResultsHeight) {
+            settingsIni.setResultsHeight(resultsHeight);
+        }
+        return settingsIni.save();
+    } catch (...) {
+        return false;
+    }
 }
 
 MainWindow::~MainWindow() {
@@ -177,6 +215,7 @@ void MainWindow::calculate() {
         history.addExpression(text);
     }
     lastExpression = text;
+    scheduleSettingsSave();
     emit calcString(text);
     ui->actionRecalculate->setEnabled(true);
     enableStepping(history.count() != 1);
@@ -364,15 +403,8 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         // The last save cannot be tried again later: it waits a while for another program.
         calcService.setLockWait(closingLockWait);
         emit saveCalculator();
-        settingsIni.setHistory(history.toSection(QStringLiteral("history")));
-        settingsIni.setWindowGeometry(geometryToStore());
-        if (results != nullptr && results->isVisible()) {
-            resultsHeight = height() - compactHeight;
-        }
-        if (resultsHeight >= leastResultsHeight) {
-            settingsIni.setResultsHeight(resultsHeight);
-        }
-        settingsIni.save();
+        settingsSaveTimer->stop();
+        saveSettingsFile();
     } catch (...) {
         // Saving at close never stops the program from ending.
     }
@@ -462,16 +494,19 @@ QByteArray MainWindow::geometryToStore() const {
 void MainWindow::chooseOutputType(outputType code) {
     calcService.setOutputType(code);
     settingsIni.setOutputType(code);
+    scheduleSettingsSave();
 }
 
 void MainWindow::chooseAngleType(angleType type) {
     calcService.setAngleType(type);
     settingsIni.setAngleType(type);
+    scheduleSettingsSave();
 }
 
 void MainWindow::on_actionGroup_digits_triggered(bool checked) {
     calcService.setDigitGrouping(checked);
     settingsIni.setDigitGrouping(checked);
+    scheduleSettingsSave();
 }
 
 void MainWindow::on_actionAbout_triggered() {
@@ -499,6 +534,7 @@ void MainWindow::chooseLanguage(const language &chosen, QAction *entry, QAction 
     markActiveLanguage(entry, otherEntry);
     switchLanguage(chosen, chosenTranslator, otherTranslator, dataFolder);
     settingsIni.setLanguage(chosen.word);
+    scheduleSettingsSave();
 }
 
 void MainWindow::on_actionEnglish_triggered() {
@@ -511,6 +547,7 @@ void MainWindow::on_actionDutch_triggered() {
 
 void MainWindow::restoreSettings() {
     emit loadCalculator();
+    QString loadProblem;
     try {
         settingsIni.load();
         settingsIni.completeMain();
@@ -542,7 +579,17 @@ void MainWindow::restoreSettings() {
         ui->actionGroup_digits->setChecked(settingsIni.digitGrouping());
         calcService.setDigitGrouping(settingsIni.digitGrouping());
     } catch (...) {
-        // An unreadable file or a damaged history ends restoring; what was reached stays.
+        // An unreadable file or a damaged history ends restoring; what was reached stays,
+        // and the user learns which file it was.
+        loadProblem = tr("The settings file %1 could not be read completely; the settings not "
+                         "read from it have their defaults.")
+                          .arg(QDir::toNativeSeparators(settingsIni.path()));
+    }
+    if (loadProblem.isEmpty() && history.droppedEntries() > 0) {
+        loadProblem = tr("History entries longer than 32,767 characters were left out.");
+    }
+    if (!loadProblem.isEmpty()) {
+        displayErrorMessage(loadProblem);
     }
     // The window's place comes back apart from the other choices, so that a damaged history
     // does not lose it. restoreGeometry moves a window that would lie off every screen

@@ -82,7 +82,10 @@ private slots:
     void previousExpression();
     void nextExpression();
     void setExpression(const QString &newExpr);
-    void calcHistoryCleared() { enableStepping(false); }
+    void calcHistoryCleared() {
+        enableStepping(false);
+        scheduleSettingsSave();
+    }
     // Creates the variables and functions dialog on first use and shows it, modeless; the
     // fx button and the menu entry (Ctrl+Shift+F) stay disabled until the dialog is closed.
     void on_showVarsFuncs_clicked();
@@ -116,6 +119,7 @@ private slots:
     void on_actionTime_triggered() { chooseOutputType(outputTime); }
     void on_actionAutocheck_for_updates_triggered(bool checked) {
         settingsIni.setAutoCheckForUpdates(checked);
+        scheduleSettingsSave();
     }
     // Digit grouping: the service shows it from the next result, the settings keep it.
     void on_actionGroup_digits_triggered(bool checked);
@@ -197,4 +201,14 @@ private:
     // to it.
     int compactHeight = 0;
     int resultsHeight = 0;
+    // Writes settings.ini a few seconds after each change of a setting or the history.
+    QTimer *settingsSaveTimer = nullptr;
+    // Set while the stored settings are put into the window, which changes nothing to save.
+    bool restoring = false;
+    // A failed save of settings.ini is said once, until a save succeeds again.
+    bool settingsSaveFailureShown = false;
+    void scheduleSettingsSave();
+    // Puts the history and the geometry into the document and writes settings.ini; false on
+    // failure.
+    bool saveSettingsFile();
 };

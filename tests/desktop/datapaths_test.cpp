@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 class tst_DataPaths : public QObject {
     Q_OBJECT
 
@@ -17,6 +21,9 @@ private slots:
     void dataFolderOfALayout();
     void userFilesOfAStartFolder_data();
     void userFilesOfAStartFolder();
+    void portableOnlyWithOwnFilesInAClosedFolder_data();
+    void portableOnlyWithOwnFilesInAClosedFolder();
+    void relativeXdgFoldersAndAMissingHomeAreNotUsed();
 };
 
 void tst_DataPaths::dataFolderOfALayout_data() {
@@ -130,6 +137,74 @@ void tst_DataPaths::userFilesOfAStartFolder() {
     // Deciding makes nothing.
     QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"start"});
+}
+
+void tst_DataPaths::portableOnlyWithOwnFilesInAClosedFolder_data() {
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<bool>("otherOwner"); // settings.ini belongs to the unprivileged user
+    QTest::addColumn<bool>("portable");
+    QTest::newRow("the user's folder and file") << 0755 << false << true;
+    QTest::newRow("a folder the group can write") << 0775 << false << false;
+    QTest::newRow("a shared folder anyone can write") << 0777 << false << false;
+    QTest::newRow("a sticky shared folder, the user's file") << 01777 << false << false;
+    QTest::newRow("a sticky shared folder, another user's file") << 01777 << true << false;
+    QTest::newRow("the user's folder, another user's file") << 0755 << true << false;
+}
+
+// A settings.ini that another user could have put or changed never makes the program portable:
+// their settings are not read and the user's variables are not written beside them.
+void tst_DataPaths::portableOnlyWithOwnFilesInAClosedFolder() {
+    QFETCH(int, folderMode);
+    QFETCH(bool, otherOwner);
+    QFETCH(bool, portable);
+    if (otherOwner && ::geteuid() != 0) {
+        QSKIP("another user's file needs root to make: not root");
+    }
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QDir start(root.filePath("start"));
+    QVERIFY(start.mkpath("."));
+    QFile planted(start.filePath("settings.ini"));
+    QVERIFY(planted.open(QIODevice::WriteOnly));
+    planted.close();
+    if (otherOwner) {
+        QCOMPARE(::chown(QFile::encodeName(planted.fileName()).constData(), 65534, 65534), 0);
+    }
+    QCOMPARE(::chmod(QFile::encodeName(start.path()).constData(), mode_t(folderMode)), 0);
+    const fileLocations files = fileLocations::forStartFolder(start.path());
+    QCOMPARE(files.portable(), portable);
+    QCOMPARE(files.settingsFile().startsWith(start.path() + "/"), portable);
+    QCOMPARE(files.stateFile().startsWith(start.path() + "/"), portable);
+}
+
+// Relative XDG values are ignored; without HOME the home folder is the user database's.
+void tst_DataPaths::relativeXdgFoldersAndAMissingHomeAreNotUsed() {
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(root.filePath("home")));
+    qputenv("XDG_CONFIG_HOME", "cfgrel");
+    qputenv("XDG_DATA_HOME", "datarel");
+    fileLocations files = fileLocations::forStartFolder(root.path());
+    QCOMPARE(files.settingsFile(), root.filePath("home/.config/tarnivox/settings.ini"));
+    QCOMPARE(files.stateFile(), root.filePath("home/.local/share/tarnivox/calcsettings"));
+
+    const QString databaseHome = QFile::decodeName(::getpwuid(::getuid())->pw_dir);
+    for (const QByteArray &home : {QByteArray(), QByteArray("relative/home")}) {
+        if (home.isNull()) {
+            qunsetenv("HOME");
+        } else {
+            qputenv("HOME", home);
+        }
+        files = fileLocations::forStartFolder(root.path());
+        QCOMPARE(files.settingsFile(),
+                 QDir::cleanPath(databaseHome + "/.config/tarnivox/settings.ini"));
+        QCOMPARE(files.stateFile(),
+                 QDir::cleanPath(databaseHome + "/.local/share/tarnivox/calcsettings"));
+    }
+    qputenv("HOME", oldHome);
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
 }
 
 QTEST_GUILESS_MAIN(tst_DataPaths)

@@ -27,6 +27,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString fadeInStart = QStringLiteral("color:rgba(255,0,0,0%);font-weight:bold;width:100%;");
@@ -106,6 +108,10 @@ private slots:
     void copiedResultHasNoGroupMarks();
     void historyKeepsEveryCharacter_data();
     void historyKeepsEveryCharacter();
+    void settingsAreWrittenSoonAfterAChange();
+    void settingsThatCannotBeSavedAreSaidOnceWithThePath();
+    void settingsFifoNeverBlocks();
+    void overlongHistoryEntriesAreLeftOut();
 
 private:
     void waitForCheckToEnd();
@@ -857,6 +863,61 @@ void tst_MainWindow::historyUseAndClear() {
 
 // A stored history that names more entries than it holds ends restoring there: the output
 // type and angle unit stored after it are not applied, and stepping stays off.
+// settings.ini is written a few seconds after a change, without waiting for the close: a
+// crash or kill -9 later loses nothing of it.
+void tst_MainWindow::settingsAreWrittenSoonAfterAChange() {
+    start();
+    calculate("6*7");
+    action("actionHexadecimal")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(userSettings()).contains("history0=6*7\n"), 8000);
+    QVERIFY(readFile(userSettings()).contains("outputType=hex\n"));
+    QVERIFY(window->isVisible());
+}
+
+// A settings folder that is a file: the failure is said once in the error line, naming the
+// file, and the window goes on.
+void tst_MainWindow::settingsThatCannotBeSavedAreSaidOnceWithThePath() {
+    QVERIFY(QDir().mkpath(directory->filePath("config")));
+    writeFile(directory->filePath("config/tarnivox"), "a file in the way");
+    start();
+    calculate("1+1");
+    const QString sentence =
+        QStringLiteral("The settings and history could not be saved in %1.").arg(userSettings());
+    QTRY_COMPARE_WITH_TIMEOUT(errorLine()->text(), sentence, 8000);
+    calculate("2+2");
+    QTest::qWait(4500);
+    QVERIFY(errorLine()->text() != sentence);
+    QCOMPARE(input()->text(), QStringLiteral("4"));
+}
+
+// settings.ini as a FIFO (nobody writing): neither the start nor the close waits on it, the
+// start says the file could not be read, and the FIFO stays.
+void tst_MainWindow::settingsFifoNeverBlocks() {
+    QCOMPARE(::mkfifo("settings.ini", 0600), 0);
+    QElapsedTimer clock;
+    clock.start();
+    start();
+    QTRY_VERIFY(errorLine()->text().contains(directory->filePath("settings.ini")));
+    calculate("6*7");
+    window->close();
+    QVERIFY2(clock.elapsed() < 10000, "the window waited on the FIFO");
+    struct stat status = {};
+    QCOMPARE(::lstat("settings.ini", &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+}
+
+// An entry longer than the input line takes is left out when loading, with one sentence.
+void tst_MainWindow::overlongHistoryEntriesAreLeftOut() {
+    writeFile("settings.ini", "[main]\nautoCheckForUpdates=false\n[history]\nhistory_size=3\n"
+                              "history0=" +
+                                  QByteArray(40000, '1') +
+                                  "\nhistory1=6*7\nhistory2=" + QByteArray(32767, '2') + "\n");
+    start();
+    QCOMPARE(errorLine()->text(),
+             QStringLiteral("History entries longer than 32,767 characters were left out."));
+    QCOMPARE(historyList()->count(), 2);
+}
+
 void tst_MainWindow::damagedHistoryEndsRestoring() {
     writeFile("settings.ini", "[main]\nautoCheckForUpdates=false\n\n"
                               "[history]\nhistory_size=3\nhistory0=1+1\n\n"
