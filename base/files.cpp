@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <new>
 #include <set>
@@ -189,6 +190,39 @@ readResult readFile(const std::string &path, std::string &content) {
     return result;
 }
 
+bool ownedSafely(const std::string &path) {
+    char *resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) {
+        return false;
+    }
+    const std::string full(resolved);
+    std::free(resolved);
+    const uid_t user = ::geteuid();
+    std::string::size_type end = 0;
+    while (true) {
+        const std::string part = end == 0 ? std::string("/") : full.substr(0, end);
+        struct stat status;
+        if (::lstat(part.c_str(), &status) != 0) {
+            return false;
+        }
+        if (status.st_uid != 0 && status.st_uid != user) {
+            return false;
+        }
+        const bool othersWrite = (status.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+        const bool last = end >= full.size();
+        if (othersWrite && (last || !S_ISDIR(status.st_mode) || !(status.st_mode & S_ISVTX))) {
+            return false;
+        }
+        if (last) {
+            return true;
+        }
+        end = full.find('/', end + 1);
+        if (end == std::string::npos) {
+            end = full.size();
+        }
+    }
+}
+
 bool isRegularFile(const std::string &path) {
     struct stat status;
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
@@ -199,52 +233,84 @@ fileLock::~fileLock() {
 }
 
 bool fileLock::acquire(const std::string &lockedFile) {
+    return acquireWithin(lockedFile, -1) == lockResult::locked;
+}
+
+lockResult fileLock::acquireWithin(const std::string &lockedFile, int waitMilliseconds) {
     release();
+    using clock = std::chrono::steady_clock;
+    const clock::time_point deadline = clock::now() + std::chrono::milliseconds(waitMilliseconds);
     const std::string name = linkTarget(lockedFile) + ".lock";
-    int opened = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (opened < 0 && errno == EACCES) {
-        opened = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    }
-    if (opened < 0) {
-        return false;
-    }
-    struct stat status;
-    if (::fstat(opened, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(opened);
-        return false;
-    }
-    const std::pair<unsigned long long, unsigned long long> identity(status.st_dev, status.st_ino);
-    {
-        const std::lock_guard<std::mutex> guard(heldLocksGuard);
-        if (!heldLocks.insert(identity).second) {
-            ::close(opened); // closing this second descriptor leaves the held lock alone
-            return false;
+    while (true) {
+        int opened =
+            ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (opened < 0 && errno == EACCES) {
+            opened = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         }
-    }
-    while (::flock(opened, LOCK_EX) != 0) {
-        if (errno != EINTR) {
+        if (opened < 0) {
+            return lockResult::unavailable;
+        }
+        struct stat status;
+        if (::fstat(opened, &status) != 0 || !S_ISREG(status.st_mode)) {
+            ::close(opened);
+            return lockResult::unavailable;
+        }
+        const std::pair<unsigned long long, unsigned long long> identity(status.st_dev,
+                                                                         status.st_ino);
+        {
+            const std::lock_guard<std::mutex> guard(heldLocksGuard);
+            if (!heldLocks.insert(identity).second) {
+                ::close(opened); // closing this second descriptor leaves the held lock alone
+                return lockResult::unavailable;
+            }
+        }
+        const auto forget = [&] {
             ::close(opened);
             const std::lock_guard<std::mutex> guard(heldLocksGuard);
             heldLocks.erase(identity);
-            return false;
+        };
+        bool locked = false;
+        while (!locked) {
+            if (::flock(opened, waitMilliseconds < 0 ? LOCK_EX : LOCK_EX | LOCK_NB) == 0) {
+                locked = true;
+            } else if (errno == EINTR) {
+                continue;
+            } else if (errno != EWOULDBLOCK || clock::now() >= deadline) {
+                const bool busy = errno == EWOULDBLOCK;
+                forget();
+                return busy ? lockResult::busy : lockResult::unavailable;
+            } else {
+                ::usleep(20 * 1000);
+            }
         }
+        // The holder before may have removed the file while this process waited on it: only
+        // the lock of the file that the name reaches now counts.
+        struct stat current;
+        if (::stat(name.c_str(), &current) == 0 && current.st_dev == status.st_dev &&
+            current.st_ino == status.st_ino) {
+            descriptor = opened;
+            path = lockedFile;
+            lockName = name;
+            device = identity.first;
+            inode = identity.second;
+            return lockResult::locked;
+        }
+        forget();
     }
-    descriptor = opened;
-    path = lockedFile;
-    device = identity.first;
-    inode = identity.second;
-    return true;
 }
 
 void fileLock::release() {
     if (descriptor >= 0) {
-        // Closing the only descriptor of the lock file releases the lock.
+        // Removed while still locked, so nobody locks the file that is going away unnoticed;
+        // closing the only descriptor of the lock file then releases the lock.
+        ::unlink(lockName.c_str());
         ::close(descriptor);
         descriptor = -1;
         const std::lock_guard<std::mutex> guard(heldLocksGuard);
         heldLocks.erase({device, inode});
     }
     path.clear();
+    lockName.clear();
 }
 
 } // namespace base

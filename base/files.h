@@ -7,6 +7,13 @@
 // several programs take turns on one file. POSIX only.
 namespace base {
 
+// True when nobody but this user and root can change what path names: the file or folder
+// itself and every folder above it (links resolved) are owned by this user or root, and the
+// file is writable by no one else. A folder that others may write to counts only when it is
+// sticky and owned by root or this user, like the system's temporary folder: there nobody
+// can remove or rename what is not theirs. False when path does not exist.
+bool ownedSafely(const std::string &path);
+
 // How replaceFile ended.
 enum class replaceResult {
     replaced,    // the file now holds the new content
@@ -41,12 +48,21 @@ bool isRegularFile(const std::string &path);
 // itself when it is no link or its target cannot be resolved.
 std::string linkTarget(const std::string &path);
 
+// How a wait for a lock ended.
+enum class lockResult {
+    locked,     // this process holds the lock now
+    busy,       // another process held it for the whole time allowed
+    unavailable // no lock file could be made or locked there, or this process holds it already
+};
+
 // An advisory lock on a file, held through the lock file "<file>.lock" beside it (beside the
 // target when the path is a symbolic link). Programs that lock the same file take turns; the
 // system releases the lock of a process that ends or is killed, so a stale lock file never
-// blocks. Within one process a second lock of a file already locked there (through another
-// object, another spelling of the path or a link) is not taken: acquire answers false at once
-// instead of waiting for itself.
+// blocks. The lock file exists only while a lock is held: the holder removes it when it
+// releases the lock, and a process that was waiting on a removed lock file notices and locks
+// the new one, so no lock files pile up beside the user's files. Within one process a second
+// lock of a file already locked there (through another object, another spelling of the path
+// or a link) is not taken: acquire answers at once instead of waiting for itself.
 class fileLock {
 public:
     fileLock() = default;
@@ -60,6 +76,10 @@ public:
     // process holds it already: the caller then goes on without a lock of its own, as a
     // program that cannot create files there cannot save there either.
     bool acquire(const std::string &path);
+    // The same with a bounded wait: at most waitMilliseconds (0: one try, never waiting;
+    // negative: without bound) before answering busy.
+    lockResult acquireWithin(const std::string &path, int waitMilliseconds);
+    // Removes the lock file and releases the lock.
     void release();
     // Whether a lock is held, and for which path (as passed to acquire).
     bool held() const { return descriptor >= 0; }
@@ -68,6 +88,8 @@ public:
 private:
     int descriptor = -1;
     std::string path;
+    // The lock file held, removed on release.
+    std::string lockName;
     // Device and inode of the lock file held, to spot a second lock of it in this process.
     unsigned long long device = 0;
     unsigned long long inode = 0;

@@ -2,16 +2,19 @@
 // one result or error line per expression.
 
 #include "service/qtcalc.h"
+#include "service/sentences.h"
 #include "updates/version.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -47,13 +50,22 @@ const qsizetype inputLimit = 32767;
 // A line is refused unread beyond this many bytes: no character takes more than four.
 const std::size_t inputByteLimit = 4 * std::size_t(inputLimit);
 
+// How long a run waits while another program holds the state file's lock.
+const int stateLockWait = 10000;
+
+// Set once a write failed because the reader of the output has gone (a pipe closed early):
+// nothing more is written, the calculations and the save go on.
+bool readerGone = false;
+
 // The stream written to last; the other one is flushed before a line goes to this one, so the
 // two keep their order when joined, while each is written in large blocks.
 std::FILE *lastStream = nullptr;
 
 void flushOutput() {
-    std::fflush(stdout);
-    std::fflush(stderr);
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::fflush(stderr) != 0) {
+        readerGone = readerGone || errno == EPIPE;
+    }
 }
 
 // One line. A line break inside the text (a function body read from a state file may hold
@@ -68,7 +80,15 @@ void writeLine(std::FILE *stream, QString text) {
         std::fflush(lastStream);
     }
     lastStream = stream;
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    if (readerGone) {
+        return;
+    }
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream) !=
+            std::size_t(bytes.size()) ||
+        (stream == stderr && std::fflush(stream) != 0)) {
+        readerGone = readerGone || errno == EPIPE;
+    }
 }
 
 // Reads standard input line by line through a buffer of its own. The output written so far
@@ -125,6 +145,25 @@ private:
     std::size_t end = 0;
 };
 
+// The value of the last --state option exactly as given: a file name need not be valid UTF-8,
+// and its bytes reach the file system unchanged. Empty when the option is absent.
+QByteArray rawStateArgument(int argc, char *argv[]) {
+    QByteArray value;
+    const QByteArray option("--state");
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--") {
+            break;
+        }
+        if (argument == option && i + 1 < argc) {
+            value = QByteArray(argv[++i]);
+        } else if (argument.startsWith(option + '=')) {
+            value = argument.mid(option.size() + 1);
+        }
+    }
+    return value;
+}
+
 int usage(const QString &message) {
     writeLine(stderr, QStringLiteral("tarnivox-cli: %1 (see --help)").arg(message));
     return usageError;
@@ -133,6 +172,9 @@ int usage(const QString &message) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // A reader that stops early (head) ends no run: writes then fail with EPIPE, and the
+    // state is still saved.
+    std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tarnivox-cli"));
     QCoreApplication::setApplicationVersion(programVersion.toString());
@@ -184,7 +226,7 @@ int main(int argc, char *argv[]) {
     }
     const angleType angle = parser.isSet(degreesOption) ? angleDegrees : angleRadians;
     bool keepState = parser.isSet(stateOption);
-    const QString statePath = parser.value(stateOption);
+    const QByteArray statePath = rawStateArgument(argc, argv);
     if (keepState && statePath.isEmpty()) {
         return usage(QStringLiteral("--state needs a file name"));
     }
@@ -230,9 +272,16 @@ int main(int argc, char *argv[]) {
     // The state file stays locked from loading to saving, so that runs on the same file at the
     // same time take turns and none loses what another saved.
     if (keepState) {
-        service.holdStateLock(statePath);
+        // Another run working on the file is waited for, but not without end: after the wait
+        // nothing is calculated or written.
+        if (service.holdStateLockAt(statePath, stateLockWait) == base::lockResult::busy) {
+            writeLine(stderr, QStringLiteral("error: ") +
+                                  stateFileBusySentence(QFile::decodeName(statePath)));
+            flushOutput();
+            return someFailed;
+        }
         try {
-            service.loadStateFrom(statePath);
+            service.loadStateFileAt(statePath);
         } catch (const std::bad_alloc &) {
             outOfMemory("to load the state file");
             // What could not be read in full is never replaced by less.
@@ -265,11 +314,11 @@ int main(int argc, char *argv[]) {
     // file is read or written.
     if (keepState) {
         try {
-            service.saveStateTo(statePath);
+            service.saveStateFileAt(statePath);
         } catch (const std::bad_alloc &) {
             outOfMemory("to save the state file");
         }
     }
     flushOutput();
-    return failed ? someFailed : allSucceeded;
+    return failed || readerGone ? someFailed : allSucceeded;
 }

@@ -3,10 +3,17 @@
 #include "service/enginetext.h"
 #include "service/sentences.h"
 
+#include "engine/literals.h"
+#include "engine/statefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <new>
 #include <string>
 #include <vector>
@@ -26,6 +33,16 @@ void restoreOriginal(const Table &originals, const std::string &key, Set set) {
     }
 }
 
+// Milliseconds from a change to the automatic save, and from a save that found the state file
+// locked by another program to the next try.
+const int autoSaveDelay = 5000;
+const int lockRetryDelay = 250;
+
+// The user's way of writing a file name given in the file system's own bytes.
+QString shownPath(const QByteArray &nativePath) {
+    return QFile::decodeName(nativePath);
+}
+
 } // namespace
 
 QTCalc::QTCalc(const outputType &initialOutputType, const angleType &initialAngleType)
@@ -34,8 +51,12 @@ QTCalc::QTCalc(const outputType &initialOutputType, const angleType &initialAngl
     registerBuiltins();
     defaultVars = calc::calculator::getVariables();
     connect(&saveTimer, &QTimer::timeout, this, &QTCalc::saveSettings);
-    saveTimer.setInterval(5000);
+    saveTimer.setInterval(autoSaveDelay);
     saveTimer.setSingleShot(true);
+    // Several notices of one save (the folder and the file) are taken in once.
+    takeInTimer.setInterval(100);
+    takeInTimer.setSingleShot(true);
+    connect(&takeInTimer, &QTimer::timeout, this, &QTCalc::takeInStateFile);
 }
 
 QTCalc::~QTCalc() {
@@ -256,13 +277,26 @@ void QTCalc::saveSettings() {
     saveStateTo(stateFile());
 }
 
-bool QTCalc::holdStateLock(const QString &path) {
+void QTCalc::setLockWait(int milliseconds) {
+    lockWait = milliseconds;
+}
+
+void QTCalc::setMakeFolders(bool make) {
+    makeFolders = make;
+}
+
+base::lockResult QTCalc::holdStateLock(const QString &path, int waitMilliseconds) {
+    return holdStateLockAt(QFile::encodeName(path), waitMilliseconds);
+}
+
+base::lockResult QTCalc::holdStateLockAt(const QByteArray &nativePath, int waitMilliseconds) {
     releaseStateLock();
-    if (!stateLock.acquire(QFile::encodeName(path).toStdString())) {
-        return false;
+    const base::lockResult result =
+        stateLock.acquireWithin(nativePath.toStdString(), waitMilliseconds);
+    if (result == base::lockResult::locked) {
+        lockedStatePath = nativePath;
     }
-    lockedStatePath = path;
-    return true;
+    return result;
 }
 
 void QTCalc::releaseStateLock() {
@@ -271,46 +305,217 @@ void QTCalc::releaseStateLock() {
 }
 
 bool QTCalc::loadStateFrom(const QString &path) {
-    if (!QFile::exists(path)) {
+    return loadStateFileAt(QFile::encodeName(path));
+}
+
+bool QTCalc::saveStateTo(const QString &path) {
+    return saveStateFileAt(QFile::encodeName(path));
+}
+
+bool QTCalc::fileStamp::operator==(const fileStamp &other) const {
+    return exists == other.exists && device == other.device && inode == other.inode &&
+           size == other.size && seconds == other.seconds && nanoseconds == other.nanoseconds;
+}
+
+QTCalc::fileStamp QTCalc::stampOf(const std::string &path) {
+    fileStamp stamp;
+    struct stat status;
+    if (::stat(path.c_str(), &status) == 0) {
+        stamp.exists = true;
+        stamp.device = status.st_dev;
+        stamp.inode = status.st_ino;
+        stamp.size = static_cast<unsigned long long>(status.st_size);
+        stamp.seconds = status.st_mtim.tv_sec;
+        stamp.nanoseconds = status.st_mtim.tv_nsec;
+    }
+    return stamp;
+}
+
+void QTCalc::recordBaseline(const std::string &path) {
+    baseline = calc::stateFile(engine).entries;
+    baselinePath = path;
+    baselineStamp = stampOf(path);
+}
+
+void QTCalc::adoptEntry(const std::string &key, const std::string *value) {
+    const std::string name = key.substr(1);
+    if (key[0] == 'v') {
+        if (value != nullptr) {
+            calc::calculator::setVariable(name, calc::parseNumber(*value));
+        } else {
+            calc::calculator::deleteVariable(name);
+            restoreOriginal(defaultVars, name, &calc::calculator::setVariable);
+        }
+    } else if (key[0] == 'f') {
+        if (value != nullptr) {
+            auto *existing =
+                dynamic_cast<calc::userDefinedMathFunction *>(calc::calculator::getFunction(name));
+            if (existing != nullptr) {
+                existing->setExpression(*value);
+            } else {
+                calc::calculator::setFunction(name,
+                                              new calc::userDefinedMathFunction(*value, true));
+            }
+        } else {
+            calc::calculator::deleteFunction(name);
+            restoreOriginal(builtinFuncs, name, &calc::calculator::setFunction);
+        }
+    }
+}
+
+bool QTCalc::mergeFrom(const std::string &path) {
+    if (path != baselinePath) {
+        return false;
+    }
+    const fileStamp stamp = stampOf(path);
+    // Unchanged, or removed: a file that went away takes nothing from the engine.
+    if (stamp == baselineStamp || !stamp.exists) {
+        return false;
+    }
+    calc::stateFile theirs;
+    try {
+        theirs.readFile(path);
+    } catch (...) {
+        // Half a file or none is never taken in; the next save writes the engine's state.
+        return false;
+    }
+    const std::map<std::string, std::string> ours = calc::stateFile(engine).entries;
+    std::vector<std::string> keys;
+    for (const auto &entry : baseline) {
+        keys.push_back(entry.first);
+    }
+    for (const auto &entry : theirs.entries) {
+        if (baseline.count(entry.first) == 0) {
+            keys.push_back(entry.first);
+        }
+    }
+    const auto valueIn = [](const std::map<std::string, std::string> &entries,
+                            const std::string &key) -> const std::string * {
+        const auto found = entries.find(key);
+        return found == entries.end() ? nullptr : &found->second;
+    };
+    const auto same = [](const std::string *one, const std::string *other) {
+        return one == nullptr ? other == nullptr : other != nullptr && *one == *other;
+    };
+    bool changed = false;
+    for (const std::string &key : keys) {
+        const std::string *before = valueIn(baseline, key);
+        const std::string *saved = valueIn(theirs.entries, key);
+        const std::string *current = valueIn(ours, key);
+        // Taken in only what the other program changed and this one did not: of a name both
+        // changed, this program's value is the newer one.
+        if (key.size() < 2 || same(before, saved) || !same(current, before) ||
+            same(current, saved)) {
+            continue;
+        }
+        adoptEntry(key, saved);
+        changed = true;
+    }
+    baseline = theirs.entries;
+    baselineStamp = stamp;
+    return changed;
+}
+
+void QTCalc::watchStateFile() {
+    if (watcher == nullptr) {
+        watcher = new QFileSystemWatcher(this);
+        // A save by rename replaces the file, which ends the watch of it: the folder's notice
+        // says so, and the file is watched again.
+        connect(watcher, &QFileSystemWatcher::fileChanged, this, [this] { takeInTimer.start(); });
+        connect(watcher, &QFileSystemWatcher::directoryChanged, this,
+                [this] { takeInTimer.start(); });
+    }
+    watchFolderOf(stateFile());
+}
+
+void QTCalc::watchFolderOf(const QString &path) {
+    if (watcher == nullptr) {
+        return;
+    }
+    // A link's own folder and its target's: a save through another link replaces the target.
+    const QString target = QFileInfo(path).canonicalFilePath();
+    for (const QString &folder : {QFileInfo(path).absolutePath(),
+                                  target.isEmpty() ? QString() : QFileInfo(target).path()}) {
+        if (!folder.isEmpty() && !watcher->directories().contains(folder) &&
+            QFileInfo(folder).isDir()) {
+            watcher->addPath(folder);
+        }
+    }
+    if (!watcher->files().contains(path) && QFileInfo::exists(path)) {
+        watcher->addPath(path);
+    }
+}
+
+void QTCalc::takeInStateFile() {
+    const QString path = stateFile();
+    watchFolderOf(path);
+    if (mergeFrom(QFile::encodeName(path).toStdString())) {
+        emit stateTakenIn();
+    }
+}
+
+bool QTCalc::loadStateFileAt(const QByteArray &nativePath) {
+    const std::string enginePath = nativePath.toStdString();
+    struct stat status;
+    if (::stat(enginePath.c_str(), &status) != 0 && errno == ENOENT) {
+        recordBaseline(enginePath);
         return true;
     }
-    // File names go to the engine in the file system's own encoding, so folders with names
-    // outside ASCII work too.
-    const std::string enginePath = QFile::encodeName(path).toStdString();
-    // Another program saving the same file meanwhile is waited for.
+    // A save by another program is waited for as long as a save here would wait; the file
+    // is replaced whole by every save, so reading it unlocked after that is safe too.
     base::fileLock lock;
-    if (!(stateLock.held() && lockedStatePath == path)) {
-        lock.acquire(enginePath);
+    if (!(stateLock.held() && lockedStatePath == nativePath)) {
+        lock.acquireWithin(enginePath, lockWait);
     }
     try {
         state.readFile(enginePath);
         if (!state.applyTo(engine)) {
             throw calc::parseError(calc::errorId::corruptedFile, enginePath);
         }
-        if (unloadableFile == path) {
+        if (unloadableFile == nativePath) {
             unloadableFile.clear();
         }
+        recordBaseline(enginePath);
         return true;
     } catch (const calc::parseError &err) {
         // The file is kept aside before a save replaces it, so its content can be recovered.
-        unloadableFile = path;
+        unloadableFile = nativePath;
         emit error(stateFileSentence(err.id == calc::errorId::corruptedFile ? fileCorrupted
                                                                             : unknownVersion));
     } catch (const calc::fileError &) {
         // A file that exists but cannot be read is never replaced unseen either.
-        unloadableFile = path;
+        unloadableFile = nativePath;
         emit error(stateFileSentence(loadFailed));
     }
     return false;
 }
 
-bool QTCalc::saveStateTo(const QString &path) {
-    const std::string enginePath = QFile::encodeName(path).toStdString();
-    base::fileLock lock;
-    if (!(stateLock.held() && lockedStatePath == path)) {
-        lock.acquire(enginePath);
+bool QTCalc::saveStateFileAt(const QByteArray &nativePath) {
+    const std::string enginePath = nativePath.toStdString();
+    const QString folder = QFileInfo(shownPath(nativePath)).absolutePath();
+    const std::string nativeFolder = QFile::encodeName(folder).toStdString();
+    struct stat folderStatus;
+    if (::stat(nativeFolder.c_str(), &folderStatus) != 0 && errno == ENOENT) {
+        // The window makes its own data folder; a folder named by the user is never made.
+        if (!makeFolders || !QDir().mkpath(folder)) {
+            emit error(stateFolderMissingSentence(folder));
+            return false;
+        }
     }
-    if (!unloadableFile.isEmpty() && unloadableFile == path && QFile::exists(path)) {
+    base::fileLock lock;
+    if (!(stateLock.held() && lockedStatePath == nativePath) &&
+        lock.acquireWithin(enginePath, lockWait) == base::lockResult::busy) {
+        if (lockWait == 0) {
+            // Another program is saving: the event loop goes on, and the save follows soon.
+            saveTimer.start(lockRetryDelay);
+            return false;
+        }
+        emit error(stateFileBusySentence(shownPath(nativePath)));
+        return false;
+    }
+    struct stat fileStatus;
+    if (!unloadableFile.isEmpty() && unloadableFile == nativePath &&
+        ::lstat(enginePath.c_str(), &fileStatus) == 0) {
         // The copy replaces an older one atomically: a copy that fails keeps the older one.
         // Something that is no regular file (a FIFO) is never read, and never replaced either.
         std::string content;
@@ -322,9 +527,7 @@ bool QTCalc::saveStateTo(const QString &path) {
         }
         unloadableFile.clear();
     }
-    // The first save of an installed program makes its data folder; a folder that cannot be
-    // made shows as the write's own failure.
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    const bool tookIn = mergeFrom(enginePath);
     try {
         state.capture(engine);
         state.writeFile(enginePath);
@@ -332,6 +535,12 @@ bool QTCalc::saveStateTo(const QString &path) {
         emit error(stateFileSentence(saveFailed));
         return false;
     }
+    recordBaseline(enginePath);
     saveTimer.stop();
+    saveTimer.setInterval(autoSaveDelay);
+    watchFolderOf(shownPath(nativePath));
+    if (tookIn) {
+        emit stateTakenIn();
+    }
     return true;
 }

@@ -4,9 +4,12 @@
 #include "engine/calculator.h"
 #include "service/outputtype.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+
+class QFileSystemWatcher;
 
 #include <functional>
 
@@ -53,11 +56,20 @@ public:
     // Loads the state file at path into the engine, adding to what it holds. A missing file is
     // silent; a failure emits error() and leaves the engine as it was. Returns false on failure.
     bool loadStateFrom(const QString &path);
-    // Writes the engine state atomically to path and stops the auto-save timer, making the
-    // file's folder first when it is missing. A file that failed to load there is first
-    // copied once to path + ".bak", which replaces an older copy only once it is complete.
-    // On failure emits error() and returns false.
+    // Writes the engine state atomically to path and stops the auto-save timer. A file that
+    // failed to load there is first copied once to path + ".bak", which replaces an older copy
+    // only once it is complete. When the file changed since this service last loaded or saved
+    // it (another program saved it), the other program's changes are taken in first: a name
+    // only it changed gets its value, a name both changed keeps this service's. The file's
+    // folder is made only when setMakeFolders(true) was called; otherwise a missing folder is
+    // an error naming it. While another program holds the file's lock longer than the lock
+    // wait (setLockWait) the save does not happen: with a wait of 0 it is tried again shortly
+    // from the event loop without a word, otherwise error() names the file. On failure emits
+    // error() and returns false.
     bool saveStateTo(const QString &path);
+    // The same for a path given in the file system's own bytes, which need not be UTF-8.
+    bool loadStateFileAt(const QByteArray &nativePath);
+    bool saveStateFileAt(const QByteArray &nativePath);
 
     // The state file that loadSettings() and saveSettings() use from now on. Until one is
     // given, it is "calcsettings" in the current working directory of each call.
@@ -75,18 +87,31 @@ public:
     QString lastErrorSentence() const;
 
     // Holds the lock of the state file at path (the file path + ".lock" beside it) until
-    // releaseStateLock() or destruction, waiting while another program holds it. Programs that
-    // load, change and save one state file in turns then lose none of each other's changes.
-    // Loads and saves of a path whose lock is not held take it for their own duration. False
-    // when the lock cannot be taken (a read-only folder): nothing is locked then.
-    bool holdStateLock(const QString &path);
+    // releaseStateLock() or destruction, waiting at most waitMilliseconds (negative: without
+    // bound) while another program holds it. Programs that load, change and save one state
+    // file in turns then lose none of each other's changes. Loads and saves of a path whose
+    // lock is not held take it for their own duration. Unavailable when the lock cannot be
+    // taken (a read-only folder): nothing is locked then.
+    base::lockResult holdStateLock(const QString &path, int waitMilliseconds = -1);
+    base::lockResult holdStateLockAt(const QByteArray &nativePath, int waitMilliseconds);
     void releaseStateLock();
+
+    // How long a save waits for the lock of the state file: 0 (the window) never waits and
+    // retries from the event loop; the default waits without bound.
+    void setLockWait(int milliseconds);
+    // Whether a save makes the state file's missing folder (the window's own data folder).
+    void setMakeFolders(bool make);
+    // Watches the state file: when another program saves it, its changes are taken in (as
+    // before a save) and stateTakenIn() is emitted.
+    void watchStateFile();
 
 signals:
     // After every evaluation: the formatted result, or the error sentence with errorOccurred.
     void result(const QString &msg, const bool &errorOccurred);
     // Loading or saving the state file failed.
     void error(const QString &msg);
+    // Variables or functions changed because another program saved the state file.
+    void stateTakenIn();
 
 public slots:
     void calculate(const QString &expr);
@@ -108,6 +133,9 @@ public slots:
     // Only store the new value; the next evaluation shows it.
     void setOutputType(const outputType &newType);
     void setAngleType(const angleType &newType);
+    // Takes in what another program saved in the state file since this service last loaded
+    // or saved it; nothing when the file is unchanged or cannot be read.
+    void takeInStateFile();
 
 private slots:
     void calcErrorOccurred(const calc::calcError &err);
@@ -133,6 +161,21 @@ private:
     // An evaluation ran out of memory: the expression is dropped, which gives its memory back.
     calcOutcome outOfMemory();
     void startSaveTimer();
+    // The identity and time of the file at path, to notice another program's save.
+    struct fileStamp {
+        bool exists = false;
+        unsigned long long device = 0, inode = 0, size = 0;
+        long long seconds = 0, nanoseconds = 0;
+        bool operator==(const fileStamp &other) const;
+    };
+    static fileStamp stampOf(const std::string &path);
+    // Records the engine's state as what path holds now.
+    void recordBaseline(const std::string &path);
+    // Takes in the changes another program saved at path since recordBaseline; true when
+    // anything in the engine changed.
+    bool mergeFrom(const std::string &path);
+    void adoptEntry(const std::string &key, const std::string *value);
+    void watchFolderOf(const QString &path);
 
     calc::calculator engine;
     // The state file given by setStateFile; empty for "calcsettings" in the current folder.
@@ -145,13 +188,22 @@ private:
     std::map<std::string, calc::real> defaultVars;
     std::map<std::string, calc::mathFunction *> builtinFuncs;
     // The state file that last failed to load, kept until it has been copied aside.
-    QString unloadableFile;
+    QByteArray unloadableFile;
     // Renders the last evaluation's error sentence from the engine's error; empty after a
     // result.
     std::function<QString()> lastError;
     // Held by holdStateLock; lockedStatePath is the path it was taken for.
     base::fileLock stateLock;
-    QString lockedStatePath;
+    QByteArray lockedStatePath;
+    int lockWait = -1;
+    bool makeFolders = false;
+    // The entries of the state file as last loaded or saved here, the file they came from or
+    // went to, and its stamp then.
+    std::map<std::string, std::string> baseline;
+    std::string baselinePath;
+    fileStamp baselineStamp;
+    QFileSystemWatcher *watcher = nullptr;
+    QTimer takeInTimer;
 };
 
 // A built-in that runs a member routine of the service, so that it can read the service's

@@ -244,3 +244,16 @@ QString outOfMemorySentenceText() {
 QString stateFileSentence(stateFileProblem problem) {
     return translated(stateFileSentences[problem]);
 }
+
+QString stateFileBusySentence(const QString &path) {
+    return QCoreApplication::translate(
+               "QTCalc", "The file %1 is in use by another program; nothing was saved in it.")
+        .arg(path);
+}
+
+QString stateFolderMissingSentence(const QString &folder) {
+    return QCoreApplication::translate(
+               "QTCalc", "The folder %1 does not exist; the variables and functions were not "
+                         "saved.")
+        .arg(folder);
+}

@@ -21,3 +21,8 @@ QString overflowSentence(const calc::overflowError &err);
 QString outOfMemorySentenceText();
 // The translated sentence for a state file problem.
 QString stateFileSentence(stateFileProblem problem);
+// The translated sentence for a state file whose lock another program held for the whole
+// wait: names the file and says that nothing was saved.
+QString stateFileBusySentence(const QString &path);
+// The translated sentence for a state file whose folder does not exist: names the folder.
+QString stateFolderMissingSentence(const QString &folder);

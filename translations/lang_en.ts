@@ -380,6 +380,14 @@ You can find your current version by clicking Help &gt; About...</translation>
             <source>An unexpected error occurred while trying to load the settings!</source>
             <translation>An unexpected error occurred while trying to load the settings!</translation>
         </message>
+        <message>
+            <source>The file %1 is in use by another program; nothing was saved in it.</source>
+            <translation>The file %1 is in use by another program; nothing was saved in it.</translation>
+        </message>
+        <message>
+            <source>The folder %1 does not exist; the variables and functions were not saved.</source>
+            <translation>The folder %1 does not exist; the variables and functions were not saved.</translation>
+        </message>
     </context>
     <context>
         <name>calcHistoryDialog</name>

@@ -380,6 +380,14 @@ Uw huidige versie vindt u via Help &gt; Over...</translation>
             <source>An unexpected error occurred while trying to load the settings!</source>
             <translation>Er is een onverwachte fout opgetreden bij een poging de instellingen te laden!</translation>
         </message>
+        <message>
+            <source>The file %1 is in use by another program; nothing was saved in it.</source>
+            <translation>Het bestand %1 is in gebruik door een ander programma; er is niets in opgeslagen.</translation>
+        </message>
+        <message>
+            <source>The folder %1 does not exist; the variables and functions were not saved.</source>
+            <translation>De map %1 bestaat niet; de variabelen en functies zijn niet opgeslagen.</translation>
+        </message>
     </context>
     <context>
         <name>calcHistoryDialog</name>

@@ -17,6 +17,13 @@
 #include <QTranslator>
 #include <QUrl>
 
+namespace {
+
+// Milliseconds the save at close waits while another program holds the state file's lock.
+const int closingLockWait = 5000;
+
+} // namespace
+
 MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fileLocations &files)
     : QMainWindow(parent), ui(new Ui::MainWindow), calcService(outputAuto, angleRadians),
       varsFuncs(nullptr), updater(programVersion), prompt(nullptr), about(nullptr),
@@ -57,7 +64,18 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fil
             &MainWindow::on_showVarsFuncs_clicked);
 
     calcService.setStateFile(files.stateFile());
+    // The window never waits for another program's lock: its saves are retried shortly
+    // instead. Its data folder is its own to make, and what another program saves in the
+    // state file is taken in and shown.
+    calcService.setLockWait(0);
+    calcService.setMakeFolders(true);
+    connect(&calcService, &QTCalc::stateTakenIn, this, [this] {
+        if (varsFuncs != nullptr) {
+            varsFuncs->reload();
+        }
+    });
     restoreSettings();
+    calcService.watchStateFile();
 }
 
 MainWindow::~MainWindow() {
@@ -157,6 +175,8 @@ void MainWindow::settingLoadError(const QString &msg) {
 
 void MainWindow::closeEvent(QCloseEvent *event) {
     try {
+        // The last save cannot be tried again later: it waits a while for another program.
+        calcService.setLockWait(closingLockWait);
         emit saveCalculator();
         settingsIni.setHistory(history.toSection(QStringLiteral("history")));
         settingsIni.setWindowGeometry(saveGeometry());

@@ -1,23 +1,19 @@
 #include "ui/varwidget.h"
 
 #include "desktop/names.h"
+#include "ui/numberbox.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
-#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QLineEdit>
 
 namespace {
 
 // The value editor, filled before the row connects to it.
-QDoubleSpinBox *valueEditor(calc::real value) {
-    auto *box = new QDoubleSpinBox;
+numberBox *valueEditor(calc::real value) {
+    auto *box = new numberBox(value);
     box->setObjectName(QStringLiteral("valueBox"));
-    // The decimals come first: the range and the value are rounded to them.
-    box->setDecimals(12);
-    box->setRange(-9223372036854775808.0, 9223372036854775808.0);
-    box->setValue(value);
     // The wheel alone never moves the focus into the box.
     box->setFocusPolicy(Qt::StrongFocus);
     return box;
@@ -27,10 +23,10 @@ QDoubleSpinBox *valueEditor(calc::real value) {
 
 varWidget::varWidget(QString name, calc::real value, QWidget *parent, int minWidth)
     : entryRow(name, cleanName(name), value, valueEditor(value), 0, 0, parent, minWidth),
-      valueBox(findChild<QDoubleSpinBox *>(QStringLiteral("valueBox"))) {
+      valueBox(findChild<numberBox *>(QStringLiteral("valueBox"))) {
     retranslate();
     valueBox->installEventFilter(this);
-    connect(valueBox, &QDoubleSpinBox::valueChanged, this, &varWidget::valueHasChanged);
+    connect(valueBox, &numberBox::valueChanged, this, &varWidget::valueHasChanged);
 }
 
 void varWidget::changeValue(calc::real newValue) {
@@ -65,7 +61,7 @@ bool varWidget::eventFilter(QObject *watched, QEvent *event) {
     return true;
 }
 
-void varWidget::valueHasChanged(double newValue) {
+void varWidget::valueHasChanged(calc::real newValue) {
     valueEdited(newValue);
     emit valueChanged(knownName(), newValue);
 }

@@ -5,11 +5,12 @@
 
 #include <QString>
 
-class QDoubleSpinBox;
+class numberBox;
 class QEvent;
 class QObject;
 
-// One variable as an editable row: its name, then its value in a spin box. Every edit of the
+// One variable as an editable row: its name, then its value in a number box (ui/numberbox.h),
+// which shows the value as the calculator writes it and never changes it unasked. Every edit of the
 // name and every change of the value is reported at once by a signal. The mouse wheel changes
 // the value only while the box has the keyboard focus; otherwise it scrolls the list around
 // the row.
@@ -35,8 +36,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
-    void valueHasChanged(double newValue);
+    void valueHasChanged(calc::real newValue);
 
 private:
-    QDoubleSpinBox *valueBox;
+    numberBox *valueBox;
 };

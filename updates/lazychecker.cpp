@@ -3,8 +3,11 @@
 #include "updates/checkermodule.h"
 #include "updates/serveraddress.h"
 
+#include "base/files.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QTimer>
@@ -18,6 +21,12 @@ QString &moduleFileSetting() {
     return path;
 }
 
+// Whether the module file at path may be loaded: code in it runs inside the window, so the
+// file and every folder above it must be beyond other users' reach (base::ownedSafely).
+bool trustedModule(const QString &path) {
+    return QFileInfo(path).isFile() && base::ownedSafely(QFile::encodeName(path).toStdString());
+}
+
 } // namespace
 
 void lazyUpdateChecker::setModuleFile(const QString &path) {
@@ -28,7 +37,8 @@ QString lazyUpdateChecker::moduleFileFor(const QString &programDir) {
     const QString name = QStringLiteral(TARNIVOX_UPDATE_MODULE_NAME);
     const QString installed = QDir::cleanPath(
         programDir + QStringLiteral("/" TARNIVOX_UPDATE_MODULE_DIR_FROM_PROGRAM "/") + name);
-    if (QFileInfo(installed).isFile()) {
+    // A module there that another user could have put or changed is passed over.
+    if (trustedModule(installed)) {
         return installed;
     }
     return QDir::cleanPath(programDir + QLatin1Char('/') + name);
@@ -88,7 +98,13 @@ QObject *lazyUpdateChecker::loadedChecker() {
         return checker;
     }
     loadTried = true;
-    QLibrary module(moduleFile());
+    const QString file = moduleFile();
+    // Never loaded from where another user could have planted or changed it: the check then
+    // fails as with no module at all.
+    if (!trustedModule(file)) {
+        return nullptr;
+    }
+    QLibrary module(file);
     const auto create = reinterpret_cast<checkerFactory>(module.resolve(checkerFactoryName));
     if (create == nullptr) {
         return nullptr;

@@ -18,7 +18,9 @@ class lazyUpdateChecker : public QObject {
 public:
     // Where the module lies for a program in programDir: in the installed tree's private
     // library folder (programDir/../lib/tarnivox, as the build was configured) when it is
-    // there, otherwise beside the program (the build's run/ folder).
+    // there and safe from other users (base::ownedSafely), otherwise beside the program (the
+    // build's run/ folder). A module is loaded only when it and every folder above it are
+    // safe from other users; otherwise every check fails as without a module.
     static QString moduleFileFor(const QString &programDir);
     // The module file every lazyUpdateChecker of the process loads: the one set, or else
     // moduleFileFor the program's own folder. Takes effect for checks not yet started.

@@ -231,7 +231,8 @@ TEST_F(files, lockMakesAnotherProcessWaitItsTurn) {
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(read(log), "child holds\nchild done\nparent holds\n");
-    EXPECT_EQ(listing(), (names{"calcsettings.lock", "log"}));
+    // The lock file lives only while a lock is held.
+    EXPECT_EQ(listing(), (names{"log"}));
 }
 
 // A second lock of a file this process holds already, under any spelling of its path or

@@ -93,8 +93,8 @@ state)
         "error: Couldn't load the settings, the file seems to be corrupted!${nl}error: Unknown variable: x" \
         "$("$cli" --state word x 2>&1)"
     check "and kept aside" "$(printf '\001vx\000hello\000' | od -c)" "$(od -c <word.bak)"
-    check "no temporary files left, a lock file beside each state file" \
-        "bad${nl}bad.bak${nl}bad.lock${nl}cut${nl}cut.bak${nl}cut.lock${nl}exact${nl}exact.lock${nl}fn${nl}fn.lock${nl}st${nl}st.lock${nl}word${nl}word.bak${nl}word.lock" \
+    check "no temporary or lock files left" \
+        "bad${nl}bad.bak${nl}cut${nl}cut.bak${nl}exact${nl}fn${nl}st${nl}word${nl}word.bak" \
         "$(ls -A)"
     ;;
 concurrent)
@@ -115,8 +115,8 @@ concurrent)
     names=$(i=0; while [ $i -lt 50 ]; do printf 'a%d\nb%d\n' $i $i; i=$((i + 1)); done)
     expected=$(i=0; while [ $i -lt 50 ]; do printf '%d\n%d\n' $i $i; i=$((i + 1)); done)
     check "every variable saved" "$expected" "$(printf '%s\n' "$names" | "$cli" --state shared 2>&1)"
-    check "nothing left but the file and its lock" \
-        "errors.a${nl}errors.b${nl}shared${nl}shared.lock" "$(ls -A)"
+    check "nothing left but the file" \
+        "errors.a${nl}errors.b${nl}shared" "$(ls -A)"
     ;;
 fifo)
     # Something that is no regular file is neither waited on nor replaced.
@@ -132,6 +132,60 @@ fifo)
     check "still a FIFO" "pipe" "$(find . -name pipe -type p | sed 's|^./||')"
     check "still a link" "link" "$(find . -name link -type l | sed 's|^./||')"
     check "no copy of it" "" "$(ls -A | grep bak)"
+    ;;
+pipe)
+    # A reader that stops after one line neither kills the run nor loses its state: the run
+    # saves and exits 1.
+    { awk 'BEGIN { for (i = 0; i < 100000; i++) print "x" i "=" i }' | "$cli" --state st \
+        2>err.txt; echo $? >status; } | head -1 >first
+    check "the reader's line" "0" "$(cat first)"
+    check "exit status once the reader has gone" 1 "$(cat status)"
+    check "the state of every line is saved" "99999" "$("$cli" --state st x99999)"
+    ;;
+lockwait)
+    # Another program holding the lock is waited for about 10 seconds, then the run ends
+    # with a sentence naming the file, having calculated and written nothing.
+    printf '\001vz\0001\000' >st
+    cp st st.orig
+    # flock -o: the lock stays with flock itself, so ending it frees the lock.
+    flock -o st.lock -c 'echo $$ >held; exec sleep 30' & holder=$!
+    while [ ! -s held ]; do sleep 0.1; done
+    start=$(date +%s)
+    "$cli" --state st 'z=2' >out.txt 2>err.txt; status=$?
+    waited=$(($(date +%s) - start))
+    kill "$(cat held)" $holder; wait $holder 2>/dev/null
+    check "exit status" 1 "$status"
+    check "the sentence" "error: The file st is in use by another program; nothing was saved in it." \
+        "$(cat err.txt)"
+    check "nothing calculated" "" "$(cat out.txt)"
+    cmp -s st st.orig
+    check "the file unchanged" 0 "$?"
+    [ "$waited" -ge 9 ] && [ "$waited" -le 20 ]
+    check "waited about 10 s (took ${waited} s)" 0 "$?"
+    # A lock freed within the wait lets the run go on.
+    flock -o st.lock -c 'touch held2; sleep 2' & holder=$!
+    while [ ! -e held2 ]; do sleep 0.1; done
+    check "the run after the other program" "3" "$("$cli" --state st 'z=3' 2>&1)"
+    wait $holder
+    check "saved" "3" "$("$cli" --state st z)"
+    ;;
+folders)
+    # No folder is made for --state: a missing one is an error naming it.
+    both=$("$cli" --state missing/dir/st 'z=1' 2>&1); status=$?
+    check "result, then the sentence" \
+        "1${nl}error: The folder $(pwd -P)/missing/dir does not exist; the variables and functions were not saved." \
+        "$both"
+    check "exit status" 1 "$status"
+    check "nothing made" "" "$(ls -A)"
+    ;;
+bytes)
+    # A file name that is not UTF-8 reaches the file system as given, both ways and in both
+    # spellings of the option.
+    name=$(printf 'lat\351n')
+    "$cli" --state "$name" 'z=5' >/dev/null
+    check "the exact file written" "yes" "$([ -f "$name" ] && echo yes)"
+    check "no other file" 1 "$(ls -A | wc -l | tr -d ' ')"
+    check "read back" "10" "$("$cli" "--state=$name" 'z*2')"
     ;;
 usage)
     "$cli" -o nonsense 1 >out.txt 2>err.txt; status=$?

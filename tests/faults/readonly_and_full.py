@@ -131,7 +131,7 @@ with scratch() as top:
                      "unreadable state file: %r %r" % (done.stdout, done.stderr))
         check.expect(read(state) == old_state, "unreadable state file: it changed")
         check.expect(sorted(os.listdir(where)) ==
-                     ["calcsettings", "calcsettings.lock", "settings.ini"],
+                     ["calcsettings", "settings.ini"],
                      "locked files: files left behind: %s" % sorted(os.listdir(where)))
 
 if check.checks == 0:

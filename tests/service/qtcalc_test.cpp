@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -112,6 +113,9 @@ private slots:
     void heldStateLockMakesOthersWait();
     void folderNameOutsideAscii();
     void newContentKeepsTheFunctionObject();
+    void takesInAnotherProgramsSave_data();
+    void takesInAnotherProgramsSave();
+    void busyLockIsRetriedFromTheEventLoop();
 
 private:
     // Calculates expr and returns the one result emitted; failed tells whether it was an error.
@@ -1214,10 +1218,20 @@ void tst_QTCalc::givenStateFileInNewFolder() {
     service->loadSettings(); // missing: silent, nothing made
     QVERIFY(!QFileInfo::exists(directory->filePath("data")));
 
+    // A folder named by the user is never made: the save fails with a sentence naming it.
     QSignalSpy errors(service.get(), &QTCalc::error);
     service->setVar("x", 7);
+    QVERIFY(!service->saveStateTo(file));
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(),
+             QString("The folder %1 does not exist; the variables and functions were not saved.")
+                 .arg(directory->filePath("data/tarnivox")));
+    QVERIFY(!QFileInfo::exists(directory->filePath("data")));
+
+    // The window's own data folder is made by its first save.
+    service->setMakeFolders(true);
     service->saveSettings();
-    QCOMPARE(errors.count(), 0);
+    QCOMPARE(errors.count(), 1);
     QVERIFY(readFile(file).contains(bytes("vx\0"
                                           "7\0")));
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"data"});
@@ -1324,7 +1338,7 @@ void tst_QTCalc::failedBackupKeepsTheOlderCopy() {
     QCOMPARE(readFile("calcsettings.bak"), QByteArray("older copy"));
     QCOMPARE(readFile("calcsettings"), unloadable);
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden, QDir::Name),
-             (QStringList{"calcsettings", "calcsettings.bak", "calcsettings.lock"}));
+             (QStringList{"calcsettings", "calcsettings.bak"}));
 
     // Without the limit the copy is made and the file replaced.
     service->saveSettings();
@@ -1369,7 +1383,7 @@ static bool othersMayLock() {
 // loads and saves of that file go on meanwhile.
 void tst_QTCalc::heldStateLockMakesOthersWait() {
     QVERIFY(othersMayLock());
-    QVERIFY(service->holdStateLock("calcsettings"));
+    QCOMPARE(service->holdStateLock("calcsettings"), base::lockResult::locked);
     QVERIFY(!othersMayLock());
     service->setVar("kept", 4);
     QVERIFY(service->saveStateTo("calcsettings"));
@@ -1409,6 +1423,108 @@ void tst_QTCalc::newContentKeepsTheFunctionObject() {
     service->setFunc("f", "ARG0*10");
     QCOMPARE(calc::calculator::getFunction("f"), before);
     QCOMPARE(evaluate("f(2)"), QString("20"));
+}
+
+// Runs the real console program on the state file in the current folder.
+static QByteArray runCli(const QStringList &arguments) {
+    QProcess cli;
+    cli.start(QStringLiteral(TARNIVOX_CLI), QStringList{"--state", "calcsettings"} + arguments);
+    if (!cli.waitForFinished(30000)) {
+        cli.kill();
+        cli.waitForFinished();
+    }
+    return cli.readAllStandardOutput() + cli.readAllStandardError();
+}
+
+void tst_QTCalc::takesInAnotherProgramsSave_data() {
+    QTest::addColumn<bool>("watched");
+    QTest::addColumn<bool>("throughALink"); // the service's file is a link in another folder
+    QTest::newRow("noticed by the watcher") << true << false;
+    QTest::newRow("noticed before the next save") << false << false;
+    QTest::newRow("a link, noticed by the watcher") << true << true;
+    QTest::newRow("a link, noticed before the next save") << false << true;
+}
+
+// Another program saves the state file while the service has it: what only the other program
+// changed is taken in, a name both changed keeps the service's value, and the next save keeps
+// all of it.
+void tst_QTCalc::takesInAnotherProgramsSave() {
+    QFETCH(bool, watched);
+    QFETCH(bool, throughALink);
+    if (throughALink) {
+        QVERIFY(QDir().mkdir("other"));
+        QCOMPARE(::symlink("../calcsettings", "other/calcsettings"), 0);
+        service->setStateFile(directory->filePath("other/calcsettings"));
+    } else {
+        service->setStateFile(directory->filePath("calcsettings"));
+    }
+    service->setVar("mine", 1);
+    service->setVar("both", 2);
+    service->setVar("theirs", 3);
+    service->setFunc("twice", "ARG0*2");
+    QVERIFY(service->saveStateTo(service->stateFile()));
+    if (watched) {
+        service->watchStateFile();
+    }
+    QSignalSpy takenIn(service.get(), &QTCalc::stateTakenIn);
+    service->setVar("mine", 10);
+    service->setVar("both", 20);
+
+    QCOMPARE(runCli({"both=200", "theirs=300", "z=99", "x=twice(z)"}),
+             QByteArray("200\n300\n99\n198\n"));
+    if (watched) {
+        QVERIFY(takenIn.wait(5000));
+        const auto vars = service->getVars();
+        QCOMPARE(vars.at("mine"), 10.0);
+        QCOMPARE(vars.at("both"), 20.0);
+        QCOMPARE(vars.at("theirs"), 300.0);
+        QCOMPARE(vars.at("z"), 99.0);
+        QCOMPARE(vars.at("x"), 198.0);
+    }
+    QVERIFY(service->saveStateTo(service->stateFile()));
+    QCOMPARE(takenIn.count(), 1);
+    QCOMPARE(runCli({"mine", "both", "theirs", "z", "x", "twice(4)"}),
+             QByteArray("10\n20\n300\n99\n198\n8\n"));
+}
+
+// While another process holds the state file's lock, a save with no lock wait returns at
+// once without a word and is done by the event loop as soon as the lock is free.
+void tst_QTCalc::busyLockIsRetriedFromTheEventLoop() {
+    service->setStateFile(directory->filePath("calcsettings"));
+    service->setLockWait(0);
+    int ready[2];
+    QCOMPARE(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const int descriptor = ::open("calcsettings.lock", O_RDWR | O_CREAT, 0666);
+        ::flock(descriptor, LOCK_EX);
+        (void)!::write(ready[1], "x", 1);
+        while (true) {
+            ::pause();
+        }
+    }
+    char byte;
+    QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
+    ::close(ready[0]);
+    ::close(ready[1]);
+
+    QSignalSpy errors(service.get(), &QTCalc::error);
+    service->setVar("z", 5);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QVERIFY(!service->saveStateTo(service->stateFile()));
+    QVERIFY2(elapsed.elapsed() < 2000, "the save waited for the lock");
+    QVERIFY(!QFile::exists("calcsettings"));
+    QTest::qWait(600); // retried meanwhile, still locked
+    QVERIFY(!QFile::exists("calcsettings"));
+
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists("calcsettings"), 5000);
+    QVERIFY(readFile("calcsettings")
+                .contains(bytes("vz\0"
+                                "5\0")));
+    QCOMPARE(errors.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_QTCalc)

@@ -8,6 +8,7 @@
 #include "ui/dialogabout.h"
 #include "ui/historydialog.h"
 #include "ui/mainwindow.h"
+#include "ui/numberbox.h"
 #include "ui/varsfuncsdialog.h"
 #include "ui/varwidget.h"
 
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,7 +148,7 @@ void tst_DialogWiring::calculationThatAssignsShowsTheNewRow() {
         }
     }
     QVERIFY(newRow != nullptr);
-    QCOMPARE(newRow->findChild<QDoubleSpinBox *>("valueBox")->value(), 42.0);
+    QCOMPARE(newRow->findChild<numberBox *>("valueBox")->value(), 42.0);
     // The delete tab lists it when chosen.
     dialog->findChild<QTabWidget *>("varsFuncsTab")->setCurrentIndex(2);
     const auto *list = dialog->findChild<QListWidget *>("varsList");

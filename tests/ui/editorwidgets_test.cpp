@@ -5,11 +5,11 @@
 #include "tests/support/rowsupport.h"
 #include "ui/funcswidget.h"
 #include "ui/funcwidget.h"
+#include "ui/numberbox.h"
 #include "ui/varswidget.h"
 #include "ui/varwidget.h"
 
 #include <QClipboard>
-#include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -63,7 +64,11 @@ private slots:
     void clashIsCorrectedWithoutReportingTheClashingName_data();
     void clashIsCorrectedWithoutReportingTheClashingName();
     void renameToTheCurrentNameReportsNothing();
-    void valueBoxCoversPlusMinusTwoToTheSixtyThreeWithTwelveDecimals();
+    void valueBoxShowsNumbersAsTheCalculatorWritesThem_data();
+    void valueBoxShowsNumbersAsTheCalculatorWritesThem();
+    void valueBoxTakesWhatTheCalculatorReads_data();
+    void valueBoxTakesWhatTheCalculatorReads();
+    void valueBoxStepsByOneAndBackExactly();
     void valuesAndExpressionsAreReportedOnEveryChange();
     void setVarsReplacesTheRowsSilently();
     void functionRowShowsItsNameUncleanedUntilEdited();
@@ -314,19 +319,109 @@ void tst_EditorWidgets::renameToTheCurrentNameReportsNothing() {
     QCOMPARE(renamed.last().at(1).toString(), QString("abd"));
 }
 
-void tst_EditorWidgets::valueBoxCoversPlusMinusTwoToTheSixtyThreeWithTwelveDecimals() {
-    varWidget row("x", 0.5, nullptr, 0);
-    auto *box = row.findChild<QDoubleSpinBox *>("valueBox");
-    QCOMPARE(box->decimals(), 12);
-    QCOMPARE(box->minimum(), -9223372036854775808.0);
-    QCOMPARE(box->maximum(), 9223372036854775808.0);
-    QCOMPARE(box->text(), QString("0.500000000000"));
-    row.changeValue(1e19);
-    QCOMPARE(box->value(), 9223372036854775808.0);
-    row.changeValue(-1e30);
-    QCOMPARE(box->value(), -9223372036854775808.0);
-    row.changeValue(1.0 / 3.0);
-    QCOMPARE(box->text(), QString("0.333333333333"));
+void tst_EditorWidgets::valueBoxShowsNumbersAsTheCalculatorWritesThem_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("half") << 0.5 << "0.5";
+    QTest::newRow("pi, 15 digits") << M_PI << "3.14159265358979";
+    QTest::newRow("large") << 1e20 << "1e+020";
+    QTest::newRow("beyond 2^63") << -1e30 << "-1e+030";
+    QTest::newRow("small") << 1e-15 << "1e-015";
+    QTest::newRow("infinity") << double(INFINITY) << "inf";
+    QTest::newRow("NaN") << double(NAN) << "nan";
+}
+
+// Every value shows as the calculator writes it, and showing it changes nothing: the row holds
+// the exact value and reports nothing.
+void tst_EditorWidgets::valueBoxShowsNumbersAsTheCalculatorWritesThem() {
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    varWidget row("x", value, nullptr, 0);
+    row.show();
+    QSignalSpy valueChanged(&row, &varWidget::valueChanged);
+    auto *box = row.findChild<numberBox *>("valueBox");
+    QCOMPARE(box->text(), text);
+    // Focus in and out, as the Tab key does, leaves the value alone.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End);
+    box->clearFocus();
+    QCOMPARE(box->text(), text);
+    const double held = box->value();
+    QVERIFY(held == value || (std::isnan(held) && std::isnan(value)));
+    QCOMPARE(valueChanged.count(), 0);
+}
+
+void tst_EditorWidgets::valueBoxTakesWhatTheCalculatorReads_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<double>("value");
+    QTest::newRow("exponent") << "1e5" << true << 1e5;
+    QTest::newRow("negative fraction") << "-2.5" << true << -2.5;
+    QTest::newRow("hexadecimal") << "0x1F" << true << 31.0;
+    QTest::newRow("time") << "1:30" << true << 5400.0;
+    QTest::newRow("infinity") << "inf" << true << double(INFINITY);
+    QTest::newRow("decimal comma") << "12,5" << false << 7.0;
+    QTest::newRow("expression") << "2+3" << false << 7.0;
+    QTest::newRow("word") << "abc" << false << 7.0;
+}
+
+// Typed text is stored, when the box is left, if the calculator reads it as a number; anything
+// else shows in red, nothing of it is stored (not the "12" on the way to "12,5" either), and
+// the stored value comes back.
+void tst_EditorWidgets::valueBoxTakesWhatTheCalculatorReads() {
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
+    QFETCH(double, value);
+    QWidget window;
+    auto *row = new varWidget("x", 7, &window, 0);
+    auto *other = new QLineEdit(&window);
+    other->move(0, 60);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy valueChanged(row, &varWidget::valueChanged);
+    auto *box = row->findChild<numberBox *>("valueBox");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QCOMPARE(box->findChild<QLineEdit *>()->property("invalidNumber").toBool(), !taken);
+    other->setFocus();
+    QCOMPARE(box->value(), value);
+    QCOMPARE(row->value().toDouble(), value);
+    if (taken) {
+        QCOMPARE(valueChanged.count(), 1);
+        QCOMPARE(valueChanged.last().at(1).toDouble(), value);
+    } else {
+        QCOMPARE(valueChanged.count(), 0);
+        QCOMPARE(box->text(), QString("7"));
+        QVERIFY(!box->findChild<QLineEdit *>()->property("invalidNumber").toBool());
+    }
+}
+
+// The arrow keys step by exactly 1, and back again to exactly the value stepped from.
+void tst_EditorWidgets::valueBoxStepsByOneAndBackExactly() {
+    QWidget window;
+    auto *row = new varWidget("pi", M_PI, &window, 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy valueChanged(row, &varWidget::valueChanged);
+    auto *box = row->findChild<numberBox *>("valueBox");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(box->value(), M_PI + 1);
+    QCOMPARE(box->text(), QString("4.14159265358979"));
+    QTest::keyClick(box, Qt::Key_Up);
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Down);
+    QVERIFY(box->value() == M_PI);
+    QVERIFY(valueChanged.last().at(1).toDouble() == M_PI);
+    QCOMPARE(valueChanged.count(), 4);
+    box->clearFocus();
+    QVERIFY(box->value() == M_PI);
+
+    varWidget large("big", 1e20, nullptr, 0);
+    auto *largeBox = large.findChild<numberBox *>("valueBox");
+    largeBox->stepBy(1);
+    QCOMPARE(largeBox->value(), 1e20 + 1);
 }
 
 void tst_EditorWidgets::valuesAndExpressionsAreReportedOnEveryChange() {
@@ -339,7 +434,7 @@ void tst_EditorWidgets::valuesAndExpressionsAreReportedOnEveryChange() {
     QCOMPARE(valueChanged.first(), (QList<QVariant>{"x", 2.5}));
     row->changeValue(2.5); // unchanged: nothing to report
     QCOMPARE(valueChanged.count(), 1);
-    auto *box = row->findChild<QDoubleSpinBox *>("valueBox");
+    auto *box = row->findChild<numberBox *>("valueBox");
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Up); // one step of the spin box
     QCOMPARE(valueChanged.count(), 2);
@@ -373,7 +468,7 @@ void tst_EditorWidgets::setVarsReplacesTheRowsSilently() {
     const QList<varWidget *> rows = rowsOf<varWidget>(&vars);
     // Map order: capitals before small letters.
     QCOMPARE(namesOf(rows), (QStringList{"C", "a", "b"}));
-    QCOMPARE(rows.at(2)->findChild<QDoubleSpinBox *>("valueBox")->value(), 2.0);
+    QCOMPARE(rows.at(2)->findChild<numberBox *>("valueBox")->value(), 2.0);
     vars.setVars({{"z", 9}});
     QCOMPARE(namesOf(rowsOf<varWidget>(&vars)), QStringList{"z"});
     QCOMPARE(added.count() + renamed.count() + changed.count(), 0);
@@ -507,7 +602,7 @@ void tst_EditorWidgets::wheelOverAnUnfocusedValueScrollsTheList() {
     QScrollBar *bar = area.verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     varWidget *row = rowsOf<varWidget>(area.widget()).at(1);
-    auto *box = row->findChild<QDoubleSpinBox *>("valueBox");
+    auto *box = row->findChild<numberBox *>("valueBox");
     QVERIFY(box->isVisible());
 
     auto wheel = [&](int steps) {
@@ -536,11 +631,10 @@ void tst_EditorWidgets::editorsHaveAccessibleNamesThatFollowTheName() {
     vars.show();
     varWidget *varRow = rowsOf<varWidget>(&vars).first();
     QCOMPARE(nameEditOf(varRow)->accessibleName(), QString("Name of variable x"));
-    QCOMPARE(varRow->findChild<QDoubleSpinBox *>("valueBox")->accessibleName(),
-             QString("Value of x"));
+    QCOMPARE(varRow->findChild<numberBox *>("valueBox")->accessibleName(), QString("Value of x"));
     typeName(varRow, "rate");
     QCOMPARE(nameEditOf(varRow)->accessibleName(), QString("Name of variable rate"));
-    QCOMPARE(varRow->findChild<QDoubleSpinBox *>("valueBox")->accessibleName(),
+    QCOMPARE(varRow->findChild<numberBox *>("valueBox")->accessibleName(),
              QString("Value of rate"));
 
     funcsWidget funcs({{"f", "ARG0"}}, nullptr);
@@ -574,8 +668,8 @@ void tst_EditorWidgets::updateTouchesOnlyTheRowsThatDiffer() {
     QCOMPARE(namesOf(rowsOf<varWidget>(&vars)), (QStringList{"b", "d", "f", "a", "c", "z"}));
     const QList<varWidget *> after = rowsOf<varWidget>(&vars);
     QCOMPARE(after.mid(0, 3), before);
-    QCOMPARE(after.at(1)->findChild<QDoubleSpinBox *>("valueBox")->value(), 5.0);
-    QCOMPARE(after.at(4)->findChild<QDoubleSpinBox *>("valueBox")->value(), 3.0);
+    QCOMPARE(after.at(1)->findChild<numberBox *>("valueBox")->value(), 5.0);
+    QCOMPARE(after.at(4)->findChild<numberBox *>("valueBox")->value(), 3.0);
     // The row being edited keeps its caret; nothing is reported.
     QCOMPARE(focused->cursorPosition(), 0);
     QCOMPARE(added.count() + renamed.count() + changed.count(), 0);
@@ -619,8 +713,7 @@ void tst_EditorWidgets::longListBuildsItsRowsWhileShown() {
     list.show();
     QTRY_COMPARE(int(rowsOf<varWidget>(&list).size()), names.size());
     QCOMPARE(namesOf(rowsOf<varWidget>(&list)), names);
-    QCOMPARE(rowsOf<varWidget>(&list).last()->findChild<QDoubleSpinBox *>("valueBox")->value(),
-             399.0);
+    QCOMPARE(rowsOf<varWidget>(&list).last()->findChild<numberBox *>("valueBox")->value(), 399.0);
 
     // Adding to a list whose rows still wait builds them first: the new row stands last.
     varsWidget hidden(vars, nullptr);

@@ -6,6 +6,7 @@
 #include "tests/support/rowsupport.h"
 #include "ui/funcswidget.h"
 #include "ui/funcwidget.h"
+#include "ui/numberbox.h"
 #include "ui/varsfuncsdialog.h"
 #include "ui/varswidget.h"
 #include "ui/varwidget.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -149,7 +150,7 @@ void tst_VarsFuncsDialog::variablesAddedRenamedAndEditedReachTheEngine() {
     QCOMPARE(calculate("newVar+1"), QString("1"));
 
     varWidget *row = rowsOf<varWidget>(vars).last();
-    row->findChild<QDoubleSpinBox *>("valueBox")->setValue(2.5);
+    row->findChild<numberBox *>("valueBox")->setValue(2.5);
     QCOMPARE(service->getVars().at("newVar"), 2.5);
 
     // Every keystroke renames the variable in the engine, not only the finished name.
@@ -268,7 +269,8 @@ void tst_VarsFuncsDialog::deletedConstantComesBackWithItsValue() {
     QCOMPARE(itemTexts(varsList), (QStringList{"e", "phi", "pi", "x", "y"}));
     varWidget *piRow = rowsOf<varWidget>(page("scrollVariables")).at(2);
     QCOMPARE(piRow->name(), QString("pi"));
-    QCOMPARE(piRow->findChild<QDoubleSpinBox *>("valueBox")->value(), 3.141592653590);
+    // Exactly pi, not pi rounded for the box.
+    QVERIFY(piRow->findChild<numberBox *>("valueBox")->value() == M_PI);
 }
 
 void tst_VarsFuncsDialog::reloadShowsAVariableAssignedByACalculation() {
@@ -282,7 +284,7 @@ void tst_VarsFuncsDialog::reloadShowsAVariableAssignedByACalculation() {
     QCOMPARE(itemTexts(dialog->findChild<QListWidget *>("varsList")),
              (QStringList{"a", "ans", "e", "phi", "pi", "x", "y"}));
     varWidget *row = rowsOf<varWidget>(page("scrollVariables")).last();
-    QCOMPARE(row->findChild<QDoubleSpinBox *>("valueBox")->value(), 4.0);
+    QCOMPARE(row->findChild<numberBox *>("valueBox")->value(), 4.0);
 }
 
 void tst_VarsFuncsDialog::addingScrollsTheTabToTheNewRow() {
@@ -366,7 +368,7 @@ void tst_VarsFuncsDialog::calculationShowsAtOnceKeepingRowsScrollAndFocus() {
     // Once the rows are laid out.
     QTRY_VERIFY(edited->mapTo(vars, QPoint(0, 0)).y() > area->viewport()->height());
     area->ensureWidgetVisible(edited);
-    auto *box = edited->findChild<QDoubleSpinBox *>("valueBox");
+    auto *box = edited->findChild<numberBox *>("valueBox");
     box->setFocus();
     const int scrolled = area->verticalScrollBar()->value();
     QVERIFY(scrolled > 0);
@@ -390,8 +392,8 @@ void tst_VarsFuncsDialog::calculationShowsAtOnceKeepingRowsScrollAndFocus() {
     QCOMPARE(after.at(before.size())->name(), QString("ans"));
     QCOMPARE(after.at(before.size() + 1)->name(), QString("a"));
     QCOMPARE(after.last()->name(), QString("zz"));
-    QCOMPARE(after.last()->findChild<QDoubleSpinBox *>("valueBox")->value(), 5.0);
-    QCOMPARE(after.at(65)->findChild<QDoubleSpinBox *>("valueBox")->value(), 7.0);
+    QCOMPARE(after.last()->findChild<numberBox *>("valueBox")->value(), 5.0);
+    QCOMPARE(after.at(65)->findChild<numberBox *>("valueBox")->value(), 7.0);
     QVERIFY(box->hasFocus());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
     QCoreApplication::processEvents();
@@ -423,7 +425,7 @@ void tst_VarsFuncsDialog::hiddenDialogCatchesUpWhenShown() {
              (QStringList{"e", "phi", "pi", "y", "ans", "h"}));
     QCOMPARE(rowsOf<varWidget>(page("scrollVariables"))
                  .at(3)
-                 ->findChild<QDoubleSpinBox *>("valueBox")
+                 ->findChild<numberBox *>("valueBox")
                  ->value(),
              9.0);
     QCOMPARE(rowNames<funcWidget>(page("scrollFunctions")), (QStringList{"f", "g"}));
@@ -448,7 +450,7 @@ void tst_VarsFuncsDialog::refusedRenameShowsTheKeptName() {
     // A constant renamed in the dialog is back under its own name at once.
     retype(rowNamed("pi")->findChild<QLineEdit *>("nameEdit"), "tau");
     QCOMPARE(rowNames<varWidget>(vars), (QStringList{"e", "phi", "tau", "x", "y", "pi"}));
-    QCOMPARE(rowNamed("pi")->findChild<QDoubleSpinBox *>("valueBox")->value(), 3.14159265359);
+    QVERIFY(rowNamed("pi")->findChild<numberBox *>("valueBox")->value() == M_PI);
     QCOMPARE(service->getVars().at("tau"), 3.141592653589793);
 
     // Typing "pie" over x passes the constant's name without keeping a number in it.
@@ -501,14 +503,14 @@ void tst_VarsFuncsDialog::tabTitlesFitInBothLanguages() {
     varWidget *varRow = rowsOf<varWidget>(page("scrollVariables")).at(3);
     QCOMPARE(varRow->findChild<QLineEdit *>("nameEdit")->accessibleName(),
              QString("Naam van variabele x"));
-    QCOMPARE(varRow->findChild<QDoubleSpinBox *>("valueBox")->accessibleName(),
+    QCOMPARE(varRow->findChild<numberBox *>("valueBox")->accessibleName(),
              QString("Waarde van x"));
     funcWidget *funcRow = rowsOf<funcWidget>(page("scrollFunctions")).first();
     QCOMPARE(funcRow->findChild<QLineEdit *>("nameEdit")->accessibleName(),
              QString("Naam van functie f"));
     QCOMPARE(funcRow->findChild<QLineEdit *>("contentEdit")->accessibleName(),
              QString("Expressie van f"));
-    QCOMPARE(varRow->findChild<QDoubleSpinBox *>("valueBox")->toolTip(),
+    QCOMPARE(varRow->findChild<numberBox *>("valueBox")->toolTip(),
              QString("Waarde van de variabele"));
 
     QCoreApplication::removeTranslator(&dutch);

@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const version running(2, 1, 1, 4);
@@ -33,6 +36,9 @@ private slots:
     void checksThroughTheModule();
     void unloadableModuleFailsEachCheck_data();
     void unloadableModuleFailsEachCheck();
+    void moduleWithinOthersReachIsNeverLoaded_data();
+    void moduleWithinOthersReachIsNeverLoaded();
+    void plantedInstalledModuleIsPassedOver();
 
 private:
     versionServer server;
@@ -160,6 +166,71 @@ void lazyCheckerTest::unloadableModuleFailsEachCheck() {
     }
     QCOMPARE(answers.size(), 0);
     QVERIFY(server.requests.isEmpty());
+}
+
+void lazyCheckerTest::moduleWithinOthersReachIsNeverLoaded_data() {
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<bool>("otherOwner"); // the file belongs to the unprivileged user
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("the user's own folder and file") << 0755 << 0644 << false << true;
+    QTest::newRow("a folder anyone can write") << 0777 << 0644 << false << false;
+    QTest::newRow("a folder the group can write") << 0775 << 0644 << false << false;
+    QTest::newRow("a sticky folder anyone can write") << 01777 << 0644 << false << true;
+    QTest::newRow("a file anyone can write") << 0755 << 0666 << false << false;
+    QTest::newRow("another user's file") << 0755 << 0644 << true << false;
+}
+
+// A module is loaded only when it and every folder above it are beyond other users' reach;
+// otherwise the check fails as without a module, and the module's code never runs.
+void lazyCheckerTest::moduleWithinOthersReachIsNeverLoaded() {
+    QFETCH(int, folderMode);
+    QFETCH(int, fileMode);
+    QFETCH(bool, otherOwner);
+    QFETCH(bool, loaded);
+    if (otherOwner && ::geteuid() != 0) {
+        QSKIP("another user's file needs root to make: not root");
+    }
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString folder = root.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString module = folder + QLatin1Char('/') + moduleName();
+    QVERIFY(QFile::copy(QStringLiteral(TARNIVOX_PLANTED_MODULE), module));
+    QCOMPARE(::chmod(QFile::encodeName(module).constData(), mode_t(fileMode)), 0);
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+    if (otherOwner) {
+        QCOMPARE(::chown(QFile::encodeName(module).constData(), 65534, 65534), 0);
+    }
+    const QString marker = root.filePath(QStringLiteral("marker"));
+    qputenv("TARNIVOX_PLANTED_MARKER", QFile::encodeName(marker));
+    updates::lazyUpdateChecker::setModuleFile(module);
+
+    updates::lazyUpdateChecker checker(running);
+    QSignalSpy failures(&checker, &updates::lazyUpdateChecker::errorOccurred);
+    QVERIFY(checker.checkForUpdates());
+    QTRY_COMPARE(failures.size(), 1);
+    QCOMPARE(failures.last().at(0).toBool(), false);
+    QCOMPARE(QFile::exists(marker), loaded);
+    qunsetenv("TARNIVOX_PLANTED_MARKER");
+}
+
+// A program copied where others can write finds no module of theirs in the library folder
+// beside it: the one beside the program is taken instead.
+void lazyCheckerTest::plantedInstalledModuleIsPassedOver() {
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString program = root.filePath(QStringLiteral("usr/bin"));
+    QVERIFY(QDir().mkpath(program));
+    const QString installed = QDir::cleanPath(
+        program + QStringLiteral("/" TARNIVOX_UPDATE_MODULE_DIR_FROM_PROGRAM "/") + moduleName());
+    QVERIFY(QDir().mkpath(QFileInfo(installed).path()));
+    QVERIFY(QFile::copy(QStringLiteral(TARNIVOX_PLANTED_MODULE), installed));
+    const QString beside = program + QLatin1Char('/') + moduleName();
+    QVERIFY(QFile::copy(QStringLiteral(TARNIVOX_UPDATE_MODULE), beside));
+    QCOMPARE(updates::lazyUpdateChecker::moduleFileFor(program), installed);
+    QCOMPARE(::chmod(QFile::encodeName(QFileInfo(installed).path()).constData(), 0777), 0);
+    QCOMPARE(updates::lazyUpdateChecker::moduleFileFor(program), beside);
 }
 
 QTEST_GUILESS_MAIN(lazyCheckerTest)
