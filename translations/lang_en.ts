@@ -13,10 +13,6 @@
             <translation>Ok</translation>
         </message>
         <message>
-            <source>Return</source>
-            <translation>Return</translation>
-        </message>
-        <message>
             <source>Expression to calculate</source>
             <translation>Expression to calculate</translation>
         </message>

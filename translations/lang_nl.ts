@@ -13,10 +13,6 @@
             <translation>OK</translation>
         </message>
         <message>
-            <source>Return</source>
-            <translation>Return</translation>
-        </message>
-        <message>
             <source>Expression to calculate</source>
             <translation>Uit te rekenen expressie</translation>
         </message>

@@ -505,8 +505,7 @@ void tst_VarsFuncsDialog::tabTitlesFitInBothLanguages() {
     varWidget *varRow = rowsOf<varWidget>(page("scrollVariables")).at(3);
     QCOMPARE(varRow->findChild<QLineEdit *>("nameEdit")->accessibleName(),
              QString("Naam van variabele x"));
-    QCOMPARE(varRow->findChild<numberBox *>("valueBox")->accessibleName(),
-             QString("Waarde van x"));
+    QCOMPARE(varRow->findChild<numberBox *>("valueBox")->accessibleName(), QString("Waarde van x"));
     funcWidget *funcRow = rowsOf<funcWidget>(page("scrollFunctions")).first();
     QCOMPARE(funcRow->findChild<QLineEdit *>("nameEdit")->accessibleName(),
              QString("Naam van functie f"));
@@ -523,10 +522,16 @@ void tst_VarsFuncsDialog::tabTitlesFitInBothLanguages() {
 void tst_VarsFuncsDialog::tabFollowsTheReadingOrder_data() {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QStringList>("expected");
-    // The rows' editors (names and values, shown here as one group), the add button, Close.
-    QTest::newRow("variables") << 0 << QStringList{"nameEdit", "addButton", "buttonClose"};
-    QTest::newRow("functions") << 1 << QStringList{"nameEdit", "addButton", "buttonClose"};
-    QTest::newRow("delete") << 2 << QStringList{"varsList", "funcsList", "buttonClose"};
+    // The rows' editors (names and values, shown here as one group), the add button, Close,
+    // then round again to the filter field above the tabs.
+    QTest::newRow("variables") << 0
+                               << QStringList{"nameEdit", "addButton", "buttonClose",
+                                              "filterNames"};
+    QTest::newRow("functions") << 1
+                               << QStringList{"nameEdit", "addButton", "buttonClose",
+                                              "filterNames"};
+    QTest::newRow("delete") << 2
+                            << QStringList{"varsList", "funcsList", "buttonClose", "filterNames"};
 }
 
 void tst_VarsFuncsDialog::tabFollowsTheReadingOrder() {
