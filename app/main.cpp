@@ -5,6 +5,11 @@
 #include "ui/mainwindow.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QStringList>
+
+#include <cstdio>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
@@ -16,8 +21,45 @@
 
 namespace {
 
-// The window program has no console: every message, Qt's own warnings included, is dropped.
-void dropMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
+// The window program says nothing on the console while it works: Qt's debug, info and warning
+// messages are dropped. Its critical and fatal messages reach standard error, as they say why
+// the program cannot go on (a missing platform plugin ends the start with a fatal message).
+// The platform layer's warnings (qt.qpa.*) name the plugin that was asked for and not found,
+// or the display it could not reach, so the last few are kept and written just before a
+// fatal message, never otherwise.
+const int keptPluginWarnings = 8;
+QStringList pluginWarnings;
+
+void writeToStandardError(const QString &text) {
+    const QByteArray bytes = text.toLocal8Bit() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+void consoleMessage(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+    switch (type) {
+    case QtFatalMsg:
+        for (const QString &warning : std::as_const(pluginWarnings)) {
+            writeToStandardError(warning);
+        }
+        pluginWarnings.clear();
+        writeToStandardError(text);
+        break;
+    case QtCriticalMsg:
+        writeToStandardError(text);
+        break;
+    case QtWarningMsg:
+        if (context.category != nullptr && qstrncmp(context.category, "qt.qpa.", 7) == 0) {
+            if (pluginWarnings.size() == keptPluginWarnings) {
+                pluginWarnings.removeFirst();
+            }
+            pluginWarnings.append(text);
+        }
+        break;
+    default:
+        break;
+    }
+}
 
 #ifdef Q_OS_UNIX
 // The write end of the pair through which a termination signal reaches the event loop.
@@ -55,7 +97,7 @@ void closeOnTerminationSignals(QWidget *window) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    qInstallMessageHandler(dropMessage);
+    qInstallMessageHandler(consoleMessage);
     // Names the user's folders ~/.config/tarnivox and ~/.local/share/tarnivox.
     QCoreApplication::setApplicationName(QStringLiteral("tarnivox"));
     QApplication application(argc, argv);

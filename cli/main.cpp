@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cerrno>
@@ -197,7 +198,11 @@ int main(int argc, char *argv[]) {
         QStringLiteral("state"),
         QStringLiteral("Load variables and functions from FILE first, save them back at the end."),
         QStringLiteral("FILE"));
-    parser.addOptions({outputOption, degreesOption, radiansOption, stateOption});
+    const QCommandLineOption groupOption(
+        {QStringLiteral("g"), QStringLiteral("group")},
+        QStringLiteral("Show the digits of results in groups, separated by thin spaces (U+2009): "
+                       "three for decimal numbers, four for binary and hexadecimal."));
+    parser.addOptions({outputOption, degreesOption, radiansOption, stateOption, groupOption});
     parser.addPositionalArgument(QStringLiteral("EXPRESSION"),
                                  QStringLiteral("Expressions to calculate, in order; put -- "
                                                 "before one that starts with a minus."),
@@ -227,7 +232,15 @@ int main(int argc, char *argv[]) {
         return usage(QStringLiteral("--state needs a file name"));
     }
 
+    // The sentences' source texts are translation keys; their English reading is the
+    // catalogue's. Without it (it is compiled in) the source texts stand.
+    QTranslator english;
+    if (english.load(QStringLiteral(":/catalogue/lang_en.qm"))) {
+        QCoreApplication::installTranslator(&english);
+    }
+
     QTCalc service(output, angle);
+    service.setDigitGrouping(parser.isSet(groupOption));
     bool failed = false;
     QObject::connect(&service, &QTCalc::error, [&failed](const QString &msg) {
         failed = true;

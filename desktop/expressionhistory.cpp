@@ -7,14 +7,15 @@
 
 namespace {
 
-// Entries are stored as 8-bit Latin-1 text; characters outside Latin-1 do not survive.
+// Entries are stored as UTF-8 text, so every character survives (the settings file reads
+// the texts of an older Latin-1 file as UTF-8 before they arrive here).
 std::string toStoredText(const QString &text) {
-    const QByteArray bytes = text.toLatin1();
+    const QByteArray bytes = text.toUtf8();
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 QString fromStoredText(const std::string &text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::string entryKey(int index) {

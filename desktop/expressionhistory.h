@@ -55,7 +55,7 @@ public:
     // The remembered text becomes empty; the slot stays part of the ring.
     void forgetRememberedText();
 
-    // A section called name with "history_size" and history0 ... as Latin-1 text.
+    // A section called name with "history_size" and history0 ... as UTF-8 text.
     zini::section toSection(const QString &name) const;
     // Replaces the entries with the stored ones and ends browsing. A missing key throws
     // zini::unknownName, with the entries read so far kept; an unreadable or non-positive

@@ -8,8 +8,15 @@
 #include "zini/value.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <utility>
 
 namespace {
 
@@ -19,19 +26,107 @@ std::string libraryPath(const QString &path) {
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
+bool isUtf8(const std::string &text) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The decoder decodes when its result becomes a QString.
+    const QString decoded = decoder(QByteArrayView(text.data(), qsizetype(text.size())));
+    return !decoder.hasError();
+}
+
+std::string latin1ToUtf8(const std::string &text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size())).toUtf8().toStdString();
+}
+
+// Every value text of the document read as Latin-1, when any of them is no valid UTF-8.
+void readLatin1Texts(zini::iniFile &document) {
+    bool utf8 = true;
+    for (const zini::section &section : std::as_const(document)) {
+        for (const zini::value &entry : section) {
+            utf8 = utf8 && isUtf8(entry.toString());
+        }
+    }
+    if (utf8) {
+        return;
+    }
+    for (zini::section &section : document) {
+        for (zini::value &entry : section) {
+            entry = latin1ToUtf8(entry.toString());
+        }
+    }
+}
+
+// The language of a first start: Dutch when the user's first language is, else English.
+const char *systemLanguageWord() {
+    const QStringList languages = QLocale::system().uiLanguages();
+    const bool dutch =
+        !languages.isEmpty() && (languages.first() == QLatin1String("nl") ||
+                                 languages.first().startsWith(QLatin1String("nl-")) ||
+                                 languages.first().startsWith(QLatin1String("nl_")));
+    return dutch ? "nl" : "en";
+}
+
 } // namespace
 
 settingsIniFile::settingsIniFile(const QString &file) : file(file) {}
 
-void settingsIniFile::load() {
-    if (!QFile::exists(file)) {
-        return;
+QStringList settingsIniFile::distributionDefaultFiles() {
+    // The XDG configuration folders, most important first; relative entries are ignored.
+    QString folders = qEnvironmentVariable("XDG_CONFIG_DIRS");
+    if (folders.isEmpty()) {
+        folders = QStringLiteral("/etc/xdg");
     }
+    QStringList files;
+    for (const QString &folder : folders.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (!QDir::isAbsolutePath(folder)) {
+            continue;
+        }
+        const QString candidate = QDir(folder).filePath(QStringLiteral("tarnivox/settings.ini"));
+        // Only regular files: a FIFO or a folder there never blocks or breaks the start.
+        if (QFileInfo(candidate).isFile()) {
+            files.append(candidate);
+        }
+    }
+    return files;
+}
+
+void settingsIniFile::load() {
     try {
-        document.load(libraryPath(file));
+        if (QFile::exists(file)) {
+            try {
+                document.load(libraryPath(file));
+                readLatin1Texts(document);
+            } catch (...) {
+                unreadableFile = file;
+                throw;
+            }
+        }
     } catch (...) {
-        unreadableFile = file;
+        takeDistributionDefaults();
         throw;
+    }
+    takeDistributionDefaults();
+}
+
+void settingsIniFile::takeDistributionDefaults() {
+    for (const QString &path : distributionDefaultFiles()) {
+        zini::iniFile defaults;
+        try {
+            defaults.load(libraryPath(path));
+        } catch (...) {
+            // A damaged defaults file is passed over; the user's own settings stand.
+            continue;
+        }
+        for (const zini::section &section : defaults) {
+            const std::string sectionName = section.getName();
+            for (const zini::value &value : section) {
+                const std::string key = value.getName();
+                if (document.exists(sectionName) && document[sectionName].exists(key)) {
+                    continue;
+                }
+                document[sectionName].set(key, value);
+                supplied.push_back({sectionName, key, value.toString()});
+            }
+        }
     }
 }
 
@@ -43,7 +138,20 @@ bool settingsIniFile::save() {
     }
     // A folder that cannot be made shows as the library's own error for the file.
     makeFolderFor(file);
-    document.save(libraryPath(file));
+    if (supplied.empty()) {
+        document.save(libraryPath(file));
+        return true;
+    }
+    // A default the distribution supplied stays its own: it is written only once the user has
+    // changed it, so a later default of the distribution still reaches the user.
+    zini::iniFile written = document;
+    for (const suppliedDefault &entry : supplied) {
+        if (written.exists(entry.section) && written[entry.section].exists(entry.key) &&
+            written[entry.section][entry.key].toString() == entry.text) {
+            written[entry.section].remove(entry.key);
+        }
+    }
+    written.save(libraryPath(file));
     return true;
 }
 
@@ -70,7 +178,7 @@ bool settingsIniFile::backUpUnreadableFile() {
 
 void settingsIniFile::completeMain() {
     if (!document["main"].exists("language")) {
-        document["main"]["language"] = "en";
+        document["main"]["language"] = systemLanguageWord();
     }
     if (!document["main"]["autoCheckForUpdates"].isType(zini::boolType)) {
         document["main"]["autoCheckForUpdates"] = true;
@@ -83,6 +191,20 @@ std::string settingsIniFile::language() {
 
 void settingsIniFile::setLanguage(const char *word) {
     document["main"]["language"] = word;
+}
+
+bool settingsIniFile::digitGrouping() const {
+    if (!document.exists("calculator")) {
+        return false;
+    }
+    const zini::section calculator = document.get("calculator");
+    return calculator.exists("digitGrouping") &&
+           calculator.get("digitGrouping").isType(zini::boolType) &&
+           calculator.get("digitGrouping").toBool();
+}
+
+void settingsIniFile::setDigitGrouping(bool group) {
+    document["calculator"]["digitGrouping"] = group;
 }
 
 bool settingsIniFile::autoCheckForUpdates() {

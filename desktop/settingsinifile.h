@@ -5,8 +5,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <string>
+#include <vector>
 
 namespace zini {
 class section;
@@ -30,17 +32,27 @@ public:
     QString path() const { return file; }
 
     // Reads the file into the document when it exists; a missing file changes nothing.
+    // Texts are UTF-8; a file in which any text is no valid UTF-8 (as earlier versions wrote
+    // Latin-1) has all its texts read as Latin-1, and is written back in UTF-8.
     // Throws the INI library's error for a file that cannot be read or parsed, with the
-    // document holding what was read, and remembers that file for save().
+    // document holding what was read, and remembers that file for save(). Either way every
+    // key the document lacks is then taken from the distribution's defaults (below), which
+    // are never written.
     void load();
+    // The distribution's or administrator's defaults: "tarnivox/settings.ini" in each
+    // absolute folder of $XDG_CONFIG_DIRS (by default /etc/xdg), most important first; only
+    // regular files that exist.
+    static QStringList distributionDefaultFiles();
     // Replaces the file atomically with the document, making its folder first when it is
-    // missing (the first save of an installed program). A file that could not be read by
+    // missing (the first save of an installed program). A key taken from the distribution's
+    // defaults is left out while it still holds that default. A file that could not be read by
     // load() is first copied once to "settings.ini.bak"; while that copy cannot be made the
     // file is left alone and false is returned. Throws the INI library's error when the
     // file cannot be written.
     bool save();
 
-    // "language" of "main" becomes "en" when absent, and "autoCheckForUpdates" of "main"
+    // "language" of "main" becomes the system's language ("nl" when the user's first
+    // language is Dutch, else "en") when absent, and "autoCheckForUpdates" of "main"
     // true when its text is not a boolean.
     void completeMain();
 
@@ -68,6 +80,10 @@ public:
     // The word "rad" is stored first when the key is absent.
     angleType storedAngleType();
     void setAngleType(angleType type);
+    // Whether results show their digits in groups ("digitGrouping" of "calculator"); false
+    // when the key is absent or no boolean. Reading does not add the key.
+    bool digitGrouping() const;
+    void setDigitGrouping(bool group);
 
     // The main window's geometry as QWidget::saveGeometry made it ("geometry" of section
     // "window", stored in base64); empty when the file holds none, as older files do.
@@ -79,7 +95,18 @@ private:
     // there is no such file (any more) or the copy is made.
     bool backUpUnreadableFile();
 
+    // Adds each key of the distribution's defaults that the document lacks.
+    void takeDistributionDefaults();
+
+    // A key the distribution's defaults supplied, with the text it had.
+    struct suppliedDefault {
+        std::string section;
+        std::string key;
+        std::string text;
+    };
+
     QString file;
+    std::vector<suppliedDefault> supplied;
     zini::iniFile document;
     // The settings file that could not be read by load(), until it has been copied aside.
     QString unreadableFile;

@@ -54,9 +54,11 @@ real calculator::operandValue(const token &operand) const {
             return parseNumber(operand.text);
         case tokenName: {
             const bool negative = !operand.text.empty() && operand.text[0] == '-';
-            const auto found = variables.find(negative ? operand.text.substr(1) : operand.text);
+            const std::string name = negative ? operand.text.substr(1) : operand.text;
+            const auto found = variables.find(name);
             if (found == variables.end()) {
-                throw calcError(errorId::unknownVariable, operand.text);
+                // The name as it is defined, without the minus typed before it.
+                throw calcError(errorId::unknownVariable, name);
             }
             return negative ? -found->second : found->second;
         }
@@ -101,6 +103,7 @@ public:
                 following = k;
             }
             // Brackets pair from the right here: a ")" waits for the "(" that matches it.
+            percentSigns = percentSigns || t.type == tokenPercent;
             if (t.type == tokenClose) {
                 closes.push_back(k);
             } else if (t.type == tokenOpen && !closes.empty()) {
@@ -128,6 +131,9 @@ public:
                 brackets(from, to, nullptr);
             }
             functions(from, to, true, nullptr);
+            if (percentSigns) {
+                percents(from, to, nullptr);
+            }
             powers(from, to, nullptr);
             products(from, to, nullptr);
             sums(from, to, nullptr);
@@ -259,13 +265,37 @@ public:
     // (L, already reduced when an operator of the same step stood there) and the one just
     // after it (R), from left to right: operators of one step group from the left.
 
+    // L "%"  ->  L / 100, a percentage: as the right operand of "+" or "-" it is taken of the
+    // left operand. Every percent sign of the stretch, from left to right, so 50%% is 0.005.
+    bool percents(index from, index to, index *cursor) {
+        bool found = false;
+        index previous = none;
+        for (index k = from; k != to;) {
+            if (items[k].type != tokenPercent) {
+                previous = k;
+                k = items[k].next;
+                continue;
+            }
+            if (cursor) {
+                *cursor = k;
+            }
+            if (previous == none) {
+                throw unknownErrorOccurred();
+            }
+            k = reduce(previous, operand(previous) / 100, items[k].next);
+            items[previous].percentage = true;
+            found = true;
+        }
+        return found;
+    }
+
     // L "^" R  ->  L to the power R;  L "~" R  ->  the R-th root of L.
     bool powers(index from, index to, index *cursor) {
-        return operators(from, to, cursor, "^~", [](char symbol, real left, real right) {
-            if (right != std::floor(right)) {
-                throw calcError(errorId::nonIntegerRoot, right);
-            }
+        return operators(from, to, cursor, "^~", [](char symbol, real left, real right, bool) {
             const bool root = symbol == '~';
+            if (right != std::floor(right)) {
+                throw calcError(root ? errorId::nonIntegerRoot : errorId::nonIntegerPower, right);
+            }
             const bool evenRoot = std::fmod(std::trunc(right), 2.0) == 0.0;
             if (root && left < 0 && evenRoot) {
                 throw calcError(errorId::negativeRoot, left);
@@ -322,16 +352,18 @@ public:
         return found;
     }
 
-    // L "+" R, L "-" R  ->  value
+    // L "+" R, L "-" R  ->  value; a percentage R is taken of L: 200+10% is 220.
     bool sums(index from, index to, index *cursor) {
-        return operators(from, to, cursor, "+-", [](char symbol, real left, real right) {
-            return symbol == '+' ? left + right : left - right;
-        });
+        return operators(from, to, cursor, "+-",
+                         [](char symbol, real left, real right, bool percentage) {
+                             const real change = percentage ? left * right : right;
+                             return symbol == '+' ? left + change : left - change;
+                         });
     }
 
     // L ">" R, L "<" R  ->  1 or 0
     bool comparisons(index from, index to, index *cursor) {
-        return operators(from, to, cursor, "<>", [](char symbol, real left, real right) {
+        return operators(from, to, cursor, "<>", [](char symbol, real left, real right, bool) {
             const bool holds = symbol == '>' ? left > right : left < right;
             return holds ? real(1) : real(0);
         });
@@ -339,7 +371,7 @@ public:
 
     // L "|" R, L "&" R  ->  bitwise or / and of the operands as signed 32-bit integers
     bool bitwise(index from, index to, index *cursor) {
-        return operators(from, to, cursor, "|&", [](char symbol, real left, real right) {
+        return operators(from, to, cursor, "|&", [](char symbol, real left, real right, bool) {
             const std::int32_t a = toInt32(left);
             const std::int32_t b = toInt32(right);
             return real(symbol == '|' ? (a | b) : (a & b));
@@ -375,12 +407,13 @@ public:
 
 private:
     struct item {
-        real value = 0;       // meaningful for tokenValue
-        index next = 0;       // the next entry in the list, or the end of the list
-        index match = none;   // for an opening bracket: the closing one, when there is one
-        int type = 0;         // a tokenType
-        char symbol = '\0';   // the token's text when it is one character
-        bool reduced = false; // a value computed by a step, no longer its token
+        real value = 0;          // meaningful for tokenValue
+        index next = 0;          // the next entry in the list, or the end of the list
+        index match = none;      // for an opening bracket: the closing one, when there is one
+        int type = 0;            // a tokenType
+        char symbol = '\0';      // the token's text when it is one character
+        bool reduced = false;    // a value computed by a step, no longer its token
+        bool percentage = false; // a value the percent step made, not yet combined
     };
 
     static std::size_t checkedSize(std::size_t size) {
@@ -417,12 +450,13 @@ private:
         entry.type = tokenValue;
         entry.value = value;
         entry.reduced = true;
+        entry.percentage = false;
         entry.next = next;
         return next;
     }
 
-    // One pass of an operator step whose operators read L, then R: combine(symbol, L, R)
-    // gives the value that replaces the three entries, or throws.
+    // One pass of an operator step whose operators read L, then R: combine(symbol, L, R,
+    // whether R is a percentage) gives the value that replaces the three entries, or throws.
     template <typename Combine>
     bool operators(index from, index to, index *cursor, const char *symbols, Combine combine) {
         bool found = false;
@@ -444,7 +478,8 @@ private:
             }
             const real left = operand(previous);
             const real right = operand(following);
-            k = reduce(previous, combine(op.symbol, left, right), items[following].next);
+            k = reduce(previous, combine(op.symbol, left, right, items[following].percentage),
+                       items[following].next);
             found = true;
         }
         return found;
@@ -469,6 +504,8 @@ private:
     std::vector<item> items;
     // Whether blank tokens are entries of the list.
     bool blanksListed;
+    // Whether the list holds a percent sign: without one the percent step is passed over.
+    bool percentSigns = false;
     index first = 0;
 };
 

@@ -87,7 +87,7 @@ std::string integerBase(real value, int format) {
     }
 
     std::uint32_t magnitude = 0;
-    if (!std::isnan(value)) {
+    {
         const real up = std::ceil(value);
         const real down = std::floor(value);
         const real whole = (up - value > value - down) ? down : up;
@@ -95,17 +95,16 @@ std::string integerBase(real value, int format) {
     }
 
     std::string digits;
+    const bool negative = value < 0 && magnitude != 0;
     do {
         digits.insert(digits.begin(), "0123456789abcdef"[magnitude % unsigned(base)]);
         magnitude /= unsigned(base);
     } while (magnitude != 0);
 
-    const std::string sign = value < 0 ? "-" : "";
+    // A value that rounds to zero has no sign: -0.4 is 0.
+    const std::string sign = negative ? "-" : "";
     switch (format) {
     case formatBinary:
-        if (value == 0) {
-            return "0";
-        }
         return sign + digits;
     case formatOctal:
         return sign + "0" + digits;
@@ -144,6 +143,13 @@ std::string timeNotation(real value) {
 } // namespace
 
 std::string realToString(real value, int format, int digits) {
+    // The same words in every format: a time or a whole number has no digits for them.
+    if (std::isnan(value)) {
+        return "nan";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-inf" : "inf";
+    }
     if (digits < 0) {
         digits = 15;
     }
@@ -168,13 +174,55 @@ std::string realToString(real value, int format, int digits) {
 }
 
 std::string realToStoredText(real value) {
-    if (!std::isfinite(value)) {
+    // A NaN keeps its sign in the file, so that it reads back as the same value.
+    if (std::isnan(value)) {
+        return std::signbit(value) ? "-nan" : "nan";
+    }
+    if (std::isinf(value)) {
         return realToString(value, formatAuto, -1);
     }
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
     return std::string(buffer, result.ptr);
+}
+
+std::string groupDigits(const std::string &text, int format) {
+    std::size_t start = text.size();
+    std::size_t groupSize = 3;
+    switch (format) {
+    case formatAuto:
+    case formatScientific:
+    case formatDecimal:
+        start = !text.empty() && text[0] == '-' ? 1 : 0;
+        break;
+    case formatBinary:
+        start = !text.empty() && text[0] == '-' ? 1 : 0;
+        groupSize = 4;
+        break;
+    case formatHexadecimal:
+        start = text.find('x');
+        start = start == std::string::npos ? text.size() : start + 1;
+        groupSize = 4;
+        break;
+    default: // octal, time
+        return text;
+    }
+    std::size_t end = start;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+        ++end;
+    }
+    if (format == formatHexadecimal) {
+        end = text.size();
+    }
+    std::string grouped = text.substr(0, start);
+    for (std::size_t i = start; i < end; ++i) {
+        if (i > start && (end - i) % groupSize == 0) {
+            grouped += groupSeparator;
+        }
+        grouped += text[i];
+    }
+    return grouped + text.substr(end);
 }
 
 } // namespace calc

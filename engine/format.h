@@ -18,9 +18,21 @@ enum resultFormat {
 };
 
 // Writes value in the given format; a negative digits means 15. Exponents carry at least
-// three digits before tidying ("1e+020"). Independent of the process locale.
-// Throws overflowError for binary, octal and hexadecimal when |value| > 4294967295.
+// three digits before tidying ("1e+020"). NaN and the infinities are "nan", "inf" and "-inf"
+// in every format; a whole-number base shows no sign for a value that rounds to zero.
+// Independent of the process locale.
+// Throws overflowError for binary, octal and hexadecimal when |value| > 4294967295 (finite).
 std::string realToString(real value, int format, int digits = -1);
+
+// The separator of digit groups: the thin space U+2009, in UTF-8. The tokenizer reads it as a
+// blank, so a grouped number reads back as the same number.
+constexpr const char *groupSeparator = "\xE2\x80\x89";
+
+// A text that realToString wrote in format, with the digits of its whole part in groups
+// separated by groupSeparator: groups of three for the automatic, scientific and decimal
+// formats ("1 234 567.5"), of four for binary and hexadecimal ("0x1 86a0"); octal and time
+// texts, and "nan" and "inf", are returned as they are.
+std::string groupDigits(const std::string &text, int format);
 
 // The text a stored number is kept as (the state file): the fewest significant digits, at
 // most 17, that read back through parseNumber to exactly the same double, in general

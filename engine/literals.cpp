@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace calc {
@@ -120,9 +121,12 @@ real parseNumber(const std::string &text) {
         return std::copysign(std::numeric_limits<real>::quiet_NaN(), s ? -1.0 : 1.0);
     }
 
-    // "0X" is a hexadecimal prefix exactly like "0x".
+    // "0X" is a hexadecimal prefix exactly like "0x", "0B" a binary one like "0b".
     if (lower.find("0x") == s) {
         return parseHexadecimal(text);
+    }
+    if (lower.find("0b") == s) {
+        return parseBinary(text);
     }
     const std::size_t firstZero = text.find('0');
     if (firstZero == s && (firstZero + 1 >= text.size() || text[firstZero + 1] != '.')) {
@@ -165,6 +169,102 @@ real parseDecimal(const std::string &text) {
     }
     const real result = sum * std::pow(10.0, exponent);
     return minus ? -result : result;
+}
+
+bool isWellFormedLiteral(const std::string &text) {
+    const std::string_view t = std::string_view(text).substr(startsWithMinus(text) ? 1 : 0);
+    // Most literals are plain digits: decimal, or octal after a leading zero.
+    bool octal = true;
+    std::size_t digits = 0;
+    while (digits < t.size() && isDigitChar(t[digits])) {
+        octal = octal && t[digits] <= '7';
+        ++digits;
+    }
+    if (digits != 0 && digits == t.size()) {
+        return t[0] != '0' || octal;
+    }
+
+    auto allOf = [](std::string_view digits, bool (*isDigitOfBase)(char)) {
+        if (digits.empty()) {
+            return false;
+        }
+        for (const char c : digits) {
+            if (!isDigitOfBase(c)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    // Digits with at most one point, and at least one digit.
+    auto isDecimalPart = [](std::string_view part) {
+        std::size_t digits = 0;
+        bool point = false;
+        for (const char c : part) {
+            if (isDigitChar(c)) {
+                ++digits;
+            } else if (c == '.' && !point) {
+                point = true;
+            } else {
+                return false;
+            }
+        }
+        return digits > 0;
+    };
+
+    if (t.find(':') != std::string_view::npos) {
+        // Hours, minutes and seconds: a text after the last colon is a part only when it is
+        // not empty, so "5:" is five hours.
+        std::size_t parts = 0;
+        bool anyDigit = false;
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t colon = t.find(':', start);
+            const std::string_view part =
+                t.substr(start, colon == std::string_view::npos ? t.size() - start : colon - start);
+            if (colon != std::string_view::npos || !part.empty()) {
+                ++parts;
+            }
+            if (!part.empty()) {
+                if (!isDecimalPart(part)) {
+                    return false;
+                }
+                anyDigit = true;
+            }
+            if (colon == std::string_view::npos) {
+                break;
+            }
+            start = colon + 1;
+        }
+        return anyDigit && parts <= 3;
+    }
+    if (t.size() >= 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+        return allOf(t.substr(2), [](char c) { return hexDigitValue(c) >= 0; });
+    }
+    if (t.size() >= 2 && t[0] == '0' && (t[1] == 'b' || t[1] == 'B')) {
+        return allOf(t.substr(2), [](char c) { return c == '0' || c == '1'; });
+    }
+    if (t.size() >= 2 && t[0] == '0' && t[1] != '.') {
+        // A leading zero makes an octal number: nothing but octal digits follows it.
+        return allOf(t.substr(1), [](char c) { return c >= '0' && c <= '7'; });
+    }
+
+    // Decimal: digits with at most one point, then an optional exponent with digits.
+    const std::size_t exponent = t.find_first_of("eE");
+    if (!isDecimalPart(t.substr(0, exponent))) {
+        return false;
+    }
+    if (exponent == std::string_view::npos) {
+        return true;
+    }
+    std::string_view power = t.substr(exponent + 1);
+    if (!power.empty() && (power[0] == '+' || power[0] == '-')) {
+        power.remove_prefix(1);
+    }
+    return allOf(power, isDigitChar);
+}
+
+real parseBinary(const std::string &text) {
+    return parseIntegerBase(text, 2);
 }
 
 real parseOctal(const std::string &text) {

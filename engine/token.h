@@ -18,7 +18,8 @@ enum tokenType {
     tokenClose = 7,    // ")"
     tokenComma = 8,    // ","
     tokenFunction = 9, // a name followed by "(", retyped by validate()
-    tokenAssign = 10   // "="
+    tokenAssign = 10,  // "="
+    tokenPercent = 11  // "%" with no operand after it: per cent of the operand before it
 };
 
 struct token {

@@ -48,7 +48,12 @@ bool extendsLiteral(const std::string &pending, char c) {
         return isLiteralStart(c);
     }
     if (t == "0") {
-        return c == 'x' || c == 'X' || isDigit(c) || c == '.' || c == ':' || c == 'E' || c == 'e';
+        return c == 'x' || c == 'X' || c == 'b' || c == 'B' || isDigit(c) || c == '.' || c == ':' ||
+               c == 'E' || c == 'e';
+    }
+    // A binary literal takes every digit, so that "0b102" is reported whole as malformed.
+    if (t.size() >= 2 && t[0] == '0' && (t[1] == 'b' || t[1] == 'B')) {
+        return isDigit(c);
     }
     // In a hexadecimal literal "e" and "E" are digits, never exponent letters, so a sign
     // after them is an operator: 0xFE-1 is 253.
@@ -61,6 +66,132 @@ bool extendsLiteral(const std::string &pending, char c) {
     // The sign of a decimal exponent: 2e+1, 1.5E-1.
     const char last = t.back();
     return (c == '+' || c == '-') && (last == 'e' || last == 'E');
+}
+
+// Stands in the normalised text for a character the language does not know, so that every
+// character of the expression is one byte there.
+constexpr char unknownCharacter = '\x80';
+
+// The length of the UTF-8 sequence that starts at text[i] and its code point; a byte that
+// starts no valid sequence is a character of its own (an old 8-bit text), code point -1.
+std::size_t utf8Sequence(const std::string &text, std::size_t i, long *codePoint) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    long value = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        value = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        value = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        value = lead & 0x07;
+    } else {
+        *codePoint = -1;
+        return 1;
+    }
+    if (i + length > text.size()) {
+        *codePoint = -1;
+        return 1;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        const unsigned char next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) {
+            *codePoint = -1;
+            return 1;
+        }
+        value = (value << 6) | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and values beyond Unicode are no characters.
+    const long smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (value < smallest[length] || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) {
+        *codePoint = -1;
+        return 1;
+    }
+    *codePoint = value;
+    return length;
+}
+
+// The characters people type or paste for the language's own: the multiplication and division
+// signs and the minus sign, and the no-break, narrow no-break and thin spaces (digit group
+// separators). 0 for any other.
+char languageCharacter(long codePoint) {
+    switch (codePoint) {
+    case 0x00D7: // multiplication sign
+        return '*';
+    case 0x00F7: // division sign
+        return '/';
+    case 0x2212: // minus sign
+        return '-';
+    case 0x00A0: // no-break space
+    case 0x202F: // narrow no-break space
+    case 0x2009: // thin space
+        return ' ';
+    default:
+        return 0;
+    }
+}
+
+// The expression with every character one byte: the characters above become their ASCII
+// forms, and every other character outside ASCII becomes unknownCharacter, its bytes as typed
+// appended to unknowns in order. A text of ASCII alone is not copied: normalised is left
+// empty and false returned.
+bool normalise(const std::string &text, std::string &normalised,
+               std::vector<std::string> &unknowns) {
+    std::size_t i = 0;
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) {
+        ++i;
+    }
+    if (i == text.size()) {
+        return false;
+    }
+    normalised.assign(text, 0, i);
+    while (i < text.size()) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            normalised += text[i++];
+            continue;
+        }
+        long codePoint;
+        const std::size_t length = utf8Sequence(text, i, &codePoint);
+        const char known = languageCharacter(codePoint);
+        if (known != 0) {
+            normalised += known;
+        } else {
+            normalised += unknownCharacter;
+            unknowns.push_back(text.substr(i, length));
+        }
+        i += length;
+    }
+    return true;
+}
+
+// The number of characters a token's text shows: its UTF-8 sequences count one each.
+std::size_t characterCount(const token &t) {
+    if (t.type != tokenUnknown) {
+        return t.text.size();
+    }
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < t.text.size(); ++count) {
+        long codePoint;
+        i += utf8Sequence(t.text, i, &codePoint);
+    }
+    return count;
+}
+
+// Whether a "%" at text[i] has no operand after it: the next character that is not a blank
+// ends the text, closes a bracket, separates arguments or is an operator other than "-" and
+// "=". A minus after it begins the negative operand of a remainder, as in 5%-3.
+bool isPercentSign(const std::string &text, std::size_t i) {
+    std::size_t next = i + 1;
+    while (next < text.size() && isBlank(text[next])) {
+        ++next;
+    }
+    if (next >= text.size()) {
+        return true;
+    }
+    const char c = text[next];
+    return c == ')' || c == ',' || (isOperatorChar(c) && c != '-' && c != '=');
 }
 
 // The number of tokens text gives, or a little more: one for every character outside a run
@@ -96,7 +227,10 @@ void calculator::tokenize() {
 
     enum { stateNone, stateLiteral, stateName } state = stateNone;
     std::string pending;
-    const std::string &text = expression;
+    std::string normalised;
+    std::vector<std::string> unknowns;
+    const std::string &text = normalise(expression, normalised, unknowns) ? normalised : expression;
+    std::size_t nextUnknown = 0;
     const std::size_t length = text.size();
     tokens.reserve(tokenCountEstimate(text));
 
@@ -177,6 +311,8 @@ void calculator::tokenize() {
             }
         } else if (c == '=') {
             pushChar(tokenAssign, c);
+        } else if (c == '%' && lastNonBlank != -1 && isPercentSign(text, i)) {
+            pushChar(tokenPercent, c);
         } else if (isOperatorChar(c)) {
             pushChar(tokenOperator, c);
         } else if (isLiteralStart(c)) {
@@ -191,6 +327,9 @@ void calculator::tokenize() {
             pushChar(tokenClose, c);
         } else if (c == ',') {
             pushChar(tokenComma, c);
+        } else if (c == unknownCharacter && nextUnknown < unknowns.size()) {
+            // Named as typed.
+            push(tokenUnknown, std::move(unknowns[nextUnknown++]));
         } else {
             pushChar(tokenUnknown, c);
         }
@@ -240,7 +379,7 @@ void calculator::validate() {
 
     for (token &t : tokens) {
         const std::size_t at = position;
-        position += t.text.size();
+        position += characterCount(t);
         if (t.type == tokenSpace) {
             continue;
         }
@@ -254,11 +393,19 @@ void calculator::validate() {
         }
         switch (t.type) {
         case tokenLiteral:
+            // A number that is not well formed is never guessed at.
+            if (!isWellFormedLiteral(t.text)) {
+                errors.emplace_back(errorId::malformedNumber, t.text, real(at));
+            }
+            allowed = afterOperand(kind(tokenOperator) | kind(tokenPercent));
+            break;
         case tokenValue:
-            allowed = afterOperand(kind(tokenOperator));
+        case tokenPercent:
+            allowed = afterOperand(kind(tokenOperator) | kind(tokenPercent));
             break;
         case tokenName:
-            allowed = afterOperand(kind(tokenOperator) | kind(tokenOpen) | kind(tokenAssign));
+            allowed = afterOperand(kind(tokenOperator) | kind(tokenPercent) | kind(tokenOpen) |
+                                   kind(tokenAssign));
             break;
         case tokenOpen:
             // Deeper nesting would exhaust the stack during evaluation.
@@ -278,7 +425,7 @@ void calculator::validate() {
                 callDepths.pop_back();
             }
             --depth;
-            allowed = afterOperand(kind(tokenOperator));
+            allowed = afterOperand(kind(tokenOperator) | kind(tokenPercent));
             break;
         case tokenAssign:
             // Only a plain name that begins its expression, a bracket group, an argument or

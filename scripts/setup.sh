@@ -15,6 +15,11 @@ tarnivox_packages=(
     # The installed window program on a private X display (tests/install/), and the cold-start
     # benchmark (bench/coldstart).
     xvfb xdotool x11-utils
+    # The window on a headless Wayland compositor (tests/session/), and the
+    # Debian package checked the way the archive checks it.
+    weston qt6-wayland lintian
+    # The window read through the accessibility bus under Xvfb (tests/session/).
+    dbus at-spi2-core python3-pyatspi
 )
 
 tarnivox_install() {

@@ -4,6 +4,7 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -49,6 +50,181 @@ calc::real toRadians(calc::real x) {
     return x / degreesPerRadian;
 }
 
+calc::real squareRoot(calc::real x) {
+    return std::sqrt(x);
+}
+calc::real cubeRoot(calc::real x) {
+    return std::cbrt(x);
+}
+calc::real binaryLog(calc::real x) {
+    return std::log2(x);
+}
+calc::real truncated(calc::real x) {
+    return std::trunc(x);
+}
+// x - trunc(x): the part after the point, with the sign of x.
+calc::real fraction(calc::real x) {
+    return x - std::trunc(x);
+}
+// -1, 0 or 1; NaN stays NaN.
+calc::real signOf(calc::real x) {
+    if (std::isnan(x)) {
+        return x;
+    }
+    return x > 0 ? 1 : x < 0 ? -1 : 0;
+}
+
+// Whether x is a whole number (not NaN, not infinite).
+bool isWhole(calc::real x) {
+    return std::isfinite(x) && x == std::floor(x);
+}
+
+// A rejected argument list: the arguments travel along so the user sees them.
+calc::calcError invalidArguments(const std::vector<calc::real> &arguments) {
+    return calc::calcError(calc::errorId::invalidArgument, std::vector<std::string>(), arguments);
+}
+
+// Exactly count arguments, or the argument-count error.
+void expectCount(const std::vector<calc::real> &arguments, std::size_t count) {
+    if (arguments.size() != count) {
+        throw countError(arguments.size(), count);
+    }
+}
+
+// At least count arguments, or "Too less arguments" with count expected.
+void expectAtLeast(const std::vector<calc::real> &arguments, std::size_t count) {
+    if (arguments.size() < count) {
+        throw countError(arguments.size(), count);
+    }
+}
+
+calc::real hypotenuse(const std::vector<calc::real> &arguments) {
+    expectCount(arguments, 2);
+    return std::hypot(arguments[0], arguments[1]);
+}
+
+// n and k whole with 0 <= k <= n, or the invalid-argument error.
+void checkChoice(const std::vector<calc::real> &arguments) {
+    expectCount(arguments, 2);
+    const calc::real n = arguments[0];
+    const calc::real k = arguments[1];
+    if (!isWhole(n) || !isWhole(k) || k < 0 || k > n) {
+        throw invalidArguments(arguments);
+    }
+}
+
+// The number of ways to choose k of n, n!/(k!(n-k)!). The product stops once it is infinite,
+// so a huge n takes no more steps than the result's size allows.
+calc::real combinations(const std::vector<calc::real> &arguments) {
+    checkChoice(arguments);
+    const calc::real n = arguments[0];
+    const calc::real k = std::min(arguments[1], n - arguments[1]);
+    calc::real result = 1;
+    for (calc::real i = 1; i <= k && std::isfinite(result); i += 1) {
+        result = result * (n - k + i) / i;
+    }
+    return std::isfinite(result) && result < 9007199254740992.0 ? std::round(result) : result;
+}
+
+// The number of ordered choices of k of n, n!/(n-k)!; stops once infinite like ncr.
+calc::real permutations(const std::vector<calc::real> &arguments) {
+    checkChoice(arguments);
+    const calc::real n = arguments[0];
+    const calc::real k = arguments[1];
+    calc::real result = 1;
+    for (calc::real i = 0; i < k && std::isfinite(result); i += 1) {
+        result *= n - i;
+    }
+    return result;
+}
+
+// Whole arguments, at least two of them, or the matching error.
+void checkWholeNumbers(const std::vector<calc::real> &arguments) {
+    expectAtLeast(arguments, 2);
+    for (const calc::real x : arguments) {
+        if (!isWhole(x)) {
+            throw invalidArguments(arguments);
+        }
+    }
+}
+
+// Euclid's algorithm on whole numbers of any size a double holds; never negative.
+calc::real gcdOf(calc::real a, calc::real b) {
+    a = std::fabs(a);
+    b = std::fabs(b);
+    while (b != 0) {
+        const calc::real rest = std::fmod(a, b);
+        a = b;
+        b = rest;
+    }
+    return a;
+}
+
+calc::real greatestCommonDivisor(const std::vector<calc::real> &arguments) {
+    checkWholeNumbers(arguments);
+    calc::real result = 0;
+    for (const calc::real x : arguments) {
+        result = gcdOf(result, x);
+    }
+    return result;
+}
+
+calc::real leastCommonMultiple(const std::vector<calc::real> &arguments) {
+    checkWholeNumbers(arguments);
+    calc::real result = std::fabs(arguments[0]);
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const calc::real x = std::fabs(arguments[i]);
+        if (result == 0 || x == 0) {
+            result = 0;
+        } else {
+            result = result / gcdOf(result, x) * x;
+        }
+    }
+    return result;
+}
+
+calc::real minimum(const std::vector<calc::real> &arguments) {
+    expectAtLeast(arguments, 1);
+    calc::real result = arguments[0];
+    for (const calc::real x : arguments) {
+        // A NaN anywhere makes the result NaN, whatever its place.
+        if (std::isnan(x) || x < result) {
+            result = x;
+        }
+        if (std::isnan(result)) {
+            break;
+        }
+    }
+    return result;
+}
+
+calc::real maximum(const std::vector<calc::real> &arguments) {
+    expectAtLeast(arguments, 1);
+    calc::real result = arguments[0];
+    for (const calc::real x : arguments) {
+        if (std::isnan(x) || x > result) {
+            result = x;
+        }
+        if (std::isnan(result)) {
+            break;
+        }
+    }
+    return result;
+}
+
+calc::real total(const std::vector<calc::real> &arguments) {
+    expectAtLeast(arguments, 1);
+    calc::real result = 0;
+    for (const calc::real x : arguments) {
+        result += x;
+    }
+    return result;
+}
+
+calc::real average(const std::vector<calc::real> &arguments) {
+    return total(arguments) / calc::real(arguments.size());
+}
+
 // The nearest integer; an exact half goes up, towards +infinity.
 calc::real rounded(calc::real x) {
     const calc::real lo = std::floor(x);
@@ -76,11 +252,6 @@ calc::real faculty(calc::real x) {
     return product;
 }
 
-// A rejected argument list of "rand"; the arguments travel along so the user sees them.
-calc::calcError invalidRandArguments(const std::vector<calc::real> &arguments) {
-    return calc::calcError(calc::errorId::invalidArgument, std::vector<std::string>(), arguments);
-}
-
 // rand(): 0 to 1; rand(n): 0 to n; rand(a, b): a to b. A modulus that is NaN, infinite or
 // beyond 32 bits is rejected rather than truncated.
 calc::real randomNumber(const std::vector<calc::real> &arguments) {
@@ -94,11 +265,11 @@ calc::real randomNumber(const std::vector<calc::real> &arguments) {
     const calc::real low = arguments.size() == 2 ? arguments[0] : 0;
     const calc::real high = arguments.back();
     if (!(low < high)) {
-        throw invalidRandArguments(arguments);
+        throw invalidArguments(arguments);
     }
     const calc::real span = std::trunc(high - low + 1);
     if (!(span >= 1 && span <= largestModulus)) {
-        throw invalidRandArguments(arguments);
+        throw invalidArguments(arguments);
     }
     return low + calc::real(r % std::uint32_t(span));
 }
@@ -138,6 +309,12 @@ calc::real QTCalc::arcFunction(const std::vector<calc::real> &arguments) {
     return routine(arguments[0]) * degreesPerRadian;
 }
 
+calc::real QTCalc::angleOfPoint(const std::vector<calc::real> &arguments) {
+    expectCount(arguments, 2);
+    const calc::real angle = std::atan2(arguments[0], arguments[1]);
+    return currentAngleType == angleRadians ? angle : angle * degreesPerRadian;
+}
+
 void QTCalc::registerBuiltins() {
     // One row per built-in: both names, and exactly one of the three kinds of routine.
     struct builtin {
@@ -167,6 +344,26 @@ void QTCalc::registerBuiltins() {
         {"ASIN", "asin", nullptr, nullptr, &QTCalc::arcFunction<std::asin>},
         {"ACOS", "acos", nullptr, nullptr, &QTCalc::arcFunction<std::acos>},
         {"ATAN", "atan", nullptr, nullptr, &QTCalc::arcFunction<std::atan>},
+        {"SQRT", "sqrt", squareRoot, nullptr, nullptr},
+        {"CBRT", "cbrt", cubeRoot, nullptr, nullptr},
+        {"LOG2", "log2", binaryLog, nullptr, nullptr},
+        {"LN", "ln", naturalLog, nullptr, nullptr},
+        {"TRUNC", "trunc", truncated, nullptr, nullptr},
+        {"FRAC", "frac", fraction, nullptr, nullptr},
+        {"SIGN", "sign", signOf, nullptr, nullptr},
+        {"ASINH", "asinh", nullptr, nullptr, &QTCalc::arcFunction<std::asinh>},
+        {"ACOSH", "acosh", nullptr, nullptr, &QTCalc::arcFunction<std::acosh>},
+        {"ATANH", "atanh", nullptr, nullptr, &QTCalc::arcFunction<std::atanh>},
+        {"ATAN2", "atan2", nullptr, nullptr, &QTCalc::angleOfPoint},
+        {"HYPOT", "hypot", nullptr, hypotenuse, nullptr},
+        {"NCR", "ncr", nullptr, combinations, nullptr},
+        {"NPR", "npr", nullptr, permutations, nullptr},
+        {"GCD", "gcd", nullptr, greatestCommonDivisor, nullptr},
+        {"LCM", "lcm", nullptr, leastCommonMultiple, nullptr},
+        {"MIN", "min", nullptr, minimum, nullptr},
+        {"MAX", "max", nullptr, maximum, nullptr},
+        {"SUM", "sum", nullptr, total, nullptr},
+        {"AVG", "avg", nullptr, average, nullptr},
         {"RAND", "rand", nullptr, randomNumber, nullptr},
         {"IF", "if", nullptr, condition, nullptr},
     };

@@ -1,5 +1,6 @@
 #include "service/qtcalc.h"
 
+#include "service/enginetext.h"
 #include "service/sentences.h"
 
 #include "engine/literals.h"
@@ -19,13 +20,8 @@
 
 namespace {
 
-// Texts cross to the engine as 8-bit strings and come back the same way.
-std::string toEngine(const QString &text) {
-    return text.toLatin1().toStdString();
-}
-QString fromEngine(const std::string &text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
+// The variable that holds the result of the last successful calculation.
+const char answerName[] = "ans";
 
 // Puts the original entry of key back when originals holds one, so that a deleted or renamed
 // constant or built-in returns under its own name.
@@ -130,8 +126,13 @@ calcOutcome QTCalc::evaluateAgain() {
 template <typename Evaluation> calcOutcome QTCalc::run(Evaluation evaluation, const QString &expr) {
     try {
         const calc::real value = evaluation();
-        const std::string text =
-            calc::realToString(value, outputTypeFormat(currentOutputType, expr), -1);
+        const calc::resultFormat format = outputTypeFormat(currentOutputType, expr);
+        std::string text = calc::realToString(value, format, -1);
+        if (grouping) {
+            text = calc::groupDigits(text, format);
+        }
+        // The next expression can go on from this result, at full precision.
+        calc::calculator::setVariable(answerName, value);
         lastError = nullptr;
         startSaveTimer();
         return {fromEngine(text), false};
@@ -166,6 +167,10 @@ void QTCalc::setOutputType(const outputType &newType) {
 
 void QTCalc::setAngleType(const angleType &newType) {
     currentAngleType = newType;
+}
+
+void QTCalc::setDigitGrouping(bool group) {
+    grouping = group;
 }
 
 void QTCalc::calcErrorOccurred(const calc::calcError &err) {

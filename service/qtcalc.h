@@ -43,6 +43,10 @@ public:
 
     outputType getOutputType() const { return currentOutputType; }
     angleType getAngleType() const { return currentAngleType; }
+    // Whether results show their digits in groups (groupDigits of the engine); off at first.
+    // Like the output type it shows with the next evaluation.
+    bool digitGrouping() const { return grouping; }
+    void setDigitGrouping(bool group);
 
     // Every engine variable, the constants included.
     std::map<QString, calc::real> getVars() const;
@@ -72,7 +76,8 @@ public:
     void setStateFile(const QString &path);
     QString stateFile() const;
     // Calculates expr as the engine's new expression and returns the outcome; calculate()
-    // emits the same outcome as result(). A success starts the auto-save timer.
+    // emits the same outcome as result(). A success sets the variable "ans" to the value at
+    // full precision and starts the auto-save timer; a failure leaves "ans" as it was.
     calcOutcome evaluate(const QString &expr);
     // Evaluates the engine's current expression again, as recalculate() does.
     calcOutcome evaluateAgain();
@@ -143,6 +148,8 @@ private:
     // Inverse functions: the result is given in the current angle unit.
     template <double (*routine)(double)>
     calc::real arcFunction(const std::vector<calc::real> &arguments);
+    // atan2(y, x): the angle of the point (x, y), given in the current angle unit.
+    calc::real angleOfPoint(const std::vector<calc::real> &arguments);
 
     void registerBuiltins();
     // Runs one evaluation of the engine and formats its value for the current output type
@@ -176,6 +183,7 @@ private:
     calc::stateFile state;
     outputType currentOutputType;
     angleType currentAngleType;
+    bool grouping = false;
     QTimer saveTimer;
     std::map<std::string, calc::real> defaultVars;
     std::map<std::string, calc::mathFunction *> builtinFuncs;

@@ -3,6 +3,8 @@
 
 #include "service/sentences.h"
 
+#include "service/enginetext.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -10,11 +12,6 @@
 #include <cstddef>
 
 namespace {
-
-// Texts come back from the engine as 8-bit strings.
-QString fromEngine(const std::string &text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 // Where a placeholder takes its value from in an engine error.
 enum argumentSource {
@@ -56,6 +53,11 @@ const sentenceRow sentenceTable[] = {
      {{textArgument, 0}, {positionArgument, 0}, {noArgument, 0}},
      false},
     {calc::errorUnexpectedToken,
+     calc::errorId::malformedNumber,
+     QT_TRANSLATE_NOOP("QTCalc", "Malformed number: '%1', at position %2"),
+     {{textArgument, 0}, {positionArgument, 0}, {noArgument, 0}},
+     false},
+    {calc::errorUnexpectedToken,
      anyError,
      QT_TRANSLATE_NOOP("QTCalc", "Unexpected token: '%1'"),
      {{textArgument, 0}, {noArgument, 0}, {noArgument, 0}},
@@ -74,6 +76,11 @@ const sentenceRow sentenceTable[] = {
     {calc::errorMath,
      calc::errorId::nonIntegerRoot,
      QT_TRANSLATE_NOOP("QTCalc", "The second operand of a root must be an integer"),
+     {{noArgument, 0}, {noArgument, 0}, {noArgument, 0}},
+     false},
+    {calc::errorMath,
+     calc::errorId::nonIntegerPower,
+     QT_TRANSLATE_NOOP("QTCalc", "The exponent of a power must be a whole number; for roots use ~"),
      {{noArgument, 0}, {noArgument, 0}, {noArgument, 0}},
      false},
     {calc::errorMath,

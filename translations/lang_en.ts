@@ -8,30 +8,6 @@
             <translation>Tarnivox</translation>
         </message>
         <message>
-            <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
-p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:20pt; font-weight:400; font-style:normal;"&gt;
-&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Expression to calculate&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
-p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:20pt; font-weight:400; font-style:normal;"&gt;
-&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Expression to calculate&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
-p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:20pt; font-weight:400; font-style:normal;"&gt;
-&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Calculate expression&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
-p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:20pt; font-weight:400; font-style:normal;"&gt;
-&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Calculate expression&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
             <source>Ok</source>
             <comment>calculate expression</comment>
             <translation>Ok</translation>
@@ -39,18 +15,6 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>Return</source>
             <translation>Return</translation>
-        </message>
-        <message>
-            <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
-p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:8.25pt; font-weight:600; font-style:normal;"&gt;
-&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt; font-weight:400;"&gt;Show variables and functions&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
-p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:8.25pt; font-weight:600; font-style:normal;"&gt;
-&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt; font-weight:400;"&gt;Show variables and functions&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
         </message>
         <message>
             <source>Expression to calculate</source>
@@ -83,7 +47,7 @@ p, li { white-space: pre-wrap; }
         </message>
         <message>
             <source>&amp;Lanuage</source>
-            <translation>&amp;Lanuage</translation>
+            <translation>&amp;Language</translation>
         </message>
         <message>
             <source>&amp;Output type</source>
@@ -92,6 +56,10 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>&amp;Degrees or radians</source>
             <translation>&amp;Degrees or radians</translation>
+        </message>
+        <message>
+            <source>&amp;Group digits</source>
+            <translation>&amp;Group digits</translation>
         </message>
         <message>
             <source>&amp;Help</source>
@@ -123,11 +91,11 @@ p, li { white-space: pre-wrap; }
         </message>
         <message>
             <source>&amp;Autocheck for updates</source>
-            <translation>&amp;Autocheck for updates</translation>
+            <translation>&amp;Automatically check for updates</translation>
         </message>
         <message>
             <source>Check for searching automatically for new updates at the startup</source>
-            <translation>Check for searching automatically for new updates at the startup</translation>
+            <translation>Check automatically for a new version at start-up</translation>
         </message>
         <message>
             <source>&amp;English</source>
@@ -147,7 +115,7 @@ p, li { white-space: pre-wrap; }
         </message>
         <message>
             <source>&amp;Auto detect</source>
-            <translation>&amp;Auto detect</translation>
+            <translation>&amp;Auto-detect</translation>
         </message>
         <message>
             <source>Ctrl+Shift+A</source>
@@ -237,7 +205,7 @@ Would you like to go to the download page to download and install the new versio
         </message>
         <message>
             <source>Update HTTP Error</source>
-            <translation>Update HTTP Error</translation>
+            <translation>Update HTTP error</translation>
         </message>
         <message>
             <source>Tarnivox couldn't retrieve the latest version number from the internet.
@@ -247,11 +215,11 @@ You can find your current version by clicking Help &gt; About...</source>
             <translation>Tarnivox couldn't retrieve the latest version number from the internet.
 Make sure you have an internet connection and your firewall isn't blocking Tarnivox.
 Do you want to check for a new version manually?
-You can find your current version by clicking Help &gt; About...</translation>
+You can find your current version under Help &gt; About...</translation>
         </message>
         <message>
             <source>Update unknown error</source>
-            <translation>Update unknown error</translation>
+            <translation>Unknown update error</translation>
         </message>
         <message>
             <source>An unknown error occurred while checking for updates.
@@ -259,7 +227,7 @@ Would you like to check for a new version manually?
 You can find your current version by clicking Help &gt; About...</source>
             <translation>An unknown error occurred while checking for updates.
 Would you like to check for a new version manually?
-You can find your current version by clicking Help &gt; About...</translation>
+You can find your current version under Help &gt; About...</translation>
         </message>
         <message>
             <source>The help page %1 could not be opened.</source>
@@ -277,6 +245,16 @@ You can find your current version by clicking Help &gt; About...</translation>
             <source>History entries longer than 32,767 characters were left out.</source>
             <translation>History entries longer than 32,767 characters were left out.</translation>
         </message>
+        <message>
+            <source>Download page</source>
+            <translation>Download page</translation>
+        </message>
+        <message>
+            <source>No web browser could be opened. The download page is:
+%1</source>
+            <translation>No web browser could be opened. The download page is:
+%1</translation>
+        </message>
     </context>
     <context>
         <name>QTCalc</name>
@@ -289,12 +267,16 @@ You can find your current version by clicking Help &gt; About...</translation>
             <translation>Unexpected token: '%1', at position %2</translation>
         </message>
         <message>
+            <source>Malformed number: '%1', at position %2</source>
+            <translation>Malformed number: '%1', at position %2</translation>
+        </message>
+        <message>
             <source>Unexpected token: '%1'</source>
             <translation>Unexpected token: '%1'</translation>
         </message>
         <message>
             <source>You didn't close all brackets, %1 brackets still need to be closed!</source>
-            <translation>You didn't close all brackets, %1 brackets still need to be closed!</translation>
+            <translation>Not all brackets are closed: %1 still open!</translation>
         </message>
         <message>
             <source>Invalid expression: '%1', in function %2</source>
@@ -305,8 +287,12 @@ You can find your current version by clicking Help &gt; About...</translation>
             <translation>The second operand of a root must be an integer</translation>
         </message>
         <message>
+            <source>The exponent of a power must be a whole number; for roots use ~</source>
+            <translation>The exponent of a power must be a whole number; for roots use ~</translation>
+        </message>
+        <message>
             <source>Can't take root of %1</source>
-            <translation>Can't take root of %1</translation>
+            <translation>Can't take the root of %1</translation>
         </message>
         <message>
             <source>Can't divide by 0!</source>
@@ -314,15 +300,15 @@ You can find your current version by clicking Help &gt; About...</translation>
         </message>
         <message>
             <source>Can't modulo by 0!</source>
-            <translation>Can't modulo by 0!</translation>
+            <translation>Can't take a remainder of division by 0!</translation>
         </message>
         <message>
             <source>To less arguments: %1 given, %2 expected in function %3</source>
-            <translation>To less arguments: %1 given, %2 expected in function %3</translation>
+            <translation>Too few arguments: %1 given, %2 expected in function %3</translation>
         </message>
         <message>
             <source>To many arguments: %1 given, %2 expected in function %3</source>
-            <translation>To many arguments: %1 given, %2 expected in function %3</translation>
+            <translation>Too many arguments: %1 given, %2 expected in function %3</translation>
         </message>
         <message>
             <source>Invalid argument: %1, given to function %2</source>
@@ -334,7 +320,7 @@ You can find your current version by clicking Help &gt; About...</translation>
         </message>
         <message>
             <source>A function may function may not (indirectly) call itself, %1 does</source>
-            <translation>A function may function may not (indirectly) call itself, %1 does</translation>
+            <translation>A function may not (indirectly) call itself, %1 does</translation>
         </message>
         <message>
             <source>Unknown variable: %1</source>
@@ -374,7 +360,7 @@ You can find your current version by clicking Help &gt; About...</translation>
         </message>
         <message>
             <source>An unexpected occurred error while loading the settings!</source>
-            <translation>An unexpected occurred error while loading the settings!</translation>
+            <translation>An unexpected error occurred while loading the settings!</translation>
         </message>
         <message>
             <source>An unexpected error occurred while trying to load the settings!</source>
@@ -393,7 +379,7 @@ You can find your current version by clicking Help &gt; About...</translation>
         <name>calcHistoryDialog</name>
         <message>
             <source>Calculations history</source>
-            <translation>Calculations history</translation>
+            <translation>Calculation history</translation>
         </message>
         <message>
             <source>Current expression</source>
@@ -420,6 +406,10 @@ You can find your current version by clicking Help &gt; About...</translation>
 This can't be undone!</source>
             <translation>Are you sure you want to clear the history?
 This can't be undone!</translation>
+        </message>
+        <message>
+            <source>Previous calculations</source>
+            <translation>Previous calculations</translation>
         </message>
     </context>
     <context>
@@ -450,9 +440,9 @@ p, li { white-space: pre-wrap; }
 &lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt; font-weight:600;"&gt;Contact:&lt;/span&gt;&lt;span style=" font-size:10pt;"&gt;	&lt;/span&gt;&lt;a href="http://www.tarnivox.example/contact.php"&gt;&lt;span style=" font-size:10pt; text-decoration: underline; color:#0000ff;"&gt;http://www.tarnivox.example/contact.php&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
 &lt;p style="-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:10pt;"&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Tarnivox is a simple calculator made for quick calculations.&lt;/span&gt;&lt;/p&gt;
-&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;If you find any bugs, or if you have any suggestions please contact me. All feedback is appreciated!&lt;/span&gt;&lt;/p&gt;
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;If you find any bugs or have any suggestions, please contact me. All feedback is appreciated!&lt;/span&gt;&lt;/p&gt;
 &lt;p style="-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:10pt;"&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;This application is built using Qt, click the &amp;quot;&lt;/span&gt;&lt;span style=" font-size:10pt; font-style:italic;"&gt;About Qt&lt;/span&gt;&lt;span style=" font-size:10pt;"&gt;&amp;quot; button for more information about Qt.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;This application is built with Qt; click the &amp;quot;&lt;/span&gt;&lt;span style=" font-size:10pt; font-style:italic;"&gt;About Qt&lt;/span&gt;&lt;span style=" font-size:10pt;"&gt;&amp;quot; button for more information about Qt.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
         </message>
         <message>
             <source>About Qt</source>
@@ -465,6 +455,10 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>Your settings are kept in %1 and %2</source>
             <translation>Your settings are kept in %1 and %2</translation>
+        </message>
+        <message>
+            <source>Tarnivox is free software: you may share and change it under the terms of the GNU General Public License, version 3 or (at your option) any later version.</source>
+            <translation>Tarnivox is free software: you may share and change it under the terms of the GNU General Public License, version 3 or (at your option) any later version.</translation>
         </message>
     </context>
     <context>
@@ -543,10 +537,6 @@ p, li { white-space: pre-wrap; }
             <translation>Variables:</translation>
         </message>
         <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Delete selected variable(s)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Delete selected variable(s)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
             <source>Delete</source>
             <translation>Delete</translation>
         </message>
@@ -555,12 +545,36 @@ p, li { white-space: pre-wrap; }
             <translation>Functions:</translation>
         </message>
         <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Delete selected function(s)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Delete selected function(s)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
             <source>Close</source>
             <translation>Close</translation>
+        </message>
+        <message>
+            <source>Delete selected variable(s)</source>
+            <translation>Delete the selected variables</translation>
+        </message>
+        <message>
+            <source>Delete selected function(s)</source>
+            <translation>Delete the selected functions</translation>
+        </message>
+        <message>
+            <source>Delete selected variables</source>
+            <translation>Delete selected variables</translation>
+        </message>
+        <message>
+            <source>Delete selected functions</source>
+            <translation>Delete selected functions</translation>
+        </message>
+        <message>
+            <source>Variables to delete</source>
+            <translation>Variables to delete</translation>
+        </message>
+        <message>
+            <source>Functions to delete</source>
+            <translation>Functions to delete</translation>
+        </message>
+        <message>
+            <source>Variables and functions</source>
+            <translation>Variables and functions</translation>
         </message>
     </context>
     <context>

@@ -8,30 +8,6 @@
             <translation>Tarnivox</translation>
         </message>
         <message>
-            <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
-p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:20pt; font-weight:400; font-style:normal;"&gt;
-&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Expression to calculate&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
-p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:20pt; font-weight:400; font-style:normal;"&gt;
-&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Te berekenen expressie&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
-p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:20pt; font-weight:400; font-style:normal;"&gt;
-&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Calculate expression&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
-p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:20pt; font-weight:400; font-style:normal;"&gt;
-&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt;"&gt;Expressie berekenen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
             <source>Ok</source>
             <comment>calculate expression</comment>
             <translation>OK</translation>
@@ -39,18 +15,6 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>Return</source>
             <translation>Return</translation>
-        </message>
-        <message>
-            <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
-p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:8.25pt; font-weight:600; font-style:normal;"&gt;
-&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt; font-weight:400;"&gt;Show variables and functions&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
-p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Arial'; font-size:8.25pt; font-weight:600; font-style:normal;"&gt;
-&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-size:10pt; font-weight:400;"&gt;Variabelen en functies tonen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
         </message>
         <message>
             <source>Expression to calculate</source>
@@ -92,6 +56,10 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>&amp;Degrees or radians</source>
             <translation>&amp;Graden of radialen</translation>
+        </message>
+        <message>
+            <source>&amp;Group digits</source>
+            <translation>&amp;Cijfers groeperen</translation>
         </message>
         <message>
             <source>&amp;Help</source>
@@ -277,6 +245,16 @@ Uw huidige versie vindt u via Help &gt; Over...</translation>
             <source>History entries longer than 32,767 characters were left out.</source>
             <translation>Regels in de geschiedenis die langer zijn dan 32.767 tekens, zijn weggelaten.</translation>
         </message>
+        <message>
+            <source>Download page</source>
+            <translation>Downloadpagina</translation>
+        </message>
+        <message>
+            <source>No web browser could be opened. The download page is:
+%1</source>
+            <translation>Er kon geen webbrowser worden geopend. De downloadpagina is:
+%1</translation>
+        </message>
     </context>
     <context>
         <name>QTCalc</name>
@@ -287,6 +265,10 @@ Uw huidige versie vindt u via Help &gt; Over...</translation>
         <message>
             <source>Unexpected token: '%1', at position %2</source>
             <translation>Onverwacht element: '%1', op positie %2</translation>
+        </message>
+        <message>
+            <source>Malformed number: '%1', at position %2</source>
+            <translation>Onjuist getal: '%1', op positie %2</translation>
         </message>
         <message>
             <source>Unexpected token: '%1'</source>
@@ -303,6 +285,10 @@ Uw huidige versie vindt u via Help &gt; Over...</translation>
         <message>
             <source>The second operand of a root must be an integer</source>
             <translation>De tweede operand van een wortel moet een geheel getal zijn</translation>
+        </message>
+        <message>
+            <source>The exponent of a power must be a whole number; for roots use ~</source>
+            <translation>De exponent van een macht moet een geheel getal zijn; gebruik ~ voor wortels</translation>
         </message>
         <message>
             <source>Can't take root of %1</source>
@@ -421,6 +407,10 @@ This can't be undone!</source>
             <translation>Weet u zeker dat u de geschiedenis wilt wissen?
 Dit kan niet ongedaan worden gemaakt!</translation>
         </message>
+        <message>
+            <source>Previous calculations</source>
+            <translation>Eerdere berekeningen</translation>
+        </message>
     </context>
     <context>
         <name>dialogAbout</name>
@@ -465,6 +455,10 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>Your settings are kept in %1 and %2</source>
             <translation>Uw instellingen staan in %1 en %2</translation>
+        </message>
+        <message>
+            <source>Tarnivox is free software: you may share and change it under the terms of the GNU General Public License, version 3 or (at your option) any later version.</source>
+            <translation>Tarnivox is vrije software: u mag het delen en wijzigen onder de voorwaarden van de GNU General Public License, versie 3 of (naar uw keuze) een latere versie.</translation>
         </message>
     </context>
     <context>
@@ -543,10 +537,6 @@ p, li { white-space: pre-wrap; }
             <translation>Variabelen:</translation>
         </message>
         <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Delete selected variable(s)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Geselecteerde variabele(n) verwijderen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
             <source>Delete</source>
             <translation>Verwijderen</translation>
         </message>
@@ -555,12 +545,36 @@ p, li { white-space: pre-wrap; }
             <translation>Functies:</translation>
         </message>
         <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Delete selected function(s)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:8pt;"&gt;Geselecteerde functie(s) verwijderen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
             <source>Close</source>
             <translation>Sluiten</translation>
+        </message>
+        <message>
+            <source>Delete selected variable(s)</source>
+            <translation>Geselecteerde variabele(n) verwijderen</translation>
+        </message>
+        <message>
+            <source>Delete selected function(s)</source>
+            <translation>Geselecteerde functie(s) verwijderen</translation>
+        </message>
+        <message>
+            <source>Delete selected variables</source>
+            <translation>Geselecteerde variabelen verwijderen</translation>
+        </message>
+        <message>
+            <source>Delete selected functions</source>
+            <translation>Geselecteerde functies verwijderen</translation>
+        </message>
+        <message>
+            <source>Variables to delete</source>
+            <translation>Te verwijderen variabelen</translation>
+        </message>
+        <message>
+            <source>Functions to delete</source>
+            <translation>Te verwijderen functies</translation>
+        </message>
+        <message>
+            <source>Variables and functions</source>
+            <translation>Variabelen en functies</translation>
         </message>
     </context>
     <context>

@@ -2,8 +2,10 @@
 #include "ui_mainwindow.h"
 
 #include "desktop/languageswitch.h"
+#include "desktop/windowplacement.h"
 #include "ui/dialogabout.h"
 #include "ui/mainwindowform.h"
+#include "ui/plaincopy.h"
 #include "ui/varsfuncsdialog.h"
 
 #include <QCloseEvent>
@@ -12,10 +14,13 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 
@@ -41,6 +46,8 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fil
     setMinimumWidth(ui->centralWidget->minimumSizeHint().width());
 
     connect(ui->actionExit, &QAction::triggered, this, &QWidget::close);
+    // A copied result carries no grouping marks.
+    new plainCopy(ui->calcInput);
     connect(ui->buttonOk, &QPushButton::clicked, this, &MainWindow::calculate);
     connect(ui->actionPrevious_calculation, &QAction::triggered, this,
             &MainWindow::previousExpression);
@@ -101,7 +108,7 @@ void MainWindow::scheduleSettingsSave() {
 bool MainWindow::saveSettingsFile() {
     try {
         settingsIni.setHistory(history.toSection(QStringLiteral("history")));
-        settingsIni.setWindowGeometry(saveGeometry());
+        settingsIni.setWindowGeometry(geometryToStore());
         return settingsIni.save();
     } catch (...) {
         return false;
@@ -146,6 +153,10 @@ void MainWindow::calculated(const QString &msg, const bool &errorOccurred) {
 void MainWindow::displayErrorMessage(const QString &msg) {
     errorFromService = false;
     ui->errorMessage->fadeIn(msg);
+    // The error line never takes focus, and screen readers are not told of its changes; the
+    // focused input line carries the sentence as its description while it is shown, which
+    // they read out.
+    ui->calcInput->setAccessibleDescription(msg);
 }
 
 void MainWindow::errorMessageTimerEnded() {
@@ -154,6 +165,8 @@ void MainWindow::errorMessageTimerEnded() {
 
 void MainWindow::closeErrorMessage() {
     ui->errorMessage->fadeOut();
+    // The input line is described by its tool tip again.
+    ui->calcInput->setAccessibleDescription(QString());
 }
 
 void MainWindow::errorMessageCloseTimerEnded() {
@@ -226,7 +239,12 @@ void MainWindow::changeEvent(QEvent *event) {
         const QString sentence = calcService.lastErrorSentence();
         if (errorFromService && !ui->errorMessage->text().isEmpty() && !sentence.isEmpty()) {
             ui->errorMessage->setSentence(sentence);
+            if (ui->errorMessage->isEnabled()) {
+                ui->calcInput->setAccessibleDescription(sentence);
+            }
         }
+        // A new minimum width gives the platform window the contents' limits again.
+        QTimer::singleShot(0, this, &MainWindow::announceDecoratedHeight);
     } else if (event->type() == QEvent::PaletteChange) {
         ui->errorMessage->backgroundChanged();
     }
@@ -237,6 +255,56 @@ void MainWindow::showEvent(QShowEvent *event) {
     if (!event->spontaneous()) {
         prompt->windowShown();
     }
+    // The decorations are made with the platform window; their size is known once it shows.
+    QTimer::singleShot(0, this, &MainWindow::announceDecoratedHeight);
+    if (!storedGeometry.isEmpty() && !event->spontaneous() && !placeFitted) {
+        placeFitted = true;
+        QTimer::singleShot(0, this, &MainWindow::fitFrameToScreen);
+    }
+}
+
+void MainWindow::fitFrameToScreen() {
+    // The restored place was fitted before the window had a frame; with the frame known, the
+    // whole window, frame included, is brought within the screen.
+    const QScreen *onScreen = screen();
+    if (onScreen == nullptr) {
+        return;
+    }
+    const QRect frame = frameGeometry();
+    const QRect available = onScreen->availableGeometry();
+    if (available.contains(frame)) {
+        return;
+    }
+    const QRect fitted = fittedToScreen(frame, available, 0);
+    resize(qMax(minimumWidth(), width() - (frame.width() - fitted.width())), height());
+    move(fitted.topLeft());
+}
+
+void MainWindow::announceDecoratedHeight() {
+    // On Wayland Qt draws the title bar and borders inside the window's own surface, but
+    // announces the height limit of the contents alone; a compositor that enforces it would
+    // cut the window off. The limit it is told includes the decorations.
+    QWindow *handle = windowHandle();
+    if (handle == nullptr ||
+        !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return;
+    }
+    const QMargins frame = handle->frameMargins();
+    if (frame.top() + frame.bottom() <= 0 || maximumHeight() >= QWIDGETSIZE_MAX) {
+        return;
+    }
+    QSize limit = handle->maximumSize();
+    limit.setHeight(maximumHeight() + frame.top() + frame.bottom());
+    handle->setMaximumSize(limit);
+}
+
+QByteArray MainWindow::geometryToStore() const {
+    // Wayland never tells a program where its window lies (Qt reports the origin), so a run
+    // there keeps the stored position and stores only the size.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return withStoredPosition(saveGeometry(), storedGeometry);
+    }
+    return saveGeometry();
 }
 
 void MainWindow::chooseOutputType(outputType code) {
@@ -249,6 +317,11 @@ void MainWindow::chooseAngleType(angleType type) {
     calcService.setAngleType(type);
     settingsIni.setAngleType(type);
     scheduleSettingsSave();
+}
+
+void MainWindow::on_actionGroup_digits_triggered(bool checked) {
+    calcService.setDigitGrouping(checked);
+    settingsIni.setDigitGrouping(checked);
 }
 
 void MainWindow::on_actionAbout_triggered() {
@@ -299,6 +372,12 @@ void MainWindow::restoreSettings() {
         ui->actionAutocheck_for_updates->setChecked(settingsIni.autoCheckForUpdates());
         if (settingsIni.language() == dutch.word) {
             on_actionDutch_triggered();
+        } else {
+            // The English catalogue holds the corrected English of the source texts; any
+            // other stored word is kept as it is.
+            ui->actionEnglish->setChecked(true);
+            markActiveLanguage(ui->actionEnglish, ui->actionDutch);
+            switchLanguage(english, translatorEn, translatorNl, dataFolder);
         }
         // Started once the window is shown (showEvent).
         prompt->setAutomaticCheckPending(settingsIni.autoCheckForUpdates());
@@ -312,6 +391,8 @@ void MainWindow::restoreSettings() {
         }
         (settingsIni.storedAngleType() == angleDegrees ? ui->action_Degrees : ui->action_Radians)
             ->trigger();
+        ui->actionGroup_digits->setChecked(settingsIni.digitGrouping());
+        calcService.setDigitGrouping(settingsIni.digitGrouping());
     } catch (...) {
         // An unreadable file or a damaged history ends restoring; what was reached stays,
         // and the user learns which file it was.
@@ -329,9 +410,15 @@ void MainWindow::restoreSettings() {
     // does not lose it. restoreGeometry moves a window that would lie off every screen
     // back onto one and ignores data it cannot read.
     try {
-        const QByteArray geometry = settingsIni.windowGeometry();
-        if (!geometry.isEmpty()) {
-            restoreGeometry(geometry);
+        storedGeometry = settingsIni.windowGeometry();
+        if (!storedGeometry.isEmpty() && restoreGeometry(storedGeometry)) {
+            // Qt keeps a stored width up to 32,767 pixels and brings back only windows that
+            // lie wholly off the screens: the place is fitted to the screen it is on.
+            const QScreen *onScreen = screen();
+            if (onScreen != nullptr) {
+                setGeometry(fittedToScreen(geometry(), onScreen->availableGeometry(),
+                                           style()->pixelMetric(QStyle::PM_TitleBarHeight)));
+            }
         }
     } catch (...) {
     }

@@ -8,6 +8,7 @@
 #include "ui/updateprompt.h"
 #include "updates/lazychecker.h"
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QString>
 
@@ -97,6 +98,8 @@ private slots:
         settingsIni.setAutoCheckForUpdates(checked);
         scheduleSettingsSave();
     }
+    // Digit grouping: the service shows it from the next result, the settings keep it.
+    void on_actionGroup_digits_triggered(bool checked);
     // The update prompt's work: a check asked for, the automatic one, and the answers.
     void on_actionCheck_for_updates_triggered() { prompt->checkAsked(); }
     void startAutomaticUpdateCheck() { prompt->startAutomaticCheck(); }
@@ -124,6 +127,13 @@ private:
                         QTranslator *&chosenTranslator, QTranslator *otherTranslator);
     // Enables Up and Down while the history has something to step through.
     void enableStepping(bool enabled);
+    // The geometry saved at close: saveGeometry(), with the stored position kept where the
+    // platform does not say where the window lies.
+    QByteArray geometryToStore() const;
+    // On Wayland, tells the compositor the window's height limit with its decorations.
+    void announceDecoratedHeight();
+    // Brings a restored window, frame included, within its screen once the frame is known.
+    void fitFrameToScreen();
 
     Ui::MainWindow *ui;
     QTCalc calcService;
@@ -150,4 +160,8 @@ private:
     // Puts the history and the geometry into the document and writes settings.ini; false on
     // failure.
     bool saveSettingsFile();
+    // The geometry read from the settings at start-up, empty when there was none.
+    QByteArray storedGeometry;
+    // The restored place has been fitted again with the window's frame.
+    bool placeFitted = false;
 };

@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 namespace {
@@ -106,10 +108,23 @@ void updatePrompt::buttonClicked(QAbstractButton *button) {
     if (updateMessageBox == nullptr) {
         return;
     }
-    if (updateMessageBox->buttonRole(button) == QMessageBox::YesRole) {
-        QDesktopServices::openUrl(checker->getDownloadUrl());
-    }
+    const bool yes = updateMessageBox->buttonRole(button) == QMessageBox::YesRole;
     // The click arrives from the box's own signal, so it is deleted later.
     updateMessageBox->deleteLater();
     updateMessageBox = nullptr;
+    const QUrl page = checker->getDownloadUrl();
+    if (yes && !QDesktopServices::openUrl(page)) {
+        // No browser could be started: the address, to be copied, instead of nothing.
+        auto *box = new QMessageBox(
+            QMessageBox::Information, QCoreApplication::translate("MainWindow", "Download page"),
+            QCoreApplication::translate("MainWindow",
+                                        "No web browser could be opened. The download page is:\n%1")
+                .arg(page.toString()),
+            QMessageBox::Ok, window);
+        box->setObjectName(QStringLiteral("downloadAddressBox"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+    }
 }

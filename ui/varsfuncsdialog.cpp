@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QListWidget>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QTabBar>
 
@@ -112,6 +113,34 @@ void varsFuncsDialog::showEvent(QShowEvent *event) {
         refresh();
     }
     QDialog::showEvent(event);
+}
+
+bool varsFuncsDialog::focusNextPrevChild(bool next) {
+    // Qt's chain holds widgets in the order they were made or moved into the dialog: each
+    // list's add button was made before its rows, and the rows long after Close. The add
+    // buttons are moved behind their lists' last rows and Close to the end first.
+    const auto lastInChain = [this](const QWidget *within, const QWidget *other) {
+        QWidget *last = nullptr;
+        for (QWidget *widget = nextInFocusChain(); widget != this;
+             widget = widget->nextInFocusChain()) {
+            if (widget != other && (within == this || within->isAncestorOf(widget))) {
+                last = widget;
+            }
+        }
+        return last;
+    };
+    for (QWidget *list : {static_cast<QWidget *>(vars), static_cast<QWidget *>(funcs)}) {
+        auto *add = list->findChild<QPushButton *>(QStringLiteral("addButton"));
+        QWidget *lastRow = lastInChain(list, add);
+        if (add != nullptr && lastRow != nullptr && lastRow->nextInFocusChain() != add) {
+            QWidget::setTabOrder(lastRow, add);
+        }
+    }
+    QWidget *last = lastInChain(this, ui->buttonClose);
+    if (last != nullptr && last->nextInFocusChain() != ui->buttonClose) {
+        QWidget::setTabOrder(last, ui->buttonClose);
+    }
+    return QDialog::focusNextPrevChild(next);
 }
 
 void varsFuncsDialog::on_buttonClose_clicked() {

@@ -44,6 +44,9 @@ public slots:
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Tab follows the reading order: the tabs, the rows of the open tab with its add button,
+    // then Close. Rows are made after the form, so Close is moved behind them first.
+    bool focusNextPrevChild(bool next) override;
 
 private slots:
     void on_buttonClose_clicked();

@@ -46,6 +46,11 @@ errors)
         "error: Unexpected token: '+', at position 2${nl}error: Unexpected token: '-', at position 5" \
         "$("$cli" "1+   " "(2*3-  " 2>&1)"
     check "overflow" "error: Value too big to convert to binary" "$("$cli" -o bin 2^40 2>&1)"
+    # The sentences in the English catalogue's corrected English, as the window shows them.
+    printf '\001ff\000f()\000' >loop
+    check "corrected English" \
+        "error: Too few arguments: 1 given, 2 expected in function if${nl}error: Too many arguments: 2 given, 1 expected in function sin${nl}error: A function may not (indirectly) call itself, f does" \
+        "$("$cli" --state loop "if(1)" "sin(1,2)" "f()" 2>&1)"
     check "rand with a NaN bound" "error: Invalid argument: nan, given to function rand" \
         "$("$cli" "rand(log(-1))" 2>&1)"
     printf '\001ff\0001+\r\n\000' >body
@@ -55,7 +60,7 @@ errors)
 stdin)
     both=$(printf '1+1\n\n   \nx=4\nx*2\n(1\n' | "$cli" 2>&1); status=$?
     check "lines of standard input, blanks skipped" \
-        "2${nl}4${nl}8${nl}error: You didn't close all brackets, 1 brackets still need to be closed!" \
+        "2${nl}4${nl}8${nl}error: Not all brackets are closed: 1 still open!" \
         "$both"
     check "exit status" 1 "$status"
     ;;
@@ -72,7 +77,7 @@ state)
     check "the function is written back" "6" "$("$cli" --state fn "twice(x)")"
     printf '\002old\000' >bad
     both=$("$cli" --state bad "y=1" 2>&1); status=$?
-    check "unloadable file" "error: An unexpected occurred error while loading the settings!${nl}1" \
+    check "unloadable file" "error: An unexpected error occurred while loading the settings!${nl}1" \
         "$both"
     check "exit status after a load failure" 1 "$status"
     printf '\002old\000' >expected
@@ -225,6 +230,33 @@ limits)
     check "NUL in an error line" "error: Unknown token: ' ', at position 2${nl}3" \
         "$("$cli" <nul 2>&1)"
     check "the last line needs no line break" "5" "$(printf '2+3' | "$cli")"
+    ;;
+language)
+    # ans across runs on one state file, as the saved variables are.
+    check "ans in the next run" "42${nl}43" \
+        "$("$cli" --state st -- '6*7')${nl}$("$cli" --state st -- 'ans+1')"
+    check "a failure leaves ans" "error: Can't divide by 0!${nl}44" \
+        "$("$cli" --state st -- '1/0' 'ans+1' 2>&1)"
+    check "the signs people type and paste" "3${nl}-4${nl}1000000" \
+        "$("$cli" -- '6×2÷3−1' '−5+1' '1 000 000')"
+    check "literals and per cent" "10${nl}220${nl}180${nl}0.125${nl}2" \
+        "$("$cli" -- 0b1010 '200+10%' '200-10%' '12.5%' '5%3')"
+    check "malformed numbers and unknown characters where they stand" \
+        "error: Malformed number: '09', at position 3${nl}error: Unknown token: '€', at position 4${nl}error: Unknown variable: x" \
+        "$("$cli" -- '1+09' '2 +€' '-x' 2>&1)"
+    check "the power sentence" "error: The exponent of a power must be a whole number; for roots use ~" \
+        "$("$cli" -- '2^0.5' 2>&1)"
+    check "everyday functions" "4${nl}2598960${nl}2.5${nl}45" \
+        "$("$cli" -d -- 'sqrt(16)' 'ncr(52,5)' 'avg(1,2,3,4)' 'atan2(1,1)')"
+    thin=$(printf '\342\200\211')
+    check "grouped results, thin spaces between the groups" \
+        "1${thin}234${thin}567.5${nl}0x1${thin}86a0${nl}1111${thin}1111" \
+        "$("$cli" --group 1234567.5)${nl}$("$cli" -g -o hex 100000)${nl}$("$cli" -g -o bin 255)"
+    check "a grouped result read back" "1234567.5" "$("$cli" "1${thin}234${thin}567.5")"
+    check "not grouped without the option" "1234567" "$("$cli" 1234567)"
+    check "NaN and infinity in every type" "nan${nl}inf${nl}-inf${nl}nan" \
+        "$("$cli" -o hex -- 'log(-1)' 'faculty(1000)')${nl}$("$cli" -o time -- '-faculty(1000)' 'sqrt(-1)')"
+    check "no minus on a zero" "0${nl}0x0" "$("$cli" -o bin -- -0.4)${nl}$("$cli" -o hex -- -0.4)"
     ;;
 *)
     echo "unknown case $case_name" >&2

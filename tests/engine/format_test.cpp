@@ -49,9 +49,13 @@ const formatCase formatCases[] = {
     {-2.5, calc::formatBinary, "-10"},
     {0, calc::formatBinary, "0"},
     {0.3, calc::formatBinary, "0"},
-    {-0.3, calc::formatBinary, "-0"},
+    // a value that rounds to zero shows no sign in a whole-number base
+    {-0.3, calc::formatBinary, "0"},
+    {-0.5, calc::formatBinary, "0"},
+    {-0.3, calc::formatOctal, "00"},
+    {-0.4, calc::formatHexadecimal, "0x0"},
+    {-0.6, calc::formatHexadecimal, "-0x1"},
     {4294967295.0, calc::formatBinary, "11111111111111111111111111111111"},
-    {std::numeric_limits<calc::real>::quiet_NaN(), calc::formatBinary, "0"},
     // octal
     {8, calc::formatOctal, "010"},
     {0, calc::formatOctal, "00"},
@@ -107,11 +111,9 @@ TEST(format, integerBasesOverflowBeyond32Bits) {
         int format;
         int base;
     } rows[] = {
-        {4294967296.0, calc::formatBinary, 0},
-        {-4294967296.0, calc::formatBinary, 0},
-        {4294967295.5, calc::formatOctal, 1},
-        {1e300, calc::formatHexadecimal, 2},
-        {-std::numeric_limits<calc::real>::infinity(), calc::formatHexadecimal, 2},
+        {4294967296.0, calc::formatBinary, 0}, {-4294967296.0, calc::formatBinary, 0},
+        {4294967295.5, calc::formatOctal, 1},  {1e300, calc::formatHexadecimal, 2},
+        {-1e300, calc::formatHexadecimal, 2},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.value);
@@ -122,12 +124,56 @@ TEST(format, integerBasesOverflowBeyond32Bits) {
     }
 }
 
-TEST(format, nonFiniteValuesGiveText) {
+// NaN and the infinities read the same in every format, a NaN of either sign as "nan"; the
+// whole-number bases and the time have no digits for them and never overflow on them.
+TEST(format, nonFiniteValuesReadTheSameInEveryFormat) {
     const calc::real infinity = std::numeric_limits<calc::real>::infinity();
-    EXPECT_EQ(calc::realToString(infinity, calc::formatAuto, -1), "inf");
-    EXPECT_EQ(calc::realToString(-infinity, calc::formatScientific, -1), "-inf");
-    EXPECT_EQ(calc::realToString(std::nan(""), calc::formatDecimal, -1), "nan");
-    EXPECT_FALSE(calc::realToString(infinity, calc::formatTime, -1).empty());
+    const calc::real nan = std::numeric_limits<calc::real>::quiet_NaN();
+    const struct {
+        calc::real value;
+        const char *text;
+    } values[] = {{nan, "nan"}, {-nan, "nan"}, {infinity, "inf"}, {-infinity, "-inf"}};
+    for (int format = calc::formatAuto; format <= calc::formatTime; ++format) {
+        for (const auto &row : values) {
+            SCOPED_TRACE(std::string(row.text) + " in format " + std::to_string(format));
+            EXPECT_EQ(calc::realToString(row.value, format, -1), row.text);
+        }
+    }
+}
+
+// Digit groups: three digits of the whole part in the decimal formats, four in binary and
+// hexadecimal, separated by a thin space; octal, time and the words are left alone. Every
+// grouped text reads back as the number it shows.
+TEST(format, groupsDigits) {
+    const std::string thin = calc::groupSeparator;
+    const struct {
+        calc::real value;
+        int format;
+        std::string text;
+    } rows[] = {
+        {1234567.25, calc::formatAuto, "1" + thin + "234" + thin + "567.25"},
+        {-1234, calc::formatAuto, "-1" + thin + "234"},
+        {123, calc::formatAuto, "123"},
+        {123456, calc::formatAuto, "123" + thin + "456"},
+        {1.5e20, calc::formatAuto, "1.5e20"},
+        {1e20, calc::formatDecimal,
+         "100" + thin + "000" + thin + "000" + thin + "000" + thin + "000" + thin + "000" + thin +
+             "000"},
+        {0.000125, calc::formatDecimal, "0.000125"},
+        {12345.5, calc::formatScientific, "1.23455e4"},
+        {255, calc::formatBinary, "1111" + thin + "1111"},
+        {-37, calc::formatBinary, "-10" + thin + "0101"},
+        {100000, calc::formatHexadecimal, "0x1" + thin + "86a0"},
+        {-65535, calc::formatHexadecimal, "-0xffff"},
+        {123456, calc::formatOctal, "0361100"},
+        {360000, calc::formatTime, "100:00:00"},
+        {std::numeric_limits<calc::real>::infinity(), calc::formatDecimal, "inf"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(calc::groupDigits(calc::realToString(row.value, row.format, -1), row.format),
+                  row.text);
+    }
 }
 
 // Stored numbers: the fewest digits that read back exactly; the display keeps 15 digits.
@@ -164,8 +210,9 @@ TEST(format, storedTextsAreShortestAndExact) {
         EXPECT_EQ(text, row.text);
         // as many characters as needed, never more than 17 significant digits
         EXPECT_LE(text.size(), 24u);
-        // nonfinite values as the display writes them
-        if (!std::isfinite(row.value)) {
+        // infinities as the display writes them; a NaN keeps its sign here, which the
+        // display does not show
+        if (std::isinf(row.value)) {
             EXPECT_EQ(text, calc::realToString(row.value, calc::formatAuto, -1));
         }
         const calc::real back = calc::parseNumber(text);

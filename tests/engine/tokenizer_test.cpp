@@ -63,7 +63,24 @@ const splitCase splitCases[] = {
     {"unknown characters", "2$3", "2:2 0:$ 2:3"},
     {"name with digits and underscore", "_a1 b_2", "4:_a1 5:  4:b_2"},
     {"every blank kind", "\t\n\v\f\r", "5:\t 5:\n 5:\v 5:\f 5:\r"},
-    {"bytes above ASCII are unknown", "\xe9", "0:\xe9"},
+    {"a byte that is no UTF-8 is one unknown character", "\xe9", "0:\xe9"},
+    {"binary literal", "0b1010", "2:0b1010"},
+    {"upper case binary prefix", "0B11", "2:0B11"},
+    {"binary literal takes every digit", "0b102", "2:0b102"},
+    {"percent at the end", "12.5%", "2:12.5 11:%"},
+    {"percent before an operator", "200+10%*2", "2:200 1:+ 2:10 11:% 1:* 2:2"},
+    {"percent before a comma and brackets", "f(5%,(6 %))",
+     "9:f 6:( 2:5 11:% 8:, 6:( 5:  2:6 11:% 7:) 7:)"},
+    {"percent after a name and a call", "x%+f(1)%", "4:x 11:% 1:+ 9:f 6:( 2:1 7:) 11:%"},
+    {"a minus after the sign makes a remainder", "5%-3", "2:5 1:% 2:-3"},
+    {"an operand after the sign makes a remainder", "5 % 3", "5:  2:5 1:% 5:  2:3"},
+    {"multiplication, division and minus signs", "6\u00d72\u00f73\u22121",
+     "2:6 1:* 2:2 1:/ 2:3 1:- 2:1"},
+    {"minus sign before a number", "\u22125", "2:-5"},
+    {"no-break, narrow no-break and thin spaces", "1\u00a0000\u202f000\u2009000",
+     "5:  5:  5:  2:1000000000"},
+    {"an unknown character keeps its bytes", "2\u20ac3", "2:2 0:\u20ac 2:3"},
+    {"a character beyond the basic plane", "\U0001F600", "0:\U0001F600"},
 };
 
 TEST(tokenizer, splitsIntoKindsAndTexts) {
@@ -121,6 +138,40 @@ const syntaxCase syntaxCases[] = {
     {"assignment after a sum", "2+x=3", {"Unexpected token", 2, {"="}, {3}}, 2},
     {"assignment after a product", "2*x=3", {"Unexpected token", 2, {"="}, {3}}, 2},
     {"assignment inside a sum in brackets", "(1+x=2)", {"Unexpected token", 2, {"="}, {4}}, 2},
+    // Numbers that are not well formed are errors where they stand, never a guess.
+    {"digit outside octal", "09", {"Malformed number", 2, {"09"}, {0}}, 1},
+    {"octal with a point", "0123.5", {"Malformed number", 2, {"0123.5"}, {0}}, 1},
+    {"zero with an exponent", "0e5", {"Malformed number", 2, {"0e5"}, {0}}, 1},
+    {"two points", "1+1.2.3", {"Malformed number", 2, {"1.2.3"}, {2}}, 1},
+    {"exponent without digits", "1e", {"Malformed number", 2, {"1e"}, {0}}, 1},
+    {"exponent sign without digits", "2*1e+", {"Malformed number", 2, {"1e+"}, {2}}, 1},
+    {"two exponents", "1e3e2", {"Malformed number", 2, {"1e3e2"}, {0}}, 1},
+    {"exponent letter then name", "1ex", {"Malformed number", 2, {"1e"}, {0}}, 2},
+    {"time of four parts", "1:2:3:4", {"Malformed number", 2, {"1:2:3:4"}, {0}}, 1},
+    {"time part with an exponent", "1e2:30", {"Malformed number", 2, {"1e2:30"}, {0}}, 1},
+    {"colon alone", "(:)", {"Malformed number", 2, {":"}, {1}}, 1},
+    {"lone point", ".+1", {"Malformed number", 2, {"."}, {0}}, 1},
+    {"binary digit beyond 1", "2+0b102", {"Malformed number", 2, {"0b102"}, {2}}, 1},
+    {"binary prefix alone", "0b", {"Malformed number", 2, {"0b"}, {0}}, 1},
+    {"hexadecimal prefix alone", "0x+1", {"Malformed number", 2, {"0x"}, {0}}, 1},
+    {"negative malformed number", "-1.2.3", {"Malformed number", 2, {"-1.2.3"}, {0}}, 1},
+    {"malformed number after blanks", " 09", {"Malformed number", 2, {"09"}, {1}}, 1},
+    // A percent sign needs a number before it.
+    {"percent after an operator", "5+%", {"Unexpected token", 2, {"%"}, {2}}, 2},
+    {"percent at the start", "%5", {"Unexpected token", 2, {"%"}, {0}}, 1},
+    {"percent after an opening bracket", "(%)", {"Unexpected token", 2, {"%"}, {1}}, 1},
+    // Characters the language does not know are named as typed, and positions count the
+    // characters the user sees, not bytes.
+    {"unknown character named as typed", "2\u20ac3", {"Unknown token", 1, {"\u20ac"}, {1}}, 2},
+    {"unknown character outside the basic plane",
+     "1+\U0001F600",
+     {"Unknown token", 1, {"\U0001F600"}, {2}},
+     2},
+    {"a letter outside ASCII", "\u00e9", {"Unknown token", 1, {"\u00e9"}, {0}}, 1},
+    {"positions after signs count one each",
+     "2 \u00d7 3 \u00f7",
+     {"Unexpected token", 2, {"/"}, {6}},
+     1},
 };
 
 TEST(tokenizer, collectsSyntaxErrorsWithPositions) {
@@ -146,6 +197,8 @@ const char *const acceptedExpressions[] = {
     "x + 1",   "sin (30)", "f()",        "f((1,2))",   "f(g(1),2)",  "a=b=3",
     "x=(y=2)", "f(x=3)",   "f(1,y=2)",   "-(2)*-x",    "(((1)))",    "x=-3",
     "1:30",    "0x1f|017", "f(1,(2,3))", "-f(2)^-1.5", "-sin(-(1))", "_=1",
+    "0b1|0B0", "1.5:0",    ":30",        "5:",         "0.5e-3",     "5.",
+    ".5",      "0",        "00",         "1:30:15.5",  "x%",         "(1)%%",
 };
 
 TEST(tokenizer, acceptsValidExpressions) {
@@ -156,6 +209,22 @@ TEST(tokenizer, acceptsValidExpressions) {
         calculator.tokenizeIfNeeded();
         EXPECT_TRUE(calculator.isValid());
         EXPECT_TRUE(calculator.errors.empty());
+    }
+}
+
+// Every error after a character of several bytes stands where the user sees it.
+TEST(tokenizer, positionsCountCharactersNotBytes) {
+    calculator calculator("\u20ac+\U0001F600$ \u00e9");
+    calculator.tokenize();
+    ASSERT_EQ(calculator.errors.size(), 5u);
+    const expectedError errors[] = {
+        {"Unknown token", 1, {"\u20ac"}, {0}},     {"Unexpected token", 2, {"+"}, {1}},
+        {"Unknown token", 1, {"\U0001F600"}, {2}}, {"Unknown token", 1, {"$"}, {3}},
+        {"Unknown token", 1, {"\u00e9"}, {5}},
+    };
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        expectError(calculator.errors[i], errors[i]);
     }
 }
 

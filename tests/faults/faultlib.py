@@ -14,7 +14,8 @@ SKIP = 77  # CTest's skip status for these scripts
 
 SAVE_FAILED = "An unexpected error occurred while trying to save the settings!"
 CORRUPTED = "Couldn't load the settings, the file seems to be corrupted!"
-UNKNOWN_VERSION = "An unexpected occurred error while loading the settings!"
+# The console writes the English catalogue's reading of the sentence.
+UNKNOWN_VERSION = "An unexpected error occurred while loading the settings!"
 LOAD_FAILED = "An unexpected error occurred while trying to load the settings!"
 UNPRIVILEGED = 65534  # the user and group "nobody", for runs where permission bits must bind
 

@@ -46,9 +46,11 @@ with scratch() as folder:
             check.expect(length <= 1 or prefix.endswith(b"\0"),
                          "%s: accepted although cut inside a record" % where)
             saved = read_state(read(state))[1]
-            # Every record survives, a variable with the same value.
+            # Every record survives, a variable with the same value; ans, the last result,
+            # holds this run's result.
             for key, value in entries.items():
-                check.expect(saved.get(key) == value, "%s: %r lost" % (where, key))
+                expected = b"1" if key == b"vans" else value
+                check.expect(saved.get(key) == expected, "%s: %r lost" % (where, key))
         else:
             sentence = CORRUPTED if verdict == "Corrupted file" else UNKNOWN_VERSION
             check.expect(done.returncode == 1 and

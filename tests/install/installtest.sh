@@ -33,7 +33,8 @@ check_tree() { # root
     for file in share/tarnivox/lang_en.qm share/tarnivox/lang_nl.qm \
         share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
         share/man/man1/tarnivox.1.gz share/man/man1/tarnivox-cli.1.gz \
-        share/icons/hicolor/scalable/apps/$app_id.svg; do
+        share/icons/hicolor/scalable/apps/$app_id.svg share/doc/tarnivox/copyright \
+        share/doc/tarnivox/changelog.Debian.gz; do
         [ -s "$root/$file" ] || fail "$file is installed"
     done
     # Every page and picture of the manual, whatever help/ holds.
@@ -145,6 +146,7 @@ tree)
     prefix="$work/pre fix"
     out=$("$cmake" --install "$build" --prefix "$prefix" 2>&1) || fail "cmake --install" "$out"
     check_tree "$prefix"
+    [ -e "$prefix/etc" ] && fail "an installation from source keeps the program's own defaults"
     check_cli "$prefix/bin/tarnivox-cli"
     check_window "$prefix/bin/tarnivox"
 
@@ -158,6 +160,11 @@ tree)
         "$(grep '^Exec=' "$prefix/share/applications/$app_id.desktop")"
     check "desktop entry names the installed icon" "Icon=$app_id" \
         "$(grep '^Icon=' "$prefix/share/applications/$app_id.desktop")"
+    # Launchers make an activation token for the start, which a second start hands over.
+    check "desktop entry asks for start-up notification" "StartupNotify=true" \
+        "$(grep '^StartupNotify=' "$prefix/share/applications/$app_id.desktop")"
+    check "metainfo states the licence" "1" \
+        "$(grep -c '<project_license>GPL-3.0-or-later</project_license>' "$prefix/share/metainfo/$app_id.metainfo.xml")"
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
         "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "metainfo launches the desktop entry"
     for page in tarnivox tarnivox-cli; do
@@ -183,8 +190,8 @@ deb)
         check "package name" "tarnivox" "$(dpkg-deb -f "$deb" Package)"
         check "section" "math" "$(dpkg-deb -f "$deb" Section)"
         check "version" "2.1.1.4-1" "$(dpkg-deb -f "$deb" Version)"
-        check "recommends Qt's own Dutch texts" "qt6-translations-l10n" \
-            "$(dpkg-deb -f "$deb" Recommends)"
+        check "recommends Qt's own Dutch texts and its Wayland plugin" \
+            "qt6-translations-l10n, qt6-wayland" "$(dpkg-deb -f "$deb" Recommends)"
         [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "maintainer set"
         [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "description set"
         depends=$(dpkg-deb -f "$deb" Depends)
@@ -195,8 +202,27 @@ deb)
         dpkg-deb -x "$deb" "$work/root" || fail "dpkg-deb -x"
         check_tree "$work/root/usr"
         check_cli "$work/root/usr/bin/tarnivox-cli"
-        stray=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '^\./usr/' | grep -v '^\./$')
-        check "every file below /usr" "" "$stray"
+        # Besides /usr only the distribution's defaults, a configuration file that turns the
+        # automatic update check off.
+        stray=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '^\./usr/' | grep -v '^\./$' |
+            grep -vxE '\./etc/(xdg/(tarnivox/(settings\.ini)?)?)?')
+        check "every file below /usr or the defaults in /etc/xdg" "" "$stray"
+        check "the defaults are a configuration file" "/etc/xdg/tarnivox/settings.ini" \
+            "$(dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles 2>/dev/null)"
+        grep -qx 'autoCheckForUpdates=false' "$work/root/etc/xdg/tarnivox/settings.ini" 2>/dev/null ||
+            fail "the package's defaults turn the automatic check off"
+        check "no maintainer scripts" "" \
+            "$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'post|pre')"
+        [ -s "$work/root/usr/share/doc/tarnivox/copyright" ] || fail "the copyright file is installed"
+        grep -q '^License: GPL-3.0+$' "$work/root/usr/share/doc/tarnivox/copyright" ||
+            fail "the copyright file names the licence"
+        # The archive's own check: no errors, no warnings.
+        if command -v lintian >/dev/null; then
+            out=$(lintian --no-tag-display-limit "$deb" 2>/dev/null)
+            grep -E '^[EW]: ' <<<"$out" && fail "lintian: errors or warnings" "$out"
+        else
+            fail "lintian is installed (scripts/setup.sh)"
+        fi
     fi
     ;;
 *)

@@ -81,6 +81,14 @@ private slots:
 
     void builtins_data();
     void builtins();
+    void everydayFunctions_data();
+    void everydayFunctions();
+    void storedNamesKeepWinningOverBuiltins();
+    void ansHoldsTheLastResult_data();
+    void ansHoldsTheLastResult();
+    void ansIsSavedWithTheVariables();
+    void groupedResultsReadBack_data();
+    void groupedResultsReadBack();
     void randStaysInRange_data();
     void randStaysInRange();
     void memberFunction();
@@ -547,7 +555,7 @@ void tst_QTCalc::builtins_data() {
     QTest::newRow("rad: exp and log") << rad << "exp(0)+log(1)+log10(1000)"
                                       << "4";
     QTest::newRow("rad: log of a negative number") << rad << "log(-1)"
-                                                   << "-nan";
+                                                   << "nan";
     QTest::newRow("rad: faculty(0)") << rad << "faculty(0)"
                                      << "1";
     QTest::newRow("rad: faculty(1)") << rad << "faculty(1)"
@@ -626,6 +634,222 @@ void tst_QTCalc::builtins() {
     QCOMPARE(evaluate(expression), text);
 }
 
+// Every everyday function under both its names: values, values outside its domain (NaN passed
+// on for the math routines, "Invalid argument" for the whole-number ones) and its count
+// sentences.
+void tst_QTCalc::everydayFunctions_data() {
+    QTest::addColumn<angleType>("angle");
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("text");
+    const angleType deg = angleDegrees;
+    const angleType rad = angleRadians;
+    const auto row = [](angleType angle, const char *expression, const char *text) {
+        QTest::addRow("%s: %s", angle == angleDegrees ? "deg" : "rad", expression)
+            << angle << QString::fromUtf8(expression) << QString::fromUtf8(text);
+    };
+    const auto tooFew = [&](const char *expression, int given, int expected, const char *name) {
+        row(rad, expression,
+            qPrintable(QString("To less arguments: %1 given, %2 expected in function %3")
+                           .arg(given)
+                           .arg(expected)
+                           .arg(name)));
+    };
+    const auto tooMany = [&](const char *expression, int given, int expected, const char *name) {
+        row(rad, expression,
+            qPrintable(QString("To many arguments: %1 given, %2 expected in function %3")
+                           .arg(given)
+                           .arg(expected)
+                           .arg(name)));
+    };
+
+    row(rad, "sqrt(16)", "4");
+    row(rad, "SQRT(2)^2", "2");
+    row(rad, "sqrt(-1)", "nan");
+    tooFew("sqrt()", 0, 1, "sqrt");
+    tooMany("SQRT(1,2)", 2, 1, "SQRT");
+    row(rad, "cbrt(-27)", "-3");
+    row(rad, "CBRT(8)", "2");
+    row(rad, "log2(1024)", "10");
+    row(rad, "LOG2(0.5)", "-1");
+    row(rad, "log2(0)", "-inf");
+    row(rad, "ln(e)", "1");
+    row(rad, "LN(1)", "0");
+    row(rad, "ln(-1)", "nan");
+    tooMany("ln(1,2)", 2, 1, "ln");
+    row(rad, "trunc(-2.7)", "-2");
+    row(rad, "TRUNC(2.7)", "2");
+    row(rad, "frac(2.75)", "0.75");
+    row(rad, "FRAC(-2.5)", "-0.5");
+    row(rad, "frac(3)", "0");
+    row(rad, "sign(-5)", "-1");
+    row(rad, "SIGN(3)", "1");
+    row(rad, "sign(0)", "0");
+    row(rad, "sign(0*-1)", "0");
+    row(rad, "sign(log(-1))", "nan");
+    tooFew("sign()", 0, 1, "sign");
+    row(rad, "asinh(1)", "0.881373587019543");
+    row(deg, "ASINH(1)", "50.4989867105262");
+    row(rad, "acosh(2)", "1.31695789692482");
+    row(rad, "ACOSH(1)", "0");
+    row(rad, "acosh(0.5)", "nan");
+    row(rad, "atanh(0.5)", "0.549306144334055");
+    row(deg, "ATANH(0.5)", "31.4729237309454");
+    row(rad, "atanh(2)", "nan");
+    row(rad, "atan2(0,-1)", "3.14159265358979");
+    row(deg, "atan2(1,1)", "45");
+    row(deg, "ATAN2(1,-1)", "135");
+    tooFew("atan2(1)", 1, 2, "atan2");
+    tooMany("atan2(1,2,3)", 3, 2, "atan2");
+    row(rad, "hypot(3,4)", "5");
+    row(rad, "HYPOT(-5,12)", "13");
+    tooFew("hypot(1)", 1, 2, "hypot");
+    row(rad, "ncr(5,2)", "10");
+    row(rad, "NCR(52,5)", "2598960");
+    row(rad, "ncr(5,0)+ncr(5,5)", "2");
+    row(rad, "ncr(1000,500)", "2.70288240945437e299");
+    row(rad, "ncr(2000,1000)", "inf");
+    row(rad, "ncr(5,6)", "Invalid argument: (5, 6), given to function ncr");
+    row(rad, "ncr(5,-1)", "Invalid argument: (5, -1), given to function ncr");
+    row(rad, "NCR(5.5,2)", "Invalid argument: (5.5, 2), given to function NCR");
+    tooFew("ncr(5)", 1, 2, "ncr");
+    row(rad, "npr(5,2)", "20");
+    row(rad, "NPR(10,3)", "720");
+    row(rad, "npr(5,0)", "1");
+    row(rad, "npr(1e9,1e9)", "inf");
+    row(rad, "npr(3,4)", "Invalid argument: (3, 4), given to function npr");
+    row(rad, "npr(log(-1),1)", "Invalid argument: (nan, 1), given to function npr");
+    tooMany("npr(1,2,3)", 3, 2, "npr");
+    row(rad, "gcd(12,18)", "6");
+    row(rad, "GCD(12,18,8)", "2");
+    row(rad, "gcd(-4,6)", "2");
+    row(rad, "gcd(0,5)", "5");
+    row(rad, "gcd(2.5,5)", "Invalid argument: (2.5, 5), given to function gcd");
+    tooFew("gcd(5)", 1, 2, "gcd");
+    row(rad, "lcm(4,6)", "12");
+    row(rad, "LCM(2,3,4)", "12");
+    row(rad, "lcm(-4,6)", "12");
+    row(rad, "lcm(0,5)", "0");
+    row(rad, "lcm(1.5,2)", "Invalid argument: (1.5, 2), given to function lcm");
+    tooFew("lcm()", 0, 2, "lcm");
+    row(rad, "min(3,1,2)", "1");
+    row(rad, "MIN(5)", "5");
+    row(rad, "min(1,log(-1))", "nan");
+    tooFew("min()", 0, 1, "min");
+    row(rad, "max(3,1,2)", "3");
+    row(rad, "MAX(-1,-2)", "-1");
+    tooFew("max()", 0, 1, "max");
+    row(rad, "sum(1,2,3,4)", "10");
+    row(rad, "SUM(5)", "5");
+    tooFew("sum()", 0, 1, "sum");
+    row(rad, "avg(1,2,3,4)", "2.5");
+    row(rad, "AVG(7)", "7");
+    tooFew("avg()", 0, 1, "avg");
+}
+
+void tst_QTCalc::everydayFunctions() {
+    builtins();
+}
+
+// A user's own function or variable under a new built-in's name, from a state file of an
+// earlier version, keeps its meaning; the built-in comes back once the user's function goes,
+// and deleting or renaming a built-in brings it back like the older ones.
+void tst_QTCalc::storedNamesKeepWinningOverBuiltins() {
+    writeFile("calcsettings", bytes("\001fsqrt\000ARG0*10\000vsum\0005\000"));
+    service->loadSettings();
+    QCOMPARE(evaluate("sqrt(2)"), QString("20"));
+    QCOMPARE(evaluate("SQRT(16)"), QString("4"));
+    QCOMPARE(evaluate("sum+sum(1,2)"), QString("8"));
+    service->saveSettings();
+    recreateService();
+    service->loadSettings();
+    QCOMPARE(evaluate("sqrt(2)"), QString("20"));
+    service->deleteFunc("sqrt");
+    QCOMPARE(evaluate("sqrt(16)"), QString("4"));
+    service->deleteFunc("hypot");
+    QCOMPARE(evaluate("hypot(3,4)"), QString("5"));
+    QVERIFY(service->renameFunc("gcd", "divisor"));
+    QCOMPARE(evaluate("divisor(4,6)+gcd(4,6)"), QString("4"));
+}
+
+void tst_QTCalc::ansHoldsTheLastResult_data() {
+    QTest::addColumn<QStringList>("expressions");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the result before") << QStringList{"6*7", "ans+1"} << "43";
+    QTest::newRow("full precision, not the digits shown") << QStringList{"1/3", "ans*3"} << "1";
+    QTest::newRow("an assignment's value") << QStringList{"x=5", "ans*2"} << "10";
+    QTest::newRow("a failure leaves it") << QStringList{"2", "1/0", "ans"} << "2";
+    QTest::newRow("an unknown name leaves it") << QStringList{"3", "nothing", "ans"} << "3";
+    QTest::newRow("in a function's body") << QStringList{"4", "ans^2"} << "16";
+    QTest::newRow("none before the first result") << QStringList{"ans"} << "Unknown variable: ans";
+}
+
+void tst_QTCalc::ansHoldsTheLastResult() {
+    QFETCH(QStringList, expressions);
+    QFETCH(QString, text);
+    QString last;
+    for (const QString &expression : expressions) {
+        last = evaluate(expression);
+    }
+    QCOMPARE(last, text);
+}
+
+// ans is a variable like the others: saved and loaded with them. A value the output type
+// cannot show is no result and leaves it as it was.
+void tst_QTCalc::ansIsSavedWithTheVariables() {
+    QCOMPARE(evaluate("2/3"), QString("0.666666666666667"));
+    service->setOutputType(outputBinary);
+    QCOMPARE(evaluate("2^40"), QString("Value too big to convert to binary"));
+    service->saveSettings();
+    recreateService();
+    service->loadSettings();
+    QCOMPARE(evaluate("ans*3"), QString("2"));
+    QVERIFY(service->getVars().count("ans") == 1);
+}
+
+// Grouped results: the digits of the whole part in threes (decimal, automatic, scientific)
+// or fours (binary, hexadecimal), separated by thin spaces; such a text, calculated again,
+// gives what the text without the separators gives.
+void tst_QTCalc::groupedResultsReadBack_data() {
+    QTest::addColumn<outputType>("type");
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("text");
+    const QString thin(QChar(0x2009));
+    QTest::newRow("automatic") << outputAuto << "1234567.5"
+                               << "1" + thin + "234" + thin + "567.5";
+    QTest::newRow("automatic, negative") << outputAuto << "-123456"
+                                         << "-123" + thin + "456";
+    QTest::newRow("automatic, short") << outputAuto << "123"
+                                      << "123";
+    QTest::newRow("decimal") << outputDecimal << "2^40"
+                             << "1" + thin + "099" + thin + "511" + thin + "627" + thin + "776";
+    QTest::newRow("scientific") << outputScientific << "1500"
+                                << "1.5e3";
+    QTest::newRow("binary") << outputBinary << "255"
+                            << "1111" + thin + "1111";
+    QTest::newRow("hexadecimal") << outputHexadecimal << "100000"
+                                 << "0x1" + thin + "86a0";
+    QTest::newRow("octal, never grouped") << outputOctal << "123456"
+                                          << "0361100";
+    QTest::newRow("time, never grouped") << outputTime << "360000"
+                                         << "100:00:00";
+    QTest::newRow("infinity") << outputDecimal << "faculty(1000)"
+                              << "inf";
+}
+
+void tst_QTCalc::groupedResultsReadBack() {
+    QFETCH(outputType, type);
+    QFETCH(QString, expression);
+    QFETCH(QString, text);
+    service->setOutputType(type);
+    QVERIFY(!service->digitGrouping());
+    const QString plain = evaluate(expression);
+    service->setDigitGrouping(true);
+    QCOMPARE(evaluate(expression), text);
+    QCOMPARE(QString(text).remove(QChar(0x2009)), plain);
+    service->setDigitGrouping(false);
+    QCOMPARE(evaluate(text), evaluate(plain));
+}
+
 void tst_QTCalc::randStaysInRange_data() {
     QTest::addColumn<QString>("expression");
     QTest::addColumn<double>("low");
@@ -691,9 +915,12 @@ void tst_QTCalc::tablesAfterConstruction() {
     QCOMPARE(service->getVars(), constants);
     QVERIFY(service->getFuncs().empty());
     // Every built-in under both names, each pair one object.
-    const char *const names[] = {"abs",  "ceil", "floor",   "round", "exp",  "log",  "log10",
-                                 "deg",  "rad",  "faculty", "sin",   "cos",  "tan",  "sinh",
-                                 "cosh", "tanh", "asin",    "acos",  "atan", "rand", "if"};
+    const char *const names[] = {"abs",   "ceil",  "floor",   "round", "exp",   "log",  "log10",
+                                 "deg",   "rad",   "faculty", "sin",   "cos",   "tan",  "sinh",
+                                 "cosh",  "tanh",  "asin",    "acos",  "atan",  "rand", "if",
+                                 "sqrt",  "cbrt",  "log2",    "ln",    "trunc", "frac", "sign",
+                                 "asinh", "acosh", "atanh",   "atan2", "hypot", "ncr",  "npr",
+                                 "gcd",   "lcm",   "min",     "max",   "sum",   "avg"};
     for (const char *name : names) {
         const std::string lower(name);
         const std::string upper = QString::fromLatin1(name).toUpper().toStdString();

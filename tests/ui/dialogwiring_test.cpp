@@ -349,7 +349,7 @@ void tst_DialogWiring::switchingLanguageRetextsEveryOpenWindow() {
     trigger("actionEnglish");
     QCOMPARE(find<QMenu>("menuFile")->title(), QString("&File"));
     QVERIFY(input->text().isEmpty());
-    QCOMPARE(history->windowTitle(), QString("Calculations history"));
+    QCOMPARE(history->windowTitle(), QString("Calculation history"));
     QCOMPARE(varsDialog->windowTitle(), QString("Variables & Functions"));
     QCOMPARE(about->windowTitle(), QString("About Tarnivox"));
     QVERIFY(find<QAction>("actionEnglish")->font().bold());

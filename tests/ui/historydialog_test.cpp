@@ -134,9 +134,9 @@ void tst_HistoryDialog::storedFormRoundTrip() {
     QCOMPARE(keys, (std::vector<std::string>{"history_size", "history0", "history1", "history2",
                                              "history3"}));
     QCOMPARE(stored.get("history_size").toString(), std::string("4"));
-    // Latin-1: e-acute is one byte; the euro sign is outside Latin-1 and does not survive.
-    QCOMPARE(stored.get("history1").toString(), std::string("2\xe9+x"));
-    QCOMPARE(stored.get("history2").toString(), std::string("?"));
+    // UTF-8: every character survives.
+    QCOMPARE(stored.get("history1").toString(), std::string("2\xc3\xa9+x"));
+    QCOMPARE(stored.get("history2").toString(), std::string("\xe2\x82\xac"));
 
     calcHistoryDialog other(100, nullptr);
     QSignalSpy cleared(&other, &calcHistoryDialog::cleared);
@@ -146,7 +146,7 @@ void tst_HistoryDialog::storedFormRoundTrip() {
     QVERIFY(other.older("now"));
     QCOMPARE(other.currentExpression(), QString());
     QVERIFY(other.older("now"));
-    QCOMPARE(other.currentExpression(), QStringLiteral("?"));
+    QCOMPARE(other.currentExpression(), QString::fromUtf8("\xe2\x82\xac"));
     QVERIFY(other.older("now"));
     QCOMPARE(other.currentExpression(), QString::fromUtf8("2\xc3\xa9+x"));
 

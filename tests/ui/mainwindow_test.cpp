@@ -5,14 +5,21 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDataStream>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -73,6 +80,11 @@ private slots:
     void updateAnswers_data();
     void updateAnswers();
     void updateYesOpensDownloadPage();
+    void updateYesWithoutBrowserShowsTheAddress();
+    void errorSentenceDescribesTheInputLine();
+    void storedGeometryFitsTheScreen_data();
+    void storedGeometryFitsTheScreen();
+    void distributionDefaultsFillWhatTheUserLacks();
     void updateErrorIgnoredWhileBoxOpen();
     void closeWritesStateAndSettings();
     void unreadableSettingsCopiedToBak_data();
@@ -97,6 +109,9 @@ private slots:
     void settingsThatCannotBeSavedAreSaidOnceWithThePath();
     void settingsFifoNeverBlocks();
     void overlongHistoryEntriesAreLeftOut();
+    void copiedResultHasNoGroupMarks();
+    void historyKeepsEveryCharacter_data();
+    void historyKeepsEveryCharacter();
 
 private:
     void waitForCheckToEnd();
@@ -140,6 +155,8 @@ void tst_MainWindow::init() {
     // A start-up folder without settings.ini and calcsettings keeps them in the user's folders.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(directory->filePath("config")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(directory->filePath("data")));
+    // No distribution defaults of the machine's own.
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(directory->filePath("system")));
     server.answer(200, "2.1.1.4");
     server.requests.clear();
 }
@@ -352,6 +369,9 @@ void tst_MainWindow::choiceChangesNextResultAndSurvivesRestart_data() {
     QTest::newRow("degrees") << "action_Degrees" << QByteArray("angleType=deg") << "sin(90)"
                              << "0.893996663600558"
                              << "1";
+    QTest::newRow("digit grouping")
+        << "actionGroup_digits" << QByteArray("digitGrouping=true") << "1234567"
+        << "1234567" << QString::fromUtf8("1\u2009234\u2009567");
 }
 
 void tst_MainWindow::choiceChangesNextResultAndSurvivesRestart() {
@@ -524,6 +544,124 @@ void tst_MainWindow::updateYesOpensDownloadPage() {
     QDesktopServices::unsetUrlHandler("http");
     QCOMPARE(recorder.urls.size(), 1);
     QVERIFY(recorder.urls.first().toString().endsWith("/software.php?id=1"));
+}
+
+void tst_MainWindow::updateYesWithoutBrowserShowsTheAddress() {
+    // No handler for the address and no browser on this platform: openUrl fails.
+    writeFile("settings.ini", noAutoCheck);
+    start();
+    server.answer(200, "3.0.0.0 0");
+    action("actionCheck_for_updates")->trigger();
+    waitForCheckToEnd();
+    QMessageBox *box = visibleMessageBox();
+    QVERIFY(box != nullptr);
+    QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    QMessageBox *address = nullptr;
+    QTRY_VERIFY((address = window->findChild<QMessageBox *>("downloadAddressBox")) != nullptr &&
+                address->isVisible());
+    QVERIFY2(address->text().contains("/software.php?id=1"), qPrintable(address->text()));
+    QVERIFY(address->textInteractionFlags() & Qt::TextSelectableByMouse);
+    // It asks nothing more: one button closes it.
+    QCOMPARE(address->standardButtons(), QMessageBox::Ok);
+}
+
+void tst_MainWindow::errorSentenceDescribesTheInputLine() {
+    start();
+    const QString idle = input()->accessibleDescription();
+    calculate("1/0");
+    QCOMPARE(input()->accessibleDescription(), errorLine()->text());
+    QVERIFY(!input()->accessibleDescription().isEmpty());
+    // A new calculation closes the error, and the description goes with it.
+    calculate("1+1");
+    QCOMPARE(input()->accessibleDescription(), idle);
+    // Clicking the sentence closes it too.
+    calculate("1/0");
+    QTest::mouseClick(errorLine(), Qt::LeftButton);
+    QCOMPARE(input()->accessibleDescription(), idle);
+}
+
+namespace {
+
+// A stored window as QWidget::saveGeometry writes it (version 3) for the client rectangle
+// geometry, with a 25 pixel title bar above it.
+QByteArray storedGeometry(const QRect &geometry) {
+    QByteArray data;
+    QDataStream stream(&data, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_0);
+    const QRect frame = geometry.adjusted(0, -25, 0, 0);
+    stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << frame << geometry << qint32(0)
+           << quint8(0) << quint8(0) << qint32(800) << geometry;
+    return data;
+}
+
+} // namespace
+
+void tst_MainWindow::storedGeometryFitsTheScreen_data() {
+    QTest::addColumn<QRect>("stored");
+    QTest::newRow("width 99999") << QRect(10, 100, 99999, 127);
+    QTest::newRow("far to the right and below") << QRect(30000, 30000, 420, 127);
+    QTest::newRow("far to the left and above") << QRect(-30000, -30000, 420, 127);
+    QTest::newRow("half off the right edge") << QRect(700, 100, 420, 127);
+}
+
+void tst_MainWindow::storedGeometryFitsTheScreen() {
+    QFETCH(QRect, stored);
+    writeFile("settings.ini",
+              noAutoCheck + "[window]\ngeometry=" + storedGeometry(stored).toBase64() + "\n");
+    start();
+    const QRect available = window->screen()->availableGeometry();
+    const auto describe = [](const QRect &rect) {
+        return QString("%1,%2 %3x%4")
+            .arg(rect.x())
+            .arg(rect.y())
+            .arg(rect.width())
+            .arg(rect.height());
+    };
+    QVERIFY2(available.contains(window->geometry()),
+             qPrintable(describe(window->geometry()) + " on " + describe(available)));
+    QVERIFY(window->width() >= window->minimumWidth());
+}
+
+void tst_MainWindow::distributionDefaultsFillWhatTheUserLacks() {
+    // The distribution turns the automatic check off and chooses hexadecimal; the user chose
+    // decimal.
+    QVERIFY(QDir(directory->path()).mkpath("system/tarnivox"));
+    const QByteArray defaults = "[main]\nautoCheckForUpdates=false\nlanguage=en\n"
+                                "[calculator]\noutputType=hex\n";
+    writeFile("system/tarnivox/settings.ini", defaults);
+    QVERIFY(QDir(directory->path()).mkpath("config/tarnivox"));
+    writeFile("config/tarnivox/settings.ini", "[calculator]\noutputType=dec\n");
+    const QFileInfo before(directory->filePath("system/tarnivox/settings.ini"));
+    start();
+    QVERIFY(!action("actionAutocheck_for_updates")->isChecked());
+    QVERIFY(action("actionDecimal")->isChecked());
+    restart();
+    QVERIFY(!action("actionAutocheck_for_updates")->isChecked());
+    window->close();
+    // Never written; and the user's file holds only what the user set.
+    QCOMPARE(readFile("system/tarnivox/settings.ini"), defaults);
+    QCOMPARE(QFileInfo(directory->filePath("system/tarnivox/settings.ini")).lastModified(),
+             before.lastModified());
+    QByteArray written = readFile(userSettings());
+    QVERIFY2(!written.contains("autoCheckForUpdates"), written.constData());
+    QVERIFY2(written.contains("\noutputType=dec\n"), written.constData());
+
+    // A choice of the user's own is kept, even where it matches no default.
+    start();
+    action("actionAutocheck_for_updates")->trigger();
+    window->close();
+    written = readFile(userSettings());
+    QVERIFY2(written.contains("\nautoCheckForUpdates=true\n"), written.constData());
+    start();
+    QVERIFY(action("actionAutocheck_for_updates")->isChecked());
+    window->close();
+
+    // A relative folder in the list is ignored, as the XDG rules say.
+    QVERIFY(QDir(directory->path()).mkpath("relative/tarnivox"));
+    writeFile("relative/tarnivox/settings.ini", "[calculator]\nangleType=deg\n");
+    qputenv("XDG_CONFIG_DIRS", "relative:" + QFile::encodeName(directory->filePath("system")));
+    start();
+    QVERIFY(action("action_Radians")->isChecked());
 }
 
 void tst_MainWindow::updateErrorIgnoredWhileBoxOpen() {
@@ -925,4 +1063,78 @@ void tst_MainWindow::bigHistoryKeepsTheFirstHundred() {
 }
 
 QTEST_MAIN(tst_MainWindow)
+// A grouped result in the line copies, by key or by the line's menu, as the plain number; the
+// line keeps its grouping marks, and a cut empties it.
+void tst_MainWindow::copiedResultHasNoGroupMarks() {
+    writeFile("settings.ini", noAutoCheck + "[calculator]\ndigitGrouping=true\n");
+    start();
+    calculate("2^40");
+    const QString grouped = QString::fromUtf8("1\u2009099\u2009511\u2009627\u2009776");
+    QCOMPARE(input()->text(), grouped);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    input()->selectAll();
+    QTest::keySequence(input(), QKeySequence::Copy);
+    QCOMPARE(clipboard->text(), QString("1099511627776"));
+    QCOMPARE(input()->text(), grouped);
+
+    clipboard->clear();
+    input()->selectAll();
+    QTimer::singleShot(0, this, [] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        for (QAction *entry : menu->actions()) {
+            if (entry->text().contains(
+                    QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText))) {
+                entry->trigger();
+            }
+        }
+        menu->close();
+    });
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                              input()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(input(), &request);
+    QTRY_COMPARE(clipboard->text(), QString("1099511627776"));
+
+    input()->selectAll();
+    QTest::keySequence(input(), QKeySequence::Cut);
+    QCOMPARE(clipboard->text(), QString("1099511627776"));
+    QCOMPARE(input()->text(), QString());
+    // Pasted back it calculates to the same number.
+    input()->setText(grouped);
+    QTest::keyClick(input(), Qt::Key_Return);
+    QCOMPARE(input()->text(), grouped);
+}
+
+// The history is kept in UTF-8, every character as typed; a settings.ini of an earlier
+// version, in Latin-1, loads as it was and is written back in UTF-8.
+void tst_MainWindow::historyKeepsEveryCharacter_data() {
+    QTest::addColumn<QByteArray>("history");
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("UTF-8") << QByteArray("6\xc3\x97 7 \xe2\x82\xac") << QString::fromUtf8("6× 7 €")
+                           << QByteArray("6\xc3\x97 7 \xe2\x82\xac");
+    QTest::newRow("Latin-1 of an earlier version")
+        << QByteArray("2\xe9+x") << QString::fromUtf8("2é+x") << QByteArray("2\xc3\xa9+x");
+}
+
+void tst_MainWindow::historyKeepsEveryCharacter() {
+    QFETCH(QByteArray, history);
+    QFETCH(QString, expression);
+    QFETCH(QByteArray, stored);
+    writeFile("settings.ini",
+              noAutoCheck + "[history]\nhistory_size=1\nhistory0=" + history + "\n");
+    start();
+    QTest::keyClick(input(), Qt::Key_Up);
+    QCOMPARE(input()->text(), expression);
+    calculate(QString::fromUtf8("1\u00d72"));
+    QCOMPARE(input()->text(), QString("2"));
+    window->close();
+    const QByteArray written = readFile("settings.ini");
+    QVERIFY2(written.contains("history0=" + stored + "\n"), written.constData());
+    QVERIFY2(written.contains("history1=1\xc3\x97"
+                              "2\n"),
+             written.constData());
+}
+
 #include "mainwindow_test.moc"

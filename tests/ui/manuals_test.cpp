@@ -1,5 +1,5 @@
 // The English and Dutch manuals against the calculator service's catalogue: every sentence the
-// service can show (the QTCalc context of lang_en.ts, and its translation in lang_nl.ts) must
+// service can show (its translation in lang_en.ts and in lang_nl.ts) must
 // stand in the manual of that language, with an example in place of each placeholder, so that a
 // new message cannot be left out of either manual. The pages name their language, every picture
 // they show exists, and the run directory holds the pages and pictures as they are in the sources.
@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QXmlStreamReader>
 
 namespace {
@@ -65,6 +66,59 @@ QRegularExpression shownAs(const QString &sentence) {
     return QRegularExpression(escaped.join("[^\\n]+?"));
 }
 
+// The lines of one section (.SH NAME) of a manual page source, up to the next section.
+QStringList manSection(const QString &page, const QString &name) {
+    const QStringList lines =
+        QString::fromUtf8(readFile(QString(TARNIVOX_SOURCE_DIR) + "/dist/" + page)).split('\n');
+    QStringList section;
+    bool inside = false;
+    for (const QString &line : lines) {
+        if (line.startsWith(".SH ")) {
+            inside = line.mid(4).trimmed() == name;
+        } else if (inside) {
+            section << line;
+        }
+    }
+    return section;
+}
+
+// The headings of a section's tagged paragraphs: the line after each .TP or .TQ, without its
+// font request and roff escapes.
+QStringList manHeadings(const QStringList &section) {
+    QStringList headings;
+    for (qsizetype at = 0; at + 1 < section.size(); ++at) {
+        if (section[at] == ".TP" || section[at] == ".TQ") {
+            QString heading = section[at + 1];
+            heading.remove(QRegularExpression("^\\.[BI]R? "));
+            headings << heading.remove('\\').trimmed();
+        }
+    }
+    return headings;
+}
+
+// The part of a manual page from the heading with the given id up to the next heading.
+QString manualSection(const QString &page, const QString &id) {
+    const QString html = QString::fromUtf8(readFile(helpSourceDir + page));
+    const qsizetype start = html.indexOf("<h2 id=\"" + id + "\">");
+    if (start < 0) {
+        return QString();
+    }
+    const qsizetype end = html.indexOf("<h2", start + 1);
+    return html.mid(start, end < 0 ? -1 : end - start);
+}
+
+QStringList captures(const QString &text, const QString &pattern) {
+    QStringList found;
+    QRegularExpressionMatchIterator it = QRegularExpression(pattern).globalMatch(text);
+    while (it.hasNext()) {
+        const QString match = QTextDocumentFragment::fromHtml(it.next().captured(1)).toPlainText();
+        if (!found.contains(match)) {
+            found << match;
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 class tst_Manuals : public QObject {
@@ -77,14 +131,17 @@ private slots:
     void pagesNameTheirLanguageAndShowExistingPictures();
     void runDirectoryHoldsThePagesAsInTheSources_data();
     void runDirectoryHoldsThePagesAsInTheSources();
+    void manPageListsTheManualsKeys();
+    void manPageListsTheManualsFiles();
 };
 
 void tst_Manuals::everyServiceSentenceIsDocumented_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("catalogue");
     QTest::addColumn<bool>("translations");
+    // The English manual quotes the sentences as the English catalogue corrects them.
     QTest::newRow("English") << "index.html"
-                             << "lang_en" << false;
+                             << "lang_en" << true;
     QTest::newRow("Dutch") << "index_nl.html"
                            << "lang_nl" << true;
 }
@@ -148,6 +205,44 @@ void tst_Manuals::runDirectoryHoldsThePagesAsInTheSources() {
     const QByteArray source = readFile(helpSourceDir + name);
     QVERIFY(!source.isEmpty());
     QVERIFY2(readFile(helpRunDir + name) == source, qPrintable(helpRunDir + name));
+}
+
+void tst_Manuals::manPageListsTheManualsKeys() {
+    // The keys of the manual's key table (first column), in both manuals' order.
+    const QStringList manualKeys =
+        captures(manualSection("index.html", "keys"), "<tr><td><kbd>([^<]+)</kbd>");
+    QVERIFY2(manualKeys.contains("Ctrl+Shift+F"), qPrintable(manualKeys.join(' ')));
+    const QStringList dutchKeys =
+        captures(manualSection("index_nl.html", "keys"), "<tr><td><kbd>([^<]+)</kbd>");
+    QCOMPARE(dutchKeys.size(), manualKeys.size());
+    QCOMPARE(manHeadings(manSection("tarnivox.1", "KEYS")), manualKeys);
+}
+
+void tst_Manuals::manPageListsTheManualsFiles() {
+    const QStringList section = manSection("tarnivox.1", "FILES");
+    const QString manText = section.join(' ').remove('\\');
+    const QString manual = manualSection("index.html", "files");
+    QVERIFY(!manual.isEmpty());
+    const QStringList manualNames = captures(manual, "<code>([^<]+)</code>");
+    // Every file and folder the manual names is in the manual page, and the manual page
+    // names no file the manual leaves out.
+    QStringList missing;
+    for (const QString &name : manualNames) {
+        if (!manText.contains(name)) {
+            missing << name;
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable("the manual page lacks: " + missing.join(", ")));
+    QStringList extra;
+    for (QString heading : manHeadings(section)) {
+        heading.remove(QRegularExpression("^\\.\\./"));
+        if (!manualNames.contains(heading)) {
+            extra << heading;
+        }
+    }
+    QVERIFY2(extra.isEmpty(), qPrintable("the manual lacks: " + extra.join(", ")));
+    // The page no longer places settings.ini in the current folder alone.
+    QVERIFY(manText.contains("~/.config/tarnivox/"));
 }
 
 QTEST_MAIN(tst_Manuals)

@@ -116,6 +116,9 @@ private slots:
     void dutchKeepsPlaceholdersAndMnemonics();
     void compiledCataloguesTranslateEveryEntry_data();
     void compiledCataloguesTranslateEveryEntry();
+    void englishCatalogueCorrectsTheSourceTexts_data();
+    void englishCatalogueCorrectsTheSourceTexts();
+    void englishCatalogueLeavesNoKnownMistake();
 
 private:
     QTemporaryDir scratch;
@@ -204,6 +207,100 @@ void tst_Translations::compiledCataloguesTranslateEveryEntry() {
         }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+}
+
+void tst_Translations::englishCatalogueCorrectsTheSourceTexts_data() {
+    // The source texts stay as they are (they are the keys of both catalogues); what the user
+    // reads in English is the English catalogue's translation.
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("corrected");
+    QTest::newRow("language menu") << "MainWindow"
+                                   << "&Lanuage"
+                                   << "&Language";
+    QTest::newRow("automatic check entry") << "MainWindow"
+                                           << "&Autocheck for updates"
+                                           << "&Automatically check for updates";
+    QTest::newRow("automatic check tip")
+        << "MainWindow"
+        << "Check for searching automatically for new updates at the startup"
+        << "Check automatically for a new version at start-up";
+    QTest::newRow("auto-detect") << "MainWindow"
+                                 << "&Auto detect"
+                                 << "&Auto-detect";
+    QTest::newRow("update error title") << "MainWindow"
+                                        << "Update unknown error"
+                                        << "Unknown update error";
+    QTest::newRow("too few arguments") << "QTCalc"
+                                       << "To less arguments: %1 given, %2 expected in function %3"
+                                       << "Too few arguments: %1 given, %2 expected in function %3";
+    QTest::newRow("too many arguments")
+        << "QTCalc"
+        << "To many arguments: %1 given, %2 expected in function %3"
+        << "Too many arguments: %1 given, %2 expected in function %3";
+    QTest::newRow("recursion")
+        << "QTCalc"
+        << "A function may function may not (indirectly) call itself, %1 does"
+        << "A function may not (indirectly) call itself, %1 does";
+    QTest::newRow("settings load") << "QTCalc"
+                                   << "An unexpected occurred error while loading the settings!"
+                                   << "An unexpected error occurred while loading the settings!";
+    QTest::newRow("brackets")
+        << "QTCalc"
+        << "You didn't close all brackets, %1 brackets still need to be closed!"
+        << "Not all brackets are closed: %1 still open!";
+    QTest::newRow("root") << "QTCalc"
+                          << "Can't take root of %1"
+                          << "Can't take the root of %1";
+    QTest::newRow("modulo") << "QTCalc"
+                            << "Can't modulo by 0!"
+                            << "Can't take a remainder of division by 0!";
+    QTest::newRow("history title") << "calcHistoryDialog"
+                                   << "Calculations history"
+                                   << "Calculation history";
+}
+
+void tst_Translations::englishCatalogueCorrectsTheSourceTexts() {
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, corrected);
+    // The source text is still what the program asks for.
+    QVERIFY2(sourceTexts.count({context, source, QString()}) == 1, qPrintable(source));
+    const std::map<MessageKey, Message> english = readCatalogue(catalogue("lang_en"));
+    const auto entry = english.find({context, source, QString()});
+    QVERIFY(entry != english.end());
+    QCOMPARE(entry->second.translation, corrected);
+    // And the compiled catalogue that the programs load reads the same.
+    QTranslator translator;
+    QVERIFY(translator.load("lang_en", TARNIVOX_RUN_DIR));
+    QCOMPARE(translator.translate(context.toUtf8().constData(), source.toUtf8().constData()),
+             corrected);
+}
+
+void tst_Translations::englishCatalogueLeavesNoKnownMistake() {
+    // Every English text, the rich-text About page included, free of the mistakes of the
+    // source texts.
+    const QStringList mistakes = {"Lanuage",
+                                  "To less",
+                                  "To many",
+                                  "may function may",
+                                  "occurred error",
+                                  "Calculations history",
+                                  "Check for searching",
+                                  "brackets still need",
+                                  "take root",
+                                  "modulo by",
+                                  "by clicking",
+                                  "suggestions please"};
+    QStringList found;
+    for (const auto &[key, entry] : readCatalogue(catalogue("lang_en"))) {
+        for (const QString &mistake : mistakes) {
+            if (entry.translation.contains(mistake)) {
+                found << mistake + " in " + describe(key);
+            }
+        }
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(tst_Translations)

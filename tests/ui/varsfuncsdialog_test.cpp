@@ -82,6 +82,8 @@ private slots:
     void hiddenDialogCatchesUpWhenShown();
     void refusedRenameShowsTheKeptName();
     void tabTitlesFitInBothLanguages();
+    void tabFollowsTheReadingOrder_data();
+    void tabFollowsTheReadingOrder();
 
 private:
     // The result text of calculating expression, or the error sentence.
@@ -277,11 +279,12 @@ void tst_VarsFuncsDialog::reloadShowsAVariableAssignedByACalculation() {
     dialog->findChild<QTabWidget *>("varsFuncsTab")->setCurrentIndex(2);
     QCOMPARE(calculate("a=4"), QString("4"));
     dialog->reload();
-    // The new row joins at the bottom, the delete list in name order.
+    // The new rows (the variable and ans, the last result) join at the bottom, the delete
+    // list in name order.
     QCOMPARE(rowNames<varWidget>(page("scrollVariables")),
-             (QStringList{"e", "phi", "pi", "x", "y", "a"}));
+             (QStringList{"e", "phi", "pi", "x", "y", "a", "ans"}));
     QCOMPARE(itemTexts(dialog->findChild<QListWidget *>("varsList")),
-             (QStringList{"a", "e", "phi", "pi", "x", "y"}));
+             (QStringList{"a", "ans", "e", "phi", "pi", "x", "y"}));
     varWidget *row = rowsOf<varWidget>(page("scrollVariables")).last();
     QCOMPARE(row->findChild<numberBox *>("valueBox")->value(), 4.0);
 }
@@ -373,7 +376,8 @@ void tst_VarsFuncsDialog::calculationShowsAtOnceKeepingRowsScrollAndFocus() {
     QVERIFY(scrolled > 0);
     const QList<varWidget *> before = rowsOf<varWidget>(vars);
 
-    // A plain calculation, a changed value and two new variables (one above, one below).
+    // A plain calculation (its result the new row ans, above), a changed value and two new
+    // variables (one above, one below).
     QCOMPARE(calculate("1+1"), QString("2"));
     dialog->reload();
     QCOMPARE(calculate("v062=7"), QString("7"));
@@ -385,9 +389,10 @@ void tst_VarsFuncsDialog::calculationShowsAtOnceKeepingRowsScrollAndFocus() {
 
     // New rows join at the bottom; every other row is the one that was there.
     const QList<varWidget *> after = rowsOf<varWidget>(vars);
-    QCOMPARE(after.size(), before.size() + 2);
+    QCOMPARE(after.size(), before.size() + 3);
     QCOMPARE(after.mid(0, before.size()), before);
-    QCOMPARE(after.at(before.size())->name(), QString("a"));
+    QCOMPARE(after.at(before.size())->name(), QString("ans"));
+    QCOMPARE(after.at(before.size() + 1)->name(), QString("a"));
     QCOMPARE(after.last()->name(), QString("zz"));
     QCOMPARE(after.last()->findChild<numberBox *>("valueBox")->value(), 5.0);
     QCOMPARE(after.at(65)->findChild<numberBox *>("valueBox")->value(), 7.0);
@@ -419,14 +424,14 @@ void tst_VarsFuncsDialog::hiddenDialogCatchesUpWhenShown() {
 
     dialog->show();
     QCOMPARE(rowNames<varWidget>(page("scrollVariables")),
-             (QStringList{"e", "phi", "pi", "y", "h"}));
+             (QStringList{"e", "phi", "pi", "y", "ans", "h"}));
     QCOMPARE(rowsOf<varWidget>(page("scrollVariables"))
                  .at(3)
                  ->findChild<numberBox *>("valueBox")
                  ->value(),
              9.0);
     QCOMPARE(rowNames<funcWidget>(page("scrollFunctions")), (QStringList{"f", "g"}));
-    QCOMPARE(itemTexts(varsList), (QStringList{"e", "h", "phi", "pi", "y"}));
+    QCOMPARE(itemTexts(varsList), (QStringList{"ans", "e", "h", "phi", "pi", "y"}));
     QCOMPARE(itemTexts(dialog->findChild<QListWidget *>("funcsList")), (QStringList{"f", "g"}));
     // The selection of a name that stayed is kept.
     QCOMPARE(varsList->selectedItems().size(), 1);
@@ -513,6 +518,62 @@ void tst_VarsFuncsDialog::tabTitlesFitInBothLanguages() {
     QCoreApplication::removeTranslator(&dutch);
     QVERIFY(fits());
     QCOMPARE(dialog->width(), 400);
+}
+
+void tst_VarsFuncsDialog::tabFollowsTheReadingOrder_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("expected");
+    // The rows' editors (names and values, shown here as one group), the add button, Close.
+    QTest::newRow("variables") << 0 << QStringList{"nameEdit", "addButton", "buttonClose"};
+    QTest::newRow("functions") << 1 << QStringList{"nameEdit", "addButton", "buttonClose"};
+    QTest::newRow("delete") << 2 << QStringList{"varsList", "funcsList", "buttonClose"};
+}
+
+void tst_VarsFuncsDialog::tabFollowsTheReadingOrder() {
+    QFETCH(int, tab);
+    QFETCH(QStringList, expected);
+    auto *tabs = dialog->findChild<QTabWidget *>("varsFuncsTab");
+    tabs->setCurrentIndex(tab);
+    // A row added after the dialog was built still comes before Close.
+    if (tab < 2) {
+        auto *area =
+            dialog->findChild<QScrollArea *>(tab == 0 ? "scrollVariables" : "scrollFunctions");
+        QTest::mouseClick(area->widget()->findChild<QPushButton *>("addButton"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    dialog->activateWindow();
+    tabs->tabBar()->setFocus();
+    QTRY_VERIFY(tabs->tabBar()->hasFocus());
+
+    // Walk the whole chain once with Tab, noting each stop.
+    QStringList stops;
+    for (int step = 0; step < 200; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused != nullptr);
+        QVERIFY2(qobject_cast<QScrollArea *>(focused) == nullptr,
+                 qPrintable("a scroll area takes focus: " + focused->objectName()));
+        if (focused == tabs->tabBar()) {
+            break;
+        }
+        // Successive editors of the rows count once.
+        const QString name = focused->objectName();
+        if (stops.isEmpty() || stops.last() != name) {
+            stops.append(name);
+        }
+    }
+    // The row editors alternate between name and value; only the order of the groups matters.
+    QStringList groups;
+    for (const QString &stop : stops) {
+        const bool rowEditor = expected.first() == "nameEdit" && !expected.contains(stop);
+        const QString group = rowEditor ? QString("nameEdit") : stop;
+        if (groups.isEmpty() || groups.last() != group) {
+            groups.append(group);
+        }
+    }
+    // On the delete tab the two delete buttons are disabled until a name is selected, so
+    // they are no Tab stop yet.
+    QVERIFY2(groups == expected, qPrintable(stops.join(" ")));
 }
 
 QTEST_MAIN(tst_VarsFuncsDialog)
