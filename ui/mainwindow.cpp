@@ -319,7 +319,7 @@ void MainWindow::showResults(bool shown) {
 
 void MainWindow::copyLastResult() {
     if (!lastResult.isEmpty()) {
-        QGuiApplication::clipboard()->setText(resultsList::plain(lastResult));
+        QGuiApplication::clipboard()->setText(plainCopy::withoutGroupMarks(lastResult));
     }
 }
 

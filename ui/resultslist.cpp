@@ -1,5 +1,7 @@
 #include "ui/resultslist.h"
 
+#include "ui/plaincopy.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -18,11 +20,6 @@ constexpr int resultRole = Qt::UserRole + 1;
 constexpr qsizetype shownCharacters = 300;
 
 } // namespace
-
-QString resultsList::plain(const QString &result) {
-    // Digit groups are shown apart by thin spaces; a result taken from a row has none.
-    return QString(result).remove(QChar(0x2009));
-}
 
 resultsList::resultsList(QWidget *parent) : QListWidget(parent) {
     // One row height for all rows: adding a row to a long list measures nothing else.
@@ -96,7 +93,7 @@ void resultsList::contextMenuEvent(QContextMenuEvent *event) {
         return;
     }
     const QString expression = row->data(expressionRole).toString();
-    const QString result = plain(row->data(resultRole).toString());
+    const QString result = plainCopy::withoutGroupMarks(row->data(resultRole).toString());
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("resultsMenu"));
     QAction *useResult = menu.addAction(tr("Use the &result"));
@@ -121,5 +118,5 @@ void resultsList::contextMenuEvent(QContextMenuEvent *event) {
 }
 
 void resultsList::rowActivated(QListWidgetItem *item) {
-    emit useText(plain(item->data(resultRole).toString()));
+    emit useText(plainCopy::withoutGroupMarks(item->data(resultRole).toString()));
 }

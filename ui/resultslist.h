@@ -25,8 +25,6 @@ public:
     // The expression and the result of row (empty for a row that does not exist).
     QString expressionAt(int row) const;
     QString resultAt(int row) const;
-    // result as the input line and the clipboard take it: without grouping marks.
-    static QString plain(const QString &result);
 
 signals:
     // The user asked to put text (a row's result or expression) into the input line.
