@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <exception>
 #include <new>
 #include <stdexcept>
@@ -54,11 +53,12 @@ real calculator::operandValue(const token &operand) const {
             return parseNumber(operand.text);
         case tokenName: {
             const bool negative = !operand.text.empty() && operand.text[0] == '-';
-            const std::string name = negative ? operand.text.substr(1) : operand.text;
-            const auto found = variables.find(name);
+            const auto found =
+                negative ? variables.find(operand.text.substr(1)) : variables.find(operand.text);
             if (found == variables.end()) {
                 // The name as it is defined, without the minus typed before it.
-                throw calcError(errorId::unknownVariable, name);
+                throw calcError(errorId::unknownVariable,
+                                negative ? operand.text.substr(1) : operand.text);
             }
             return negative ? -found->second : found->second;
         }
@@ -91,7 +91,9 @@ public:
           blanksListed(!skipBlanks) {
         const index size = index(tokens.size());
         index following = size;
-        std::vector<index> closes;
+        // The ")" entries still waiting for their "(", innermost first: each links to the one
+        // before it through its match field, which a ")" does not otherwise use.
+        index waitingClose = none;
         for (index k = size; k-- > 0;) {
             const token &t = tokens[k];
             item &entry = items[k];
@@ -102,14 +104,22 @@ public:
             if (!(skipBlanks && t.type == tokenSpace)) {
                 following = k;
             }
+            steps |= stepsFor(entry.type, entry.symbol);
             // Brackets pair from the right here: a ")" waits for the "(" that matches it.
-            percentSigns = percentSigns || t.type == tokenPercent;
             if (t.type == tokenClose) {
-                closes.push_back(k);
-            } else if (t.type == tokenOpen && !closes.empty()) {
-                entry.match = closes.back();
-                closes.pop_back();
+                entry.match = waitingClose;
+                waitingClose = k;
+            } else if (t.type == tokenOpen && waitingClose != none) {
+                entry.match = waitingClose;
+                waitingClose = items[waitingClose].match;
+                items[entry.match].match = none;
             }
+        }
+        // A ")" that no "(" opened matches nothing either.
+        while (waitingClose != none) {
+            const index k = waitingClose;
+            waitingClose = items[k].match;
+            items[k].match = none;
         }
         first = following;
     }
@@ -127,19 +137,34 @@ public:
             if (blanksListed) {
                 from = unlinkBlanks(from, to);
             }
-            if (!bracketsDone) {
+            // A step with nothing to reduce anywhere in the list is passed over.
+            if (!bracketsDone && (steps & stepBrackets)) {
                 brackets(from, to, nullptr);
             }
-            functions(from, to, true, nullptr);
-            if (percentSigns) {
+            if (steps & stepFunctions) {
+                functions(from, to, true, nullptr);
+            }
+            if (steps & stepPercents) {
                 percents(from, to, nullptr);
             }
-            powers(from, to, nullptr);
-            products(from, to, nullptr);
-            sums(from, to, nullptr);
-            comparisons(from, to, nullptr);
-            bitwise(from, to, nullptr);
-            assignments(from, to, nullptr);
+            if (steps & stepPowers) {
+                powers(from, to, nullptr);
+            }
+            if (steps & stepProducts) {
+                products(from, to, nullptr);
+            }
+            if (steps & stepSums) {
+                sums(from, to, nullptr);
+            }
+            if (steps & stepComparisons) {
+                comparisons(from, to, nullptr);
+            }
+            if (steps & stepBitwise) {
+                bitwise(from, to, nullptr);
+            }
+            if (steps & stepAssignments) {
+                assignments(from, to, nullptr);
+            }
 
             if (from == to) {
                 throw unknownErrorOccurred();
@@ -203,7 +228,7 @@ public:
             if (cursor) {
                 *cursor = k;
             }
-            const bool negated = tokens[k].text == "-(";
+            const bool negated = tokens[k].text.size() == 2; // "-(" rather than "("
             const real value = evaluate(open.next, open.match, false);
             reduce(k, negated ? -value : value, items[open.match].next);
             found = true;
@@ -229,7 +254,11 @@ public:
 
             const std::string &text = tokens[k].text;
             const bool negative = !text.empty() && text[0] == '-';
-            const std::string name = negative ? text.substr(1) : text;
+            std::string withoutMinus;
+            if (negative) {
+                withoutMinus = text.substr(1);
+            }
+            const std::string &name = negative ? withoutMinus : text;
 
             // The function is looked up before any argument is evaluated.
             mathFunction *function = getFunction(name);
@@ -291,7 +320,7 @@ public:
 
     // L "^" R  ->  L to the power R;  L "~" R  ->  the R-th root of L.
     bool powers(index from, index to, index *cursor) {
-        return operators(from, to, cursor, "^~", [](char symbol, real left, real right, bool) {
+        return operators(from, to, cursor, '^', '~', [](char symbol, real left, real right, bool) {
             const bool root = symbol == '~';
             if (right != std::floor(right)) {
                 throw calcError(root ? errorId::nonIntegerRoot : errorId::nonIntegerPower, right);
@@ -354,7 +383,7 @@ public:
 
     // L "+" R, L "-" R  ->  value; a percentage R is taken of L: 200+10% is 220.
     bool sums(index from, index to, index *cursor) {
-        return operators(from, to, cursor, "+-",
+        return operators(from, to, cursor, '+', '-',
                          [](char symbol, real left, real right, bool percentage) {
                              const real change = percentage ? left * right : right;
                              return symbol == '+' ? left + change : left - change;
@@ -363,7 +392,7 @@ public:
 
     // L ">" R, L "<" R  ->  1 or 0
     bool comparisons(index from, index to, index *cursor) {
-        return operators(from, to, cursor, "<>", [](char symbol, real left, real right, bool) {
+        return operators(from, to, cursor, '<', '>', [](char symbol, real left, real right, bool) {
             const bool holds = symbol == '>' ? left > right : left < right;
             return holds ? real(1) : real(0);
         });
@@ -371,7 +400,7 @@ public:
 
     // L "|" R, L "&" R  ->  bitwise or / and of the operands as signed 32-bit integers
     bool bitwise(index from, index to, index *cursor) {
-        return operators(from, to, cursor, "|&", [](char symbol, real left, real right, bool) {
+        return operators(from, to, cursor, '|', '&', [](char symbol, real left, real right, bool) {
             const std::int32_t a = toInt32(left);
             const std::int32_t b = toInt32(right);
             return real(symbol == '|' ? (a | b) : (a & b));
@@ -416,6 +445,57 @@ private:
         bool percentage = false; // a value the percent step made, not yet combined
     };
 
+    // The steps of evaluate(), one bit each.
+    enum : unsigned {
+        stepBrackets = 1u << 0,
+        stepFunctions = 1u << 1,
+        stepPercents = 1u << 2,
+        stepPowers = 1u << 3,
+        stepProducts = 1u << 4,
+        stepSums = 1u << 5,
+        stepComparisons = 1u << 6,
+        stepBitwise = 1u << 7,
+        stepAssignments = 1u << 8
+    };
+
+    // The step that reduces a token of this kind and one-character text, or none; a step
+    // reduces only tokens it finds in the list, so without them it has nothing to do.
+    static unsigned stepsFor(int type, char symbol) {
+        switch (type) {
+        case tokenOpen:
+            return stepBrackets;
+        case tokenFunction:
+            return stepFunctions;
+        case tokenPercent:
+            return stepPercents;
+        case tokenAssign:
+            return stepAssignments;
+        case tokenOperator:
+            switch (symbol) {
+            case '^':
+            case '~':
+                return stepPowers;
+            case '*':
+            case '/':
+            case '%':
+                return stepProducts;
+            case '+':
+            case '-':
+                return stepSums;
+            case '<':
+            case '>':
+                return stepComparisons;
+            case '|':
+            case '&':
+                return stepBitwise;
+            default:
+                return 0;
+            }
+        default:
+            return 0;
+        }
+    }
+
     static std::size_t checkedSize(std::size_t size) {
         if (size >= std::size_t(none)) {
             throw std::length_error("too many tokens");
@@ -455,16 +535,16 @@ private:
         return next;
     }
 
-    // One pass of an operator step whose operators read L, then R: combine(symbol, L, R,
-    // whether R is a percentage) gives the value that replaces the three entries, or throws.
+    // One pass of an operator step whose operators, first and second, read L, then R:
+    // combine(symbol, L, R, whether R is a percentage) gives the value that replaces the three
+    // entries, or throws.
     template <typename Combine>
-    bool operators(index from, index to, index *cursor, const char *symbols, Combine combine) {
+    bool operators(index from, index to, index *cursor, char first, char second, Combine combine) {
         bool found = false;
         index previous = none;
         for (index k = from; k != to;) {
             const item &op = items[k];
-            if (op.type != tokenOperator || op.symbol == '\0' ||
-                std::strchr(symbols, op.symbol) == nullptr) {
+            if (op.type != tokenOperator || (op.symbol != first && op.symbol != second)) {
                 previous = k;
                 k = op.next;
                 continue;
@@ -504,8 +584,8 @@ private:
     std::vector<item> items;
     // Whether blank tokens are entries of the list.
     bool blanksListed;
-    // Whether the list holds a percent sign: without one the percent step is passed over.
-    bool percentSigns = false;
+    // The steps that find something to reduce in the list (stepsFor its tokens).
+    unsigned steps = 0;
     index first = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -48,6 +50,11 @@ bool isDigitChar(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Powers of ten that a double holds exactly.
+constexpr real exactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // Plain decimal or scientific form: an optional "-", digits with at most one "." and at least
 // one digit, then optionally "e" or "E", an optional sign and at least one digit. Such a text
 // is read correctly rounded (the nearest double), without the process locale; true then.
@@ -57,20 +64,43 @@ bool readPlainDecimal(const std::string &text, real &value) {
     const char *const begin = text.data();
     const char *const end = begin + text.size();
     const char *p = begin;
-    if (p != end && *p == '-') {
+    const bool negative = p != end && *p == '-';
+    if (negative) {
         ++p;
     }
+    // The digits read as one whole number, while it stays at most 2^53, and how many of them
+    // follow the point.
+    constexpr std::uint64_t exactLimit = std::uint64_t(1) << 53;
+    std::uint64_t whole = 0;
+    bool exact = true;
+    std::size_t fractionDigits = 0;
+    auto take = [&](char c) {
+        if (exact) {
+            whole = whole * 10 + std::uint64_t(c - '0');
+            exact = whole <= exactLimit;
+        }
+    };
     std::size_t digits = 0;
     for (; p != end && isDigitChar(*p); ++p) {
+        take(*p);
         ++digits;
     }
     if (p != end && *p == '.') {
         for (++p; p != end && isDigitChar(*p); ++p) {
+            take(*p);
             ++digits;
+            ++fractionDigits;
         }
     }
     if (digits == 0) {
         return false;
+    }
+    if (p == end && exact && fractionDigits < std::size(exactPowersOfTen)) {
+        // Both the whole number and the power of ten are exact doubles, so the one division
+        // rounds correctly: the double from_chars gives, without its general scan.
+        const real magnitude = real(whole) / exactPowersOfTen[fractionDigits];
+        value = negative ? -magnitude : magnitude;
+        return true;
     }
     if (p != end && (*p == 'e' || *p == 'E')) {
         ++p;
@@ -97,40 +127,47 @@ bool readPlainDecimal(const std::string &text, real &value) {
     return true;
 }
 
-std::string lowerCase(std::string text) {
-    for (char &c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = char(c - 'A' + 'a');
+// Whether text is word (written in lower case) but for the case of its ASCII letters.
+bool equalsIgnoringCase(std::string_view text, std::string_view word) {
+    if (text.size() != word.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if ((c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) != word[i]) {
+            return false;
         }
     }
-    return text;
+    return true;
 }
 
 } // namespace
 
 real parseNumber(const std::string &text) {
     const std::size_t s = startsWithMinus(text) ? 1 : 0;
-    const std::string lower = lowerCase(text);
+    const std::string_view rest = std::string_view(text).substr(s);
 
     // The texts the automatic format writes for infinities and NaN.
-    const std::string rest = lower.substr(s);
-    if (rest == "inf" || rest == "infinity") {
+    if (equalsIgnoringCase(rest, "inf") || equalsIgnoringCase(rest, "infinity")) {
         return s ? -std::numeric_limits<real>::infinity() : std::numeric_limits<real>::infinity();
     }
-    if (rest == "nan") {
+    if (equalsIgnoringCase(rest, "nan")) {
         return std::copysign(std::numeric_limits<real>::quiet_NaN(), s ? -1.0 : 1.0);
     }
 
-    // "0X" is a hexadecimal prefix exactly like "0x", "0B" a binary one like "0b".
-    if (lower.find("0x") == s) {
-        return parseHexadecimal(text);
-    }
-    if (lower.find("0b") == s) {
-        return parseBinary(text);
-    }
-    const std::size_t firstZero = text.find('0');
-    if (firstZero == s && (firstZero + 1 >= text.size() || text[firstZero + 1] != '.')) {
-        return parseOctal(text);
+    // "0X" is a hexadecimal prefix exactly like "0x", "0B" a binary one like "0b"; a "0"
+    // first not followed by "." makes an octal number.
+    if (!rest.empty() && rest[0] == '0') {
+        const char second = rest.size() > 1 ? rest[1] : '\0';
+        if (second == 'x' || second == 'X') {
+            return parseHexadecimal(text);
+        }
+        if (second == 'b' || second == 'B') {
+            return parseBinary(text);
+        }
+        if (second != '.') {
+            return parseOctal(text);
+        }
     }
     return parseDecimal(text);
 }

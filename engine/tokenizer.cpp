@@ -240,16 +240,20 @@ void calculator::tokenize() {
         tokens.emplace_back();
         token &added = tokens.back();
         added.type = type;
-        added.text.swap(tokenText);
+        added.text = std::move(tokenText);
         if (type != tokenSpace) {
             lastNonBlank = type;
         }
+    };
+    auto startPending = [&](char c) {
+        pending.clear();
+        pending.push_back(c);
     };
     auto pushChar = [&](int type, char c) {
         tokens.emplace_back();
         token &added = tokens.back();
         added.type = type;
-        added.text.assign(1, c);
+        added.text.push_back(c);
         if (type != tokenSpace) {
             lastNonBlank = type;
         }
@@ -264,7 +268,6 @@ void calculator::tokenize() {
                 continue;
             }
             push(tokenName, std::move(pending));
-            pending.clear();
             state = stateNone;
         }
 
@@ -280,7 +283,6 @@ void calculator::tokenize() {
                 continue;
             }
             push(tokenLiteral, std::move(pending));
-            pending.clear();
             state = stateNone;
         }
 
@@ -298,10 +300,10 @@ void calculator::tokenize() {
             if (next >= length) {
                 pushChar(tokenOperator, '-');
             } else if (isLiteralStart(text[next])) {
-                pending = "-";
+                startPending('-');
                 state = stateLiteral;
             } else if (isNameStart(text[next])) {
-                pending = "-";
+                startPending('-');
                 state = stateName;
             } else if (text[next] == '(') {
                 push(tokenOpen, std::string("-("));
@@ -316,10 +318,10 @@ void calculator::tokenize() {
         } else if (isOperatorChar(c)) {
             pushChar(tokenOperator, c);
         } else if (isLiteralStart(c)) {
-            pending = std::string(1, c);
+            startPending(c);
             state = stateLiteral;
         } else if (isNameStart(c)) {
-            pending = std::string(1, c);
+            startPending(c);
             state = stateName;
         } else if (c == '(') {
             pushChar(tokenOpen, c);

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -91,6 +96,65 @@ TEST(literals, kindSpecificConversionsSkipForeignCharacters) {
     EXPECT_EQ(calc::parseDecimal(""), 0);
 }
 
+// Every plain decimal text reads as the nearest double, the one std::from_chars gives, with the
+// sign of a zero kept: short texts and long ones, whole numbers on both sides of 2^53, up to
+// and beyond 22 digits after the point, and texts of random digits with the point anywhere.
+TEST(literals, decimalTextsReadAsTheNearestDouble) {
+    std::vector<std::string> texts = {
+        "0",
+        "-0",
+        "-0.0",
+        "0.000",
+        "5.",
+        ".5",
+        "9007199254740992",
+        "9007199254740993",
+        "9007199254740995",
+        "-9007199254740993",
+        "90071992547409930",
+        "0.9007199254740993",
+        "900719925474099.3",
+        "0.0000000000000000000001",
+        "0.00000000000000000000001",
+        "1.0000000000000000000001",
+        "4503599627370496.5",
+        "4503599627370497.5",
+        "123456789.123456789",
+        "18446744073709551615",
+        "18446744073709551616.5",
+        "99999999999999999999999",
+    };
+    std::mt19937_64 random(20261216);
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + int(random() % 24);
+        std::string text = random() % 4 == 0 ? "-" : "";
+        const int point = int(random() % std::uint64_t(digits + 2)) - 1; // -1: none
+        for (int d = 0; d < digits; ++d) {
+            if (d == point) {
+                text += '.';
+            }
+            text += char('0' + random() % 10);
+        }
+        if (point == digits) {
+            text += '.';
+        }
+        texts.push_back(text);
+    }
+    for (const std::string &text : texts) {
+        double expected = 0;
+        const auto read = std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_EQ(read.ptr, text.data() + text.size()) << text;
+        const calc::real value = calc::parseDecimal(text);
+        if (value != expected || std::signbit(value) != std::signbit(expected)) {
+            ADD_FAILURE() << text << " reads as " << value << ", not " << expected;
+        }
+        // Without a leading zero (an octal number) parseNumber reads it the same way.
+        if (text[text[0] == '-' ? 1 : 0] != '0') {
+            EXPECT_EQ(calc::parseNumber(text), expected) << text;
+        }
+    }
+}
+
 // What the automatic format writes for infinities and NaN reads back as the same value.
 TEST(literals, nonFiniteTextsRoundTrip) {
     const calc::real infinity = std::numeric_limits<calc::real>::infinity();
@@ -108,6 +172,10 @@ TEST(literals, nonFiniteTextsRoundTrip) {
     }
     EXPECT_EQ(calc::parseNumber("INF"), infinity);
     EXPECT_EQ(calc::parseNumber("-infinity"), -infinity);
+    EXPECT_EQ(calc::parseNumber("-Inf"), -infinity);
+    EXPECT_TRUE(std::isnan(calc::parseNumber("NaN")));
+    EXPECT_TRUE(std::signbit(calc::parseNumber("-nan")));
+    EXPECT_EQ(calc::parseNumber("infinit"), 0); // no infinity, no digits
 }
 
 } // namespace
