@@ -174,8 +174,9 @@ QStringList tst_WindowUse::resultRows() {
 QDialog *tst_WindowUse::openVarsFuncs() {
     action("actionVariables_and_functions")->trigger();
     auto *dialog = window->findChild<QDialog *>(QStringLiteral("varsFuncsDialog"));
-    if (dialog != nullptr) {
-        QTest::qWaitForWindowExposed(dialog);
+    // A dialog that is not shown is no dialog to use.
+    if (dialog != nullptr && !QTest::qWaitForWindowExposed(dialog)) {
+        return nullptr;
     }
     return dialog;
 }
