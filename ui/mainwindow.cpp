@@ -4,7 +4,6 @@
 #include "desktop/languageswitch.h"
 #include "ui/calculationflow.h"
 #include "ui/dialogabout.h"
-#include "ui/languagemenu.h"
 #include "ui/mainwindowform.h"
 #include "ui/plaincopy.h"
 #include "ui/resultspanel.h"
@@ -35,7 +34,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fil
     completeForm(ui, this);
     prompt = new updatePrompt(&updater, ui->actionCheck_for_updates,
                               ui->actionAutocheck_for_updates, this);
-    languages = new languageMenu(ui->actionEnglish, ui->actionDutch, dataFolder);
+    languages = new languageSwitch(ui->actionEnglish, ui->actionDutch, dataFolder);
     auto *place = new windowPlace(this);
     auto *results = new resultsPanel(this, ui->verticalLayout, ui->actionShow_results);
     flow = new calculationFlow(this, ui->calcInput, ui->buttonOk, ui->actionCopy_result, &history,

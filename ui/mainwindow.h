@@ -18,7 +18,7 @@ class QEvent;
 class QShowEvent;
 class calculationFlow;
 class dialogAbout;
-class languageMenu;
+class languageSwitch;
 class varsFuncsDialog;
 struct language;
 
@@ -139,7 +139,7 @@ private:
     calcHistoryDialog history;
     QString dataFolder; // the catalogues and help/
     fileLocations userFiles;
-    languageMenu *languages = nullptr;
+    languageSwitch *languages = nullptr;
     windowSettings *settingsIni = nullptr; // settings.ini
     calculationFlow *flow = nullptr;
     // Whether the error line shows the service's sentence, which a language switch renders

@@ -5,7 +5,6 @@
 #include "desktop/languageswitch.h"
 #include "service/qtcalc.h"
 #include "ui/historydialog.h"
-#include "ui/languagemenu.h"
 #include "ui/mainwindowform.h"
 #include "ui/resultspanel.h"
 #include "ui/updateprompt.h"

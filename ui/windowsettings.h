@@ -9,7 +9,7 @@ class QMainWindow;
 class QTCalc;
 class calcHistoryDialog;
 class delayedSave;
-class languageMenu;
+class languageSwitch;
 class resultsPanel;
 class updatePrompt;
 class windowPlace;
@@ -33,7 +33,7 @@ public:
         QTCalc *service;
         calcHistoryDialog *history;
         updatePrompt *prompt;
-        languageMenu *languages;
+        languageSwitch *languages;
         resultsPanel *results;
         windowPlace *place;
     };
