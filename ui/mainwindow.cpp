@@ -55,6 +55,8 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fil
     connect(ui->actionExit, &QAction::triggered, this, &QWidget::close);
     // A copied result carries no grouping marks.
     new plainCopy(ui->calcInput);
+    // Screen readers hear an error sentence with the focused input line.
+    ui->errorMessage->setDescribed(ui->calcInput);
     connect(ui->buttonOk, &QPushButton::clicked, this, &MainWindow::calculate);
     connect(ui->actionPrevious_calculation, &QAction::triggered, this,
             &MainWindow::previousExpression);
@@ -124,10 +126,6 @@ void MainWindow::calculated(const QString &msg, const bool &errorOccurred) {
 void MainWindow::displayErrorMessage(const QString &msg) {
     errorFromService = false;
     ui->errorMessage->fadeIn(msg);
-    // The error line never takes focus, and screen readers are not told of its changes; the
-    // focused input line carries the sentence as its description while it is shown, which
-    // they read out.
-    ui->calcInput->setAccessibleDescription(msg);
 }
 
 void MainWindow::errorMessageTimerEnded() {
@@ -136,8 +134,6 @@ void MainWindow::errorMessageTimerEnded() {
 
 void MainWindow::closeErrorMessage() {
     ui->errorMessage->fadeOut();
-    // The input line is described by its tool tip again.
-    ui->calcInput->setAccessibleDescription(QString());
 }
 
 void MainWindow::errorMessageCloseTimerEnded() {
@@ -209,9 +205,6 @@ void MainWindow::changeEvent(QEvent *event) {
         const QString sentence = calcService.lastErrorSentence();
         if (errorFromService && !ui->errorMessage->text().isEmpty() && !sentence.isEmpty()) {
             ui->errorMessage->setSentence(sentence);
-            if (ui->errorMessage->isEnabled()) {
-                ui->calcInput->setAccessibleDescription(sentence);
-            }
         }
     } else if (event->type() == QEvent::PaletteChange) {
         ui->errorMessage->backgroundChanged();
