@@ -548,6 +548,8 @@ void tst_WindowUse::errorSelectsWhatItPointsAt_data() {
     QTest::newRow("unknown variable, not inside a longer name") << "sp2+sp" << 4 << "sp";
     QTest::newRow("negated unknown variable") << "3*-rate" << 3 << "rate";
     QTest::newRow("unknown function") << "2*foo(3)" << 2 << "foo";
+    QTest::newRow("malformed number") << "2*1.2.3" << 2 << "1.2.3";
+    QTest::newRow("malformed hexadecimal number") << "1/0x" << 2 << "0x";
     QTest::newRow("no place: division by zero") << "4/0" << -1 << "";
 }
 
