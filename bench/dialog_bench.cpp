@@ -4,15 +4,13 @@
 // Each case is timed from the Return key press until every event the calculation posted
 // (layout, painting) has been handled.
 // Prints the median of each case and its ratio to the baseline of the same run.
-#include "service/qtcalc.h"
+#include "bench/windowfixture.h"
 #include "ui/mainwindow.h"
 #include "ui/varwidget.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -23,25 +21,15 @@
 #include <functional>
 #include <vector>
 
+using windowFixture::functionCount;
+using windowFixture::median;
+using windowFixture::settle;
+using windowFixture::variableCount;
+
 namespace {
 
-constexpr int variableCount = 1000;
-constexpr int functionCount = 100;
 constexpr int inputLimit = 32767;
 constexpr int runs = 15;
-
-// Handles everything the last action posted, painting included.
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
-double median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // "0+1+1+...", the longest expression the input line takes.
 QString longExpression() {
@@ -65,38 +53,13 @@ int main(int argc, char **argv) {
     }
     QApplication app(argc, argv);
     QTemporaryDir directory;
-    if (!directory.isValid() || !QDir::setCurrent(directory.path())) {
+    if (!windowFixture::prepareFolder(directory)) {
         return 1;
     }
-    {
-        QFile settings(QStringLiteral("settings.ini"));
-        if (!settings.open(QIODevice::WriteOnly)) {
-            return 1;
-        }
-        settings.write("[main]\nautoCheckForUpdates=false\n\n");
-    }
-    {
-        // The state the window loads at start-up.
-        QTCalc service(outputAuto, angleRadians);
-        for (int i = 0; i < variableCount; ++i) {
-            service.setVar(QStringLiteral("v%1").arg(i), i / 7.0);
-        }
-        for (int i = 0; i < functionCount; ++i) {
-            service.setFunc(QStringLiteral("f%1").arg(i), QStringLiteral("ARG0*%1+ARG1").arg(i));
-        }
-        if (!service.saveStateTo(QDir::current().filePath(QStringLiteral("calcsettings")))) {
-            return 1;
-        }
-    }
-
     MainWindow window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        return 1;
-    }
-    auto *input = window.findChild<QLineEdit *>(QStringLiteral("calcInput"));
-    auto *showDialog = window.findChild<QPushButton *>(QStringLiteral("showVarsFuncs"));
-    if (input == nullptr || showDialog == nullptr) {
+    QLineEdit *input = nullptr;
+    QPushButton *showDialog = nullptr;
+    if (!windowFixture::show(window, &input, &showDialog)) {
         return 1;
     }
 
@@ -198,7 +161,7 @@ int main(int argc, char **argv) {
     for (int run = 0; run < 5; ++run) {
         dialog->hide();
         window.activateWindow();
-        QTest::qWaitForWindowActive(&window);
+        static_cast<void>(QTest::qWaitForWindowActive(&window));
         input->setText(QStringLiteral("r%1=%1").arg(run));
         QTest::keyClick(input, Qt::Key_Return);
         settle();

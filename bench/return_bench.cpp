@@ -5,15 +5,13 @@
 // and the ratio to the baseline; "painted" also counts what the calculation posted (the list's
 // layout, painting). Started with "--check", it also exits 1 when a key press is not painted
 // within one frame (16 ms), so a slow Return shows as a failure.
-#include "service/qtcalc.h"
+#include "bench/windowfixture.h"
 #include "ui/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -26,26 +24,16 @@
 #include <functional>
 #include <vector>
 
+using windowFixture::functionCount;
+using windowFixture::median;
+using windowFixture::settle;
+using windowFixture::variableCount;
+
 namespace {
 
-constexpr int variableCount = 1000;
-constexpr int functionCount = 100;
 constexpr int resultRows = 10000;
 constexpr int runs = 31;
 constexpr double frame = 16.0;
-
-// Handles everything the last action posted, painting included.
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
-double median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 } // namespace
 
@@ -56,42 +44,18 @@ int main(int argc, char **argv) {
     }
     QApplication app(argc, argv);
     QTemporaryDir directory;
-    if (!directory.isValid() || !QDir::setCurrent(directory.path())) {
+    if (!windowFixture::prepareFolder(directory)) {
         return 1;
     }
-    {
-        QFile settings(QStringLiteral("settings.ini"));
-        if (!settings.open(QIODevice::WriteOnly)) {
-            return 1;
-        }
-        settings.write("[main]\nautoCheckForUpdates=false\n\n");
-    }
-    {
-        QTCalc service(outputAuto, angleRadians);
-        for (int i = 0; i < variableCount; ++i) {
-            service.setVar(QStringLiteral("v%1").arg(i), i / 7.0);
-        }
-        for (int i = 0; i < functionCount; ++i) {
-            service.setFunc(QStringLiteral("f%1").arg(i), QStringLiteral("ARG0*%1+ARG1").arg(i));
-        }
-        if (!service.saveStateTo(QDir::current().filePath(QStringLiteral("calcsettings")))) {
-            return 1;
-        }
-    }
-
     MainWindow window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        return 1;
-    }
-    auto *input = window.findChild<QLineEdit *>(QStringLiteral("calcInput"));
-    auto *showDialog = window.findChild<QPushButton *>(QStringLiteral("showVarsFuncs"));
-    if (input == nullptr || showDialog == nullptr) {
+    QLineEdit *input = nullptr;
+    QPushButton *showDialog = nullptr;
+    if (!windowFixture::show(window, &input, &showDialog)) {
         return 1;
     }
     auto focusInput = [&] {
         window.activateWindow();
-        QTest::qWaitForWindowActive(&window);
+        static_cast<void>(QTest::qWaitForWindowActive(&window));
         input->setFocus();
     };
 

@@ -13,8 +13,9 @@ QTranslator *qtTranslatorOf(const QTranslator *translator) {
     return translator->findChild<QTranslator *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-} // namespace
-
+// Makes chosen the application's language: its translator (created and loaded the first time,
+// kept in chosenTranslator) and that of Qt's catalogue are installed, otherTranslator and its
+// Qt catalogue removed.
 void switchLanguage(const language &chosen, QTranslator *&chosenTranslator,
                     QTranslator *otherTranslator, const QString &catalogueDir) {
     if (chosenTranslator == nullptr) {
@@ -42,10 +43,35 @@ void switchLanguage(const language &chosen, QTranslator *&chosenTranslator,
     }
 }
 
+// Shows the entry of the active language in bold and the other entry in normal weight.
 void markActiveLanguage(QAction *chosenEntry, QAction *otherEntry) {
     QFont font = chosenEntry->font();
     font.setWeight(QFont::Bold);
     chosenEntry->setFont(font);
     font.setWeight(QFont::Normal);
     otherEntry->setFont(font);
+}
+
+} // namespace
+
+languageSwitch::languageSwitch(QAction *englishEntry, QAction *dutchEntry,
+                               const QString &catalogueDir)
+    : englishEntry(englishEntry), dutchEntry(dutchEntry), catalogueDir(catalogueDir) {}
+
+languageSwitch::~languageSwitch() {
+    // A translator removes itself from the application when it is deleted.
+    delete englishTexts;
+    delete dutchTexts;
+}
+
+void languageSwitch::choose(const language &chosen) {
+    const bool isDutch = &chosen == &dutch;
+    QAction *entry = isDutch ? dutchEntry : englishEntry;
+    entry->setChecked(true);
+    markActiveLanguage(entry, isDutch ? englishEntry : dutchEntry);
+    if (isDutch) {
+        switchLanguage(chosen, dutchTexts, englishTexts, catalogueDir);
+    } else {
+        switchLanguage(chosen, englishTexts, dutchTexts, catalogueDir);
+    }
 }

@@ -21,13 +21,27 @@ struct language {
 inline constexpr language english{"lang_en", "en", nullptr};
 inline constexpr language dutch{"lang_nl", "nl", "qtbase_nl"};
 
-// Makes chosen the application's language. Its translator is created and loaded from
-// catalogueDir the first time and kept in chosenTranslator, together with a translator for
-// Qt's own catalogue (owned by it); both are installed and otherTranslator with its Qt
-// catalogue, if any, removed, which makes every window re-text itself. A catalogue that is
-// missing or unreadable leaves an empty translator: the English source texts stay, without a
-// message.
-void switchLanguage(const language &chosen, QTranslator *&chosenTranslator,
-                    QTranslator *otherTranslator, const QString &catalogueDir);
-// Shows the entry of the active language in bold and the other entry in normal weight.
-void markActiveLanguage(QAction *chosenEntry, QAction *otherEntry);
+// The two entries of the Language menu and the translators behind them: choosing a language
+// checks its entry, shows it bold and the other in normal weight, and installs its catalogue in
+// place of the other's, which makes every window re-text itself (changeEvent). A language's
+// translator is created and loaded from the catalogue folder the first time, together with a
+// translator for Qt's own catalogue. A catalogue that is missing or unreadable leaves an empty
+// translator: the English source texts stay, without a message.
+class languageSwitch {
+public:
+    languageSwitch(QAction *englishEntry, QAction *dutchEntry, const QString &catalogueDir);
+    // Removes and deletes the translators; every window re-texts itself once more, so the
+    // windows must still be whole.
+    ~languageSwitch();
+    languageSwitch(const languageSwitch &) = delete;
+    languageSwitch &operator=(const languageSwitch &) = delete;
+
+    void choose(const language &chosen);
+
+private:
+    QAction *englishEntry;
+    QAction *dutchEntry;
+    QString catalogueDir;
+    QTranslator *englishTexts = nullptr;
+    QTranslator *dutchTexts = nullptr;
+};

@@ -50,8 +50,9 @@ QTCalc::errorPlace placeOf(const calc::calcError &err) {
     if (err.texts.empty()) {
         return place;
     }
-    const bool positioned =
-        err.id == calc::errorId::unknownToken || err.id == calc::errorId::unexpectedToken;
+    const bool positioned = err.id == calc::errorId::unknownToken ||
+                            err.id == calc::errorId::unexpectedToken ||
+                            err.id == calc::errorId::malformedNumber;
     if (positioned && !err.numbers.empty()) {
         place.text = fromEngine(err.texts.front());
         place.position = static_cast<int>(err.numbers.front());

@@ -251,26 +251,6 @@ You can find your current version under Help &gt; About...</translation>
             <source>S&amp;witch degrees/radians</source>
             <translation>S&amp;witch degrees/radians</translation>
         </message>
-        <message>
-            <source>Results</source>
-            <translation>Results</translation>
-        </message>
-        <message>
-            <source>The expression is too long: the input line holds at most %1 characters</source>
-            <translation>The expression is too long: the input line holds at most %1 characters</translation>
-        </message>
-        <message>
-            <source>The settings and history could not be saved in %1.</source>
-            <translation>The settings and history could not be saved in %1.</translation>
-        </message>
-        <message>
-            <source>The settings file %1 could not be read completely; the settings not read from it have their defaults.</source>
-            <translation>The settings file %1 could not be read completely; the settings not read from it have their defaults.</translation>
-        </message>
-        <message>
-            <source>History entries longer than 32,767 characters were left out.</source>
-            <translation>History entries longer than 32,767 characters were left out.</translation>
-        </message>
     </context>
     <context>
         <name>QTCalc</name>
@@ -429,6 +409,13 @@ This can't be undone!</translation>
         </message>
     </context>
     <context>
+        <name>calculationFlow</name>
+        <message>
+            <source>The expression is too long: the input line holds at most %1 characters</source>
+            <translation>The expression is too long: the input line holds at most %1 characters</translation>
+        </message>
+    </context>
+    <context>
         <name>dialogAbout</name>
         <message>
             <source>About Tarnivox</source>
@@ -569,6 +556,10 @@ p, li { white-space: pre-wrap; }
     <context>
         <name>resultsList</name>
         <message>
+            <source>Results</source>
+            <translation>Results</translation>
+        </message>
+        <message>
             <source>Use the &amp;result</source>
             <translation>Use the &amp;result</translation>
         </message>
@@ -688,6 +679,21 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>Add variable</source>
             <translation>Add variable</translation>
+        </message>
+    </context>
+    <context>
+        <name>windowSettings</name>
+        <message>
+            <source>The settings and history could not be saved in %1.</source>
+            <translation>The settings and history could not be saved in %1.</translation>
+        </message>
+        <message>
+            <source>The settings file %1 could not be read completely; the settings not read from it have their defaults.</source>
+            <translation>The settings file %1 could not be read completely; the settings not read from it have their defaults.</translation>
+        </message>
+        <message>
+            <source>History entries longer than 32,767 characters were left out.</source>
+            <translation>History entries longer than 32,767 characters were left out.</translation>
         </message>
     </context>
 </TS>

@@ -251,26 +251,6 @@ Uw huidige versie vindt u via Help &gt; Over...</translation>
             <source>S&amp;witch degrees/radians</source>
             <translation>&amp;Wisselen tussen graden en radialen</translation>
         </message>
-        <message>
-            <source>Results</source>
-            <translation>Uitkomsten</translation>
-        </message>
-        <message>
-            <source>The expression is too long: the input line holds at most %1 characters</source>
-            <translation>De expressie is te lang: de invoerregel bevat hoogstens %1 tekens</translation>
-        </message>
-        <message>
-            <source>The settings and history could not be saved in %1.</source>
-            <translation>De instellingen en de geschiedenis konden niet worden opgeslagen in %1.</translation>
-        </message>
-        <message>
-            <source>The settings file %1 could not be read completely; the settings not read from it have their defaults.</source>
-            <translation>Het instellingenbestand %1 kon niet helemaal worden gelezen; de instellingen die er niet uit gelezen zijn, hebben hun standaardwaarde.</translation>
-        </message>
-        <message>
-            <source>History entries longer than 32,767 characters were left out.</source>
-            <translation>Regels in de geschiedenis die langer zijn dan 32.767 tekens, zijn weggelaten.</translation>
-        </message>
     </context>
     <context>
         <name>QTCalc</name>
@@ -429,6 +409,13 @@ Dit kan niet ongedaan worden gemaakt!</translation>
         </message>
     </context>
     <context>
+        <name>calculationFlow</name>
+        <message>
+            <source>The expression is too long: the input line holds at most %1 characters</source>
+            <translation>De expressie is te lang: de invoerregel bevat hoogstens %1 tekens</translation>
+        </message>
+    </context>
+    <context>
         <name>dialogAbout</name>
         <message>
             <source>About Tarnivox</source>
@@ -569,6 +556,10 @@ p, li { white-space: pre-wrap; }
     <context>
         <name>resultsList</name>
         <message>
+            <source>Results</source>
+            <translation>Uitkomsten</translation>
+        </message>
+        <message>
             <source>Use the &amp;result</source>
             <translation>&amp;Uitkomst gebruiken</translation>
         </message>
@@ -688,6 +679,21 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>Add variable</source>
             <translation>Variabele toevoegen</translation>
+        </message>
+    </context>
+    <context>
+        <name>windowSettings</name>
+        <message>
+            <source>The settings and history could not be saved in %1.</source>
+            <translation>De instellingen en de geschiedenis konden niet worden opgeslagen in %1.</translation>
+        </message>
+        <message>
+            <source>The settings file %1 could not be read completely; the settings not read from it have their defaults.</source>
+            <translation>Het instellingenbestand %1 kon niet helemaal worden gelezen; de instellingen die er niet uit gelezen zijn, hebben hun standaardwaarde.</translation>
+        </message>
+        <message>
+            <source>History entries longer than 32,767 characters were left out.</source>
+            <translation>Regels in de geschiedenis die langer zijn dan 32.767 tekens, zijn weggelaten.</translation>
         </message>
     </context>
 </TS>

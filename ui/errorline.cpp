@@ -17,6 +17,10 @@ const int fadeInterval = 75; // milliseconds per fade step of 10 %
 
 errorLine::errorLine(QWidget *parent) : QPushButton(parent) {}
 
+void errorLine::setDescribed(QWidget *described) {
+    describedWidget = described;
+}
+
 void errorLine::setSentence(const QString &sentence) {
     setText(sentence);
     // A button takes an ampersand in its text as the mark of an Alt shortcut; a sentence is
@@ -24,18 +28,28 @@ void errorLine::setSentence(const QString &sentence) {
     setShortcut(QKeySequence());
     setToolTip(sentence);
     setAccessibleDescription(sentence);
+    if (describedWidget != nullptr && isEnabled()) {
+        describedWidget->setAccessibleDescription(sentence);
+    }
 }
 
 void errorLine::fadeIn(const QString &sentence) {
     setSentence(sentence);
     showAt(0, QStringLiteral("width:100%;"));
     setEnabled(true);
+    if (describedWidget != nullptr) {
+        describedWidget->setAccessibleDescription(sentence);
+    }
     startFade(&errorLine::fadeInStep);
 }
 
 void errorLine::fadeOut() {
     startFade(&errorLine::fadeOutStep);
     setEnabled(false);
+    if (describedWidget != nullptr) {
+        // The described widget's own description (none: its tool tip) comes back.
+        describedWidget->setAccessibleDescription(QString());
+    }
 }
 
 void errorLine::fadeInStep() {

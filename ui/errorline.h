@@ -19,6 +19,11 @@ class errorLine : public QPushButton {
 public:
     explicit errorLine(QWidget *parent = nullptr);
 
+    // While a sentence is shown (from fadeIn until fadeOut), described carries it as its
+    // accessible description as well: the error line never takes focus and screen readers are
+    // not told of its changes, but they read out the focused widget's description.
+    void setDescribed(QWidget *described);
+
     // Shows sentence (empty: nothing), as text, tool tip and accessible description.
     void setSentence(const QString &sentence);
 
@@ -53,6 +58,7 @@ private:
     // to the style sheet.
     void showAt(int alpha, const QString &extra = QString());
 
+    QWidget *describedWidget = nullptr;
     QTimer *errorMessageTimer = nullptr;
     int errorMessageAlpha = 0;
     QColor shownRed;

@@ -2,29 +2,23 @@
 
 #include "desktop/datapaths.h"
 #include "desktop/filelocations.h"
-#include "desktop/settingsinifile.h"
 #include "service/qtcalc.h"
 #include "ui/historydialog.h"
 #include "ui/updateprompt.h"
+#include "ui/windowsettings.h"
 #include "updates/lazychecker.h"
 
-#include <QByteArray>
-#include <QList>
 #include <QMainWindow>
-#include <QPair>
 #include <QString>
-#include <QStringList>
 
 class QAbstractButton;
 class QAction;
 class QCloseEvent;
 class QEvent;
 class QShowEvent;
-class QTimer;
-class QTranslator;
+class calculationFlow;
 class dialogAbout;
-class modeIndicator;
-class resultsList;
+class languageSwitch;
 class varsFuncsDialog;
 struct language;
 
@@ -36,8 +30,8 @@ class MainWindow;
 // service on Return, the result or a fading error line below it with the output type and
 // angle unit beside it, the list of this session's results (hidden at first), and the menus.
 // It owns the service, the update checker and its prompt, the user's settings (read at
-// construction and written at close), the translators and the expression history, and
-// connects them; the work is theirs.
+// construction, written a few seconds after each change and at close), the translators and
+// the expression history, and connects them; the work is theirs.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -47,7 +41,7 @@ public:
     // user's files are those of files (by default as decided for the current folder now).
     explicit MainWindow(QWidget *parent = nullptr, const QString &dataFolderPath = dataDirectory(),
                         const fileLocations &files = fileLocations::atStartUp());
-    // Writes nothing; the settings are written by closeEvent only.
+    // Writes nothing; the last save is closeEvent's.
     ~MainWindow() override;
 
 signals:
@@ -84,27 +78,13 @@ private slots:
     void setExpression(const QString &newExpr);
     void calcHistoryCleared() {
         enableStepping(false);
-        scheduleSettingsSave();
+        settingsIni->changed();
     }
     // Creates the variables and functions dialog on first use and shows it, modeless; the
     // fx button and the menu entry (Ctrl+Shift+F) stay disabled until the dialog is closed.
     void on_showVarsFuncs_clicked();
     void varsFuncsDialogClosed();
     void settingLoadError(const QString &msg);
-    // Return and Enter: calculates at once; the Ok button shows itself pressed for a moment.
-    void returnPressed();
-    // Calculates pasted lines one after the other; the first that fails stops, left in the
-    // line with its error.
-    void calculateLines(const QStringList &lines);
-    // Says that a paste was refused because the expression would be too long.
-    void pasteTooLong();
-    // Puts text (from the results list) into the input line, the caret at its end.
-    void useText(const QString &text);
-    // Shows or hides the results list; the window grows by the list's height or goes back to
-    // its fixed height.
-    void showResults(bool shown);
-    void copyLastResult();
-    void switchAngleUnit();
 
     void on_actionShow_history_triggered() { history.show(); }
     // The output-type and angle entries: the service and the settings take the choice.
@@ -118,8 +98,8 @@ private slots:
     void on_action_Auto_detect_triggered() { chooseOutputType(outputAuto); }
     void on_actionTime_triggered() { chooseOutputType(outputTime); }
     void on_actionAutocheck_for_updates_triggered(bool checked) {
-        settingsIni.setAutoCheckForUpdates(checked);
-        scheduleSettingsSave();
+        settingsIni->file().setAutoCheckForUpdates(checked);
+        settingsIni->changed();
     }
     // Digit grouping: the service shows it from the next result, the settings keep it.
     void on_actionGroup_digits_triggered(bool checked);
@@ -135,36 +115,20 @@ private slots:
     // Opens the manual in the chosen language with the desktop's handler; when the desktop
     // cannot open it, a box names the file.
     void on_actionHelp_triggered();
-    // Check and mark the entry bold, install the chosen catalogue (created and loaded from the
-    // data folder the first time), remove the other and store the choice in the settings.
+    // The language menu makes the language the window's; the settings store the choice.
     void on_actionEnglish_triggered();
     void on_actionDutch_triggered();
 
 private:
-    // Reads settings.ini and applies the stored choices; called once by the constructor.
+    // Reads the service's state file and settings.ini and applies the stored choices; called
+    // once by the constructor.
     void restoreSettings();
     // Passes code to the service and stores it in the settings.
     void chooseOutputType(outputType code);
     void chooseAngleType(angleType type);
-    void chooseLanguage(const language &chosen, QAction *entry, QAction *otherEntry,
-                        QTranslator *&chosenTranslator, QTranslator *otherTranslator);
+    void chooseLanguage(const language &chosen);
     // Enables Up and Down while the history has something to step through.
     void enableStepping(bool enabled);
-    // The geometry saved at close: saveGeometry(), with the stored position kept where the
-    // platform does not say where the window lies.
-    QByteArray geometryToStore() const;
-    // On Wayland, tells the compositor the window's height limit with its decorations.
-    void announceDecoratedHeight();
-    // Brings a restored window, frame included, within its screen once the frame is known.
-    void fitFrameToScreen();
-    // Selects the token or name that the last error points at, when the line still holds the
-    // expression that failed.
-    void markError();
-    // Adds the indicator to the form and wires it and the results list's menu entry.
-    void addResultsAndIndicator();
-    // The results list, made with the rows collected so far when it is first shown: a start
-    // that never shows it builds no list.
-    resultsList *resultsView();
 
     Ui::MainWindow *ui;
     QTCalc calcService;
@@ -172,43 +136,13 @@ private:
     updates::lazyUpdateChecker updater;
     updatePrompt *prompt;
     dialogAbout *about;
-    settingsIniFile settingsIni;
-    QTranslator *translatorEn;
-    QTranslator *translatorNl;
     calcHistoryDialog history;
     QString dataFolder; // the catalogues and help/
     fileLocations userFiles;
+    languageSwitch *languages = nullptr;
+    windowSettings *settingsIni = nullptr; // settings.ini
+    calculationFlow *flow = nullptr;
     // Whether the error line shows the service's sentence, which a language switch renders
     // anew; false for a sentence given to displayErrorMessage by anyone else.
     bool errorFromService = false;
-    // The geometry read from the settings at start-up, empty when there was none.
-    QByteArray storedGeometry;
-    // The restored place has been fitted again with the window's frame.
-    bool placeFitted = false;
-    resultsList *results = nullptr; // null until first shown
-    // The rows of this session's results while the list has not been made.
-    QList<QPair<QString, QString>> pendingResults;
-    modeIndicator *indicator = nullptr;
-    // Releases the Ok button that Return shows pressed.
-    QTimer *okRelease = nullptr;
-    // The expression last sent to the service, and whether it was a result left unchanged.
-    QString lastExpression;
-    bool resultRepeated = false;
-    // The last result shown, for Copy last result, and whether the last evaluation failed.
-    QString lastResult;
-    bool lastCalculationFailed = false;
-    // The window's fixed height without the results list, and the height the shown list adds
-    // to it.
-    int compactHeight = 0;
-    int resultsHeight = 0;
-    // Writes settings.ini a few seconds after each change of a setting or the history.
-    QTimer *settingsSaveTimer = nullptr;
-    // Set while the stored settings are put into the window, which changes nothing to save.
-    bool restoring = false;
-    // A failed save of settings.ini is said once, until a save succeeds again.
-    bool settingsSaveFailureShown = false;
-    void scheduleSettingsSave();
-    // Puts the history and the geometry into the document and writes settings.ini; false on
-    // failure.
-    bool saveSettingsFile();
 };

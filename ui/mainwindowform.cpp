@@ -1,6 +1,8 @@
 #include "ui/mainwindowform.h"
 #include "ui_mainwindow.h"
 
+#include "ui/modeindicator.h"
+
 #include <QActionGroup>
 #include <QIcon>
 #include <QImageReader>
@@ -67,6 +69,31 @@ void groupExclusively(QMainWindow *window, const QList<QAction *> &entries) {
     entries.first()->setChecked(true);
 }
 
+// The output type and angle unit beside the error line. The indicator follows the check marks,
+// whoever sets them; its angle button, like the menu entry, switches the unit.
+void addModeIndicator(Ui::MainWindow *ui, QMainWindow *window) {
+    auto *indicator = new modeIndicator(ui->menuOutput_type, ui->centralWidget);
+    indicator->setObjectName(QStringLiteral("modeIndicator"));
+    ui->horizontalLayoutErrorMessage->addWidget(indicator);
+    for (std::size_t i = 0; i < outputTypeCount; ++i) {
+        const outputType type = outputTypeRows[i].type;
+        QObject::connect(outputTypeEntry(window, type), &QAction::toggled, indicator,
+                         [indicator, type](bool checked) {
+                             if (checked) {
+                                 indicator->showOutputType(type);
+                             }
+                         });
+    }
+    QObject::connect(ui->action_Degrees, &QAction::toggled, indicator, [indicator](bool checked) {
+        indicator->showAngle(checked ? angleDegrees : angleRadians);
+    });
+    const auto switchAngleUnit = [ui] {
+        (ui->action_Degrees->isChecked() ? ui->action_Radians : ui->action_Degrees)->trigger();
+    };
+    QObject::connect(indicator, &modeIndicator::angleClicked, window, switchAngleUnit);
+    QObject::connect(ui->actionSwitch_angle_unit, &QAction::triggered, window, switchAngleUnit);
+}
+
 } // namespace
 
 void completeForm(Ui::MainWindow *ui, QMainWindow *window) {
@@ -79,6 +106,7 @@ void completeForm(Ui::MainWindow *ui, QMainWindow *window) {
     groupExclusively(window, outputTypes);
     groupExclusively(window, {ui->action_Radians, ui->action_Degrees});
     groupExclusively(window, {ui->actionEnglish, ui->actionDutch});
+    addModeIndicator(ui, window);
 }
 
 QAction *outputTypeEntry(const QMainWindow *window, outputType type) {

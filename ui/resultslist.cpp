@@ -33,6 +33,7 @@ resultsList::resultsList(QWidget *parent) : QListWidget(parent) {
     rowFont.setBold(false);
     setFont(rowFont);
     connect(this, &QListWidget::itemActivated, this, &resultsList::rowActivated);
+    setAccessibleName(tr("Results"));
 }
 
 QListWidgetItem *resultsList::row(const QString &expression, const QString &result) {
@@ -73,6 +74,9 @@ QString resultsList::resultAt(int row) const {
 }
 
 bool resultsList::event(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(tr("Results"));
+    }
     // Return on a row uses it; the window's own Return (calculate) waits outside the list.
     if (event->type() == QEvent::ShortcutOverride) {
         const int key = static_cast<QKeyEvent *>(event)->key();

@@ -174,8 +174,9 @@ QStringList tst_WindowUse::resultRows() {
 QDialog *tst_WindowUse::openVarsFuncs() {
     action("actionVariables_and_functions")->trigger();
     auto *dialog = window->findChild<QDialog *>(QStringLiteral("varsFuncsDialog"));
-    if (dialog != nullptr) {
-        QTest::qWaitForWindowExposed(dialog);
+    // A dialog that is not shown is no dialog to use.
+    if (dialog != nullptr && !QTest::qWaitForWindowExposed(dialog)) {
+        return nullptr;
     }
     return dialog;
 }
@@ -547,6 +548,8 @@ void tst_WindowUse::errorSelectsWhatItPointsAt_data() {
     QTest::newRow("unknown variable, not inside a longer name") << "sp2+sp" << 4 << "sp";
     QTest::newRow("negated unknown variable") << "3*-rate" << 3 << "rate";
     QTest::newRow("unknown function") << "2*foo(3)" << 2 << "foo";
+    QTest::newRow("malformed number") << "2*1.2.3" << 2 << "1.2.3";
+    QTest::newRow("malformed hexadecimal number") << "1/0x" << 2 << "0x";
     QTest::newRow("no place: division by zero") << "4/0" << -1 << "";
 }
 

@@ -1,0 +1,60 @@
+#include "bench/windowfixture.h"
+
+#include "service/qtcalc.h"
+#include "ui/mainwindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+namespace windowFixture {
+
+bool prepareFolder(const QTemporaryDir &directory) {
+    if (!directory.isValid() || !QDir::setCurrent(directory.path())) {
+        return false;
+    }
+    QFile settings(QStringLiteral("settings.ini"));
+    if (!settings.open(QIODevice::WriteOnly) ||
+        settings.write("[main]\nautoCheckForUpdates=false\n\n") < 0) {
+        return false;
+    }
+    settings.close();
+    QTCalc service(outputAuto, angleRadians);
+    for (int i = 0; i < variableCount; ++i) {
+        service.setVar(QStringLiteral("v%1").arg(i), i / 7.0);
+    }
+    for (int i = 0; i < functionCount; ++i) {
+        service.setFunc(QStringLiteral("f%1").arg(i), QStringLiteral("ARG0*%1+ARG1").arg(i));
+    }
+    return service.saveStateTo(QDir::current().filePath(QStringLiteral("calcsettings")));
+}
+
+bool show(MainWindow &window, QLineEdit **input, QPushButton **showDialog) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return false;
+    }
+    *input = window.findChild<QLineEdit *>(QStringLiteral("calcInput"));
+    *showDialog = window.findChild<QPushButton *>(QStringLiteral("showVarsFuncs"));
+    return *input != nullptr && *showDialog != nullptr;
+}
+
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+double median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace windowFixture

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+
+class QAction;
+class QBoxLayout;
+class QMainWindow;
+class resultsList;
+
+// The results list in the main window, under the input line: it keeps this session's results
+// from the first one on, makes the list only when it is first shown (a start that never shows
+// it builds no list), and sizes the window with it: while the list is hidden the window has
+// the fixed height its form gives it, while it is shown the window grows by the list's height
+// and may be resized in height.
+class resultsPanel : public QObject {
+    Q_OBJECT
+
+public:
+    // The list is added to layout (a layout of window's central widget) when first shown;
+    // showEntry, a checkable entry, shows and hides it.
+    resultsPanel(QMainWindow *window, QBoxLayout *layout, QAction *showEntry);
+
+    // Adds the row "expression = result", in view at the bottom.
+    void add(const QString &expression, const QString &result);
+    // The height the shown list adds to the window: the present one while it is shown, else
+    // the one it had when last shown or was given; 0 for none.
+    int addedHeight() const;
+    // The height the list adds when next shown; values below the least a list may have are
+    // ignored.
+    void setAddedHeight(int height);
+    // The least height the list may have.
+    static int leastHeight();
+
+signals:
+    // The user asked to put text (a row's result or expression) into the input line.
+    void useText(const QString &text);
+    // The list was shown or hidden.
+    void shownChanged(bool shown);
+
+private:
+    void setShown(bool shown);
+    bool isShown() const;
+    // The list, made with the rows collected so far.
+    resultsList *list();
+
+    QMainWindow *window;
+    QBoxLayout *layout;
+    resultsList *made = nullptr;
+    // The rows of this session while the list has not been made.
+    QList<QPair<QString, QString>> pending;
+    // The window's fixed height without the list, and the height the shown list adds to it.
+    int compactHeight = 0;
+    int listHeight = 0;
+};
