@@ -228,7 +228,8 @@ public:
             if (cursor) {
                 *cursor = k;
             }
-            const bool negated = tokens[k].text.size() == 2; // "-(" rather than "("
+            const std::string &bracket = tokens[k].text;
+            const bool negated = bracket.size() == 2 && bracket[0] == '-'; // "-("
             const real value = evaluate(open.next, open.match, false);
             reduce(k, negated ? -value : value, items[open.match].next);
             found = true;
