@@ -52,8 +52,12 @@ with scratch() as folder:
         in_ours = [f for f in frames if os.path.join(f[0], f[1]).startswith(ours)]
         what = error.findtext("what") or error.findtext("xwhat/text") or kind
         if in_ours:
-            check.expect(False, "%s: %s\n    at %s" % (kind, what, "\n    at ".join(
-                "%s (%s)" % (fn, os.path.join(d, f)) for d, f, fn in in_ours[:6])))
+            # Our frames say where it starts in our code; the innermost frames, whoever's they
+            # are, say what was allocated or touched.
+            check.expect(False, "%s: %s\n    at %s\n  innermost:\n    %s" % (
+                kind, what, "\n    at ".join(
+                    "%s (%s)" % (fn, os.path.join(d, f)) for d, f, fn in in_ours[:6]),
+                "\n    ".join("%s (%s)" % (fn, f) for d, f, fn in frames[:12])))
         else:
             foreign[kind] = foreign.get(kind, 0) + 1
     check.expect(True, "report read")
