@@ -12,9 +12,9 @@ tarnivox_packages=(
     dpkg-dev desktop-file-utils appstream man-db file
     # The benchmarks and their baselines (bench/).
     libbenchmark-dev libmuparser-dev bc
-    # The installed window program on a private X display (tests/install/), and the cold-start
-    # benchmark (bench/coldstart).
-    xvfb xdotool x11-utils
+    # The installed window program on a private X display (tests/install/), the selection as
+    # other programs read it (tests/session/), and the cold-start benchmark (bench/coldstart).
+    xvfb xdotool x11-utils xclip
     # The window on a headless Wayland compositor (tests/session/), and the
     # Debian package checked the way the archive checks it.
     weston qt6-wayland lintian

@@ -26,6 +26,10 @@ QString qtLineEditText(const char *text) {
 
 plainCopy::plainCopy(QLineEdit *line) : QObject(line), line(line) {
     line->installEventFilter(this);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection()) {
+        connect(clipboard, &QClipboard::selectionChanged, this, &plainCopy::selectionTaken);
+    }
 }
 
 QString plainCopy::withoutGroupMarks(const QString &text) {
@@ -67,6 +71,22 @@ bool plainCopy::eventFilter(QObject *watched, QEvent *event) {
         return true;
     }
     return false;
+}
+
+void plainCopy::selectionTaken() {
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    // Only a selection this program holds, made in this line: another program's selection is
+    // never touched.
+    if (!clipboard->ownsSelection() || !line->hasSelectedText() ||
+        line->echoMode() != QLineEdit::Normal) {
+        return;
+    }
+    const QString selected = clipboard->text(QClipboard::Selection);
+    const QString plain = withoutGroupMarks(selected);
+    // Setting the plain text announces a change again, which then finds nothing to take out.
+    if (plain != selected && selected == line->selectedText()) {
+        clipboard->setText(plain, QClipboard::Selection);
+    }
 }
 
 void plainCopy::copy(bool cut) {
