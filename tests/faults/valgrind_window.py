@@ -49,7 +49,10 @@ with scratch() as folder:
         kind = error.findtext("kind")
         frames = [(f.findtext("dir") or "", f.findtext("file") or "", f.findtext("fn") or "")
                   for f in error.iter("frame")]
-        in_ours = [f for f in frames if os.path.join(f[0], f[1]).startswith(ours)]
+        # The driver's main is on every stack, below Qt's event loop as well: a report is ours
+        # when a frame of Tarnivox code above it is on its stack.
+        in_ours = [f for f in frames if os.path.join(f[0], f[1]).startswith(ours)
+                   and not (f[1] == "windowrun.cpp" and f[2] == "main")]
         what = error.findtext("what") or error.findtext("xwhat/text") or kind
         if in_ours:
             # Our frames say where it starts in our code; the innermost frames, whoever's they
