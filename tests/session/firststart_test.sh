@@ -7,6 +7,7 @@
 # Skips (status 77) with a message when Xvfb or xdotool is not installed.
 set -u
 program=$1
+source "$(dirname "${BASH_SOURCE[0]}")/sessionlib.sh"
 for needed in Xvfb xdotool; do
     command -v "$needed" >/dev/null || { echo "SKIP: $needed is not installed"; exit 77; }
 done
@@ -17,21 +18,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
-fail() {
-    printf 'FAIL %s\n' "$1" >&2
-    [ $# -gt 1 ] && printf '%s\n' "$2" | sed 's/^/  /' >&2
-    failures=$((failures + 1))
-}
 
-Xvfb -displayfd 9 -screen 0 800x600x24 -nolisten tcp 9>"$work/display" >/dev/null 2>&1 &
-server=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-display=":$(head -n1 "$work/display")"
-[ "$display" != ":" ] || { echo "FAIL Xvfb started" >&2; exit 1; }
+start_private_display
 
 # Runs the window once in a home holding settings (may be empty) under the given locale and
 # prints the language it saved.
@@ -58,11 +46,6 @@ saved_language() { # name settings locale...
 }
 
 chmod 700 "$work"
-# In a sanitizer build: see tests/install/installtest.sh.
-sanitizer=()
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    sanitizer=(ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0")
-fi
 automatic=$'[main]\nautoCheckForUpdates=false\n'
 while IFS='|' read -r name settings locale expected; do
     settings=${settings//\\n/$'\n'}
@@ -80,8 +63,4 @@ english choice kept under a dutch locale|[main]\nlanguage=en\nautoCheckForUpdate
 dutch choice kept under an english locale|[main]\nlanguage=nl\nautoCheckForUpdates=false\n|LANG=en_US.UTF-8|nl
 EOF
 
-if [ "$failures" -gt 0 ]; then
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
-echo "first start: all checks passed"
+finish "first start"

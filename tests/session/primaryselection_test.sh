@@ -8,6 +8,7 @@
 # Skips (status 77) with a message when Xvfb, xdotool or xclip is not installed.
 set -u
 program=$1
+source "$(dirname "${BASH_SOURCE[0]}")/sessionlib.sh"
 for needed in Xvfb xdotool xclip; do
     command -v "$needed" >/dev/null || { echo "SKIP: $needed is not installed"; exit 77; }
 done
@@ -20,21 +21,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
-fail() {
-    printf 'FAIL %s\n' "$1" >&2
-    [ $# -gt 1 ] && printf '%s\n' "$2" | sed 's/^/  /' >&2
-    failures=$((failures + 1))
-}
 
-Xvfb -displayfd 9 -screen 0 800x600x24 -nolisten tcp 9>"$work/display" >/dev/null 2>&1 &
-server=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-display=":$(head -n1 "$work/display")"
-[ "$display" != ":" ] || { echo "FAIL Xvfb started" >&2; exit 1; }
+start_private_display
 export DISPLAY=$display
 
 home="$work/home"
@@ -42,11 +30,6 @@ mkdir -p "$home/.config/tarnivox" "$home/start"
 chmod 700 "$work" "$home"
 printf '[main]\nlanguage=en\nautoCheckForUpdates=false\n\n[calculator]\ndigitGrouping=true\n' \
     >"$home/.config/tarnivox/settings.ini"
-# In a sanitizer build: see tests/install/installtest.sh.
-sanitizer=()
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    sanitizer=(ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0")
-fi
 cd "$home/start" || exit 1
 env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME \
     -u XDG_DATA_HOME -u XDG_CONFIG_DIRS HOME="$home" XDG_RUNTIME_DIR="$home" "${sanitizer[@]}" \
@@ -87,8 +70,4 @@ got=$(primary)
 [ "$got" = "1${thin}000" ] || fail "another program's selection is left alone" "got: $got"
 
 [ -s "$home/out" ] && fail "the window printed nothing" "$(cat "$home/out")"
-if [ "$failures" -gt 0 ]; then
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
-echo "primary selection: all checks passed"
+finish "primary selection"

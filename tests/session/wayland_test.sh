@@ -10,6 +10,7 @@
 # Skips (status 77) with a message when Weston or Qt's Wayland plugin is not installed.
 set -u
 program=$1
+source "$(dirname "${BASH_SOURCE[0]}")/sessionlib.sh"
 skip=77
 for needed in weston; do
     command -v "$needed" >/dev/null || { echo "SKIP: $needed is not installed"; exit $skip; }
@@ -29,12 +30,6 @@ cleanup() {
     [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
-fail() {
-    printf 'FAIL %s\n' "$1" >&2
-    [ $# -gt 1 ] && printf '%s\n' "$2" | sed 's/^/  /' >&2
-    failures=$((failures + 1))
-}
 check() { # what expected actual
     [ "$2" = "$3" ] || fail "$1" "expected: $2"$'\n'"actual:   $3"
 }
@@ -168,8 +163,4 @@ grep -q 'no Qt platform plugin could be initialized' "$work/bare.err" ||
     fail "Qt's fatal message reaches standard error" "$(cat "$work/bare.err")"
 check "nothing on standard output" "" "$(cat "$work/bare.out")"
 
-if [ "$failures" -gt 0 ]; then
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
-echo "wayland: all checks passed"
+finish "wayland"
