@@ -48,20 +48,13 @@ struct expressionCase {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    QTemporaryDir directory;
-    if (!windowFixture::prepareFolder(directory)) {
+    windowFixture::benchWindow bench(argc, argv);
+    if (!bench.started()) {
         return 1;
     }
-    MainWindow window;
-    QLineEdit *input = nullptr;
-    QPushButton *showDialog = nullptr;
-    if (!windowFixture::show(window, &input, &showDialog)) {
-        return 1;
-    }
+    MainWindow &window = *bench.window;
+    QLineEdit *input = bench.input;
+    QPushButton *showDialog = bench.showDialog;
 
     const QString longText = longExpression();
     const expressionCase expressions[] = {

@@ -39,20 +39,13 @@ constexpr double frame = 16.0;
 
 int main(int argc, char **argv) {
     const bool check = argc > 1 && std::strcmp(argv[1], "--check") == 0;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    QTemporaryDir directory;
-    if (!windowFixture::prepareFolder(directory)) {
+    windowFixture::benchWindow bench(argc, argv);
+    if (!bench.started()) {
         return 1;
     }
-    MainWindow window;
-    QLineEdit *input = nullptr;
-    QPushButton *showDialog = nullptr;
-    if (!windowFixture::show(window, &input, &showDialog)) {
-        return 1;
-    }
+    MainWindow &window = *bench.window;
+    QLineEdit *input = bench.input;
+    QPushButton *showDialog = bench.showDialog;
     auto focusInput = [&] {
         window.activateWindow();
         static_cast<void>(QTest::qWaitForWindowActive(&window));

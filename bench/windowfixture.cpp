@@ -15,10 +15,10 @@
 
 namespace windowFixture {
 
-bool prepareFolder(const QTemporaryDir &directory) {
-    if (!directory.isValid() || !QDir::setCurrent(directory.path())) {
-        return false;
-    }
+namespace {
+
+// The settings and state files the window is started with, in the current folder.
+bool writeFiles() {
     QFile settings(QStringLiteral("settings.ini"));
     if (!settings.open(QIODevice::WriteOnly) ||
         settings.write("[main]\nautoCheckForUpdates=false\n\n") < 0) {
@@ -35,15 +35,29 @@ bool prepareFolder(const QTemporaryDir &directory) {
     return service.saveStateTo(QDir::current().filePath(QStringLiteral("calcsettings")));
 }
 
-bool show(MainWindow &window, QLineEdit **input, QPushButton **showDialog) {
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        return false;
+} // namespace
+
+benchWindow::platformChoice::platformChoice() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    *input = window.findChild<QLineEdit *>(QStringLiteral("calcInput"));
-    *showDialog = window.findChild<QPushButton *>(QStringLiteral("showVarsFuncs"));
-    return *input != nullptr && *showDialog != nullptr;
 }
+
+benchWindow::benchWindow(int &argc, char **argv) : application(argc, argv) {
+    if (!directory.isValid() || !QDir::setCurrent(directory.path()) || !writeFiles()) {
+        return;
+    }
+    made = std::make_unique<MainWindow>();
+    made->show();
+    if (!QTest::qWaitForWindowExposed(made.get())) {
+        return;
+    }
+    window = made.get();
+    input = made->findChild<QLineEdit *>(QStringLiteral("calcInput"));
+    showDialog = made->findChild<QPushButton *>(QStringLiteral("showVarsFuncs"));
+}
+
+benchWindow::~benchWindow() = default;
 
 void settle() {
     for (int i = 0; i < 3; ++i) {

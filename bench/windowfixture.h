@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <memory>
 #include <vector>
 
 class QLineEdit;
 class QPushButton;
-class QTemporaryDir;
 class MainWindow;
 
 // What the window benchmarks share: a data folder holding many names, the real window started
@@ -14,14 +17,33 @@ namespace windowFixture {
 constexpr int variableCount = 1000;
 constexpr int functionCount = 100;
 
-// Makes directory the current folder, with a settings.ini that turns the automatic update
-// check off and a state file of variableCount variables and functionCount functions, which
-// the window loads at start-up. False when any of it fails.
-bool prepareFolder(const QTemporaryDir &directory);
+// A benchmark's program: the application (on the offscreen platform unless one is named),
+// and the window shown in a temporary current folder holding a settings.ini that turns the
+// automatic update check off and a state file of variableCount variables and functionCount
+// functions, which the window loads at start-up.
+class benchWindow {
+public:
+    benchWindow(int &argc, char **argv);
+    ~benchWindow();
 
-// Shows window and finds its input line and fx button; false when it is not shown or lacks
-// either.
-bool show(MainWindow &window, QLineEdit **input, QPushButton **showDialog);
+    // Whether all of it came about: the folder, its files and the window shown with its input
+    // line and fx button.
+    bool started() const { return window != nullptr && input != nullptr && showDialog != nullptr; }
+
+private:
+    // Comes first: the platform is chosen before the application is made.
+    struct platformChoice {
+        platformChoice();
+    } platform;
+    QApplication application;
+    QTemporaryDir directory;
+    std::unique_ptr<MainWindow> made;
+
+public:
+    MainWindow *window = nullptr;
+    QLineEdit *input = nullptr;
+    QPushButton *showDialog = nullptr;
+};
 
 // Handles everything the last action posted, painting included.
 void settle();

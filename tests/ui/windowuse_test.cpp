@@ -3,6 +3,7 @@
 // settings, the output-type and angle indicator, copy and paste, errors that select what they
 // point at, the language switch, history duplicates and the variables dialog's filter.
 #include "tests/support/qtsupport.h"
+#include "tests/support/windowfixture.h"
 #include "ui/entryrow.h"
 #include "ui/mainwindow.h"
 
@@ -43,7 +44,7 @@ QString longSum(int length) {
 
 } // namespace
 
-class tst_WindowUse : public QObject {
+class tst_WindowUse : public QObject, public testsupport::windowFixture {
     Q_OBJECT
 
 private slots:
@@ -81,8 +82,9 @@ private slots:
     void dialogFilterShowsMatchingRows();
 
 private:
-    void start();
-    void restart();
+    // Opens the window with the compiled catalogues of the build, so that a language switch
+    // really retranslates.
+    void start() { windowFixture::start(QStringLiteral(TARNIVOX_RUN_DIR)); }
     // Types expression into the line and presses Return.
     void enter(const QString &expression);
     void paste(const QString &text);
@@ -93,54 +95,20 @@ private:
     bool resultsShown() const;
     QDialog *openVarsFuncs();
 
-    template <typename T> T *child(const char *name) const {
-        T *found = window->findChild<T *>(QLatin1String(name));
-        if (found == nullptr) {
-            qFatal("no child %s", name);
-        }
-        return found;
-    }
-    QLineEdit *input() const { return child<QLineEdit>("calcInput"); }
     QPushButton *errorLine() const { return child<QPushButton>("errorMessage"); }
     QListWidget *results() const { return child<QListWidget>("resultsList"); }
-    QAction *action(const char *name) const { return child<QAction>(name); }
     QString settingsPath() const { return directory->filePath("settings.ini"); }
-
-    std::unique_ptr<QTemporaryDir> directory;
-    QString previousDirectory;
-    std::unique_ptr<MainWindow> window;
 };
 
 void tst_WindowUse::init() {
-    directory = std::make_unique<QTemporaryDir>();
-    QVERIFY(directory->isValid());
-    previousDirectory = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(directory->path()));
+    enterTemporaryFolder();
     // A portable start: both files in the start folder.
     writeFile(settingsPath(), noAutoCheck);
     QGuiApplication::clipboard()->clear();
 }
 
 void tst_WindowUse::cleanup() {
-    window.reset();
-    QTest::qWait(0);
-    QDir::setCurrent(previousDirectory);
-    directory.reset();
-}
-
-void tst_WindowUse::start() {
-    // The compiled catalogues of the build, so that a language switch really retranslates.
-    window = std::make_unique<MainWindow>(nullptr, QStringLiteral(TARNIVOX_RUN_DIR));
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    input()->setFocus();
-}
-
-void tst_WindowUse::restart() {
-    window->close();
-    window.reset();
-    start();
+    leaveTemporaryFolder();
 }
 
 void tst_WindowUse::enter(const QString &expression) {
