@@ -15,8 +15,8 @@ class section;
 }
 
 // The user's settings: the document of "settings.ini", read once at start-up by load() and
-// written once at close by save(); every change in between alters only the document in
-// memory. This class alone knows which section and key hold each setting; the file's place is
+// written by save() whenever its owner decides (the window: a few seconds after a change, and
+// at close); a change alters only the document in memory until then. This class alone knows which section and key hold each setting; the file's place is
 // given to it (fileLocations decides it once at start-up). Sections and keys it does not know are
 // kept and written back unchanged.
 //
