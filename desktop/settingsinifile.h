@@ -16,9 +16,9 @@ class section;
 
 // The user's settings: the document of "settings.ini", read once at start-up by load() and
 // written by save() whenever its owner decides (the window: a few seconds after a change, and
-// at close); a change alters only the document in memory until then. This class alone knows which section and key hold each setting; the file's place is
-// given to it (fileLocations decides it once at start-up). Sections and keys it does not know are
-// kept and written back unchanged.
+// at close); a change alters only the document in memory until then. This class alone knows which
+// section and key hold each setting; the file's place is given to it (fileLocations decides it once
+// at start-up). Sections and keys it does not know are kept and written back unchanged.
 //
 // Reading a setting that the document does not hold adds it empty, so the order in which
 // the window first asks for the settings is the order in which they are written.
