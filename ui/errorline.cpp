@@ -34,12 +34,10 @@ void errorLine::setSentence(const QString &sentence) {
 }
 
 void errorLine::fadeIn(const QString &sentence) {
+    // Enabled first: a shown sentence describes the described widget as well.
+    setEnabled(true);
     setSentence(sentence);
     showAt(0, QStringLiteral("width:100%;"));
-    setEnabled(true);
-    if (describedWidget != nullptr) {
-        describedWidget->setAccessibleDescription(sentence);
-    }
     startFade(&errorLine::fadeInStep);
 }
 

@@ -61,10 +61,8 @@ environment=(env -u DISPLAY -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u QT_PLUGIN_PAT
     -u QT_QPA_PLATFORM_PLUGIN_PATH -u XDG_ACTIVATION_TOKEN -u DESKTOP_STARTUP_ID
     HOME="$home" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
     XDG_SESSION_TYPE=wayland)
-# In a sanitizer build: see tests/install/installtest.sh.
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    environment+=(ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0")
-fi
+# What a sanitizer build needs (sessionlib.sh).
+environment+=("${sanitizer[@]}")
 
 # A stored window: 420 x 127 at 123,145 on a screen 1024 pixels wide, as QWidget::saveGeometry
 # writes it (version 3: frame, normal geometry, screen, states, screen width, geometry).
