@@ -1,8 +1,8 @@
 #include "desktop/datapaths.h"
 #include "desktop/filelocations.h"
 #include "desktop/singleinstance.h"
-#include "ui/bringtofront.h"
-#include "ui/mainwindow.h"
+#include "ui/mainwindow/bringtofront.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #include <QApplication>
 #include <QByteArray>

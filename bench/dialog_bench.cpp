@@ -5,8 +5,8 @@
 // (layout, painting) has been handled.
 // Prints the median of each case and its ratio to the baseline of the same run.
 #include "bench/windowfixture.h"
-#include "ui/mainwindow.h"
-#include "ui/varwidget.h"
+#include "ui/dialogs/varwidget.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #include <QApplication>
 #include <QDialog>

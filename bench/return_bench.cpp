@@ -6,7 +6,7 @@
 // layout, painting). Started with "--check", it also exits 1 when a key press is not painted
 // within one frame (16 ms), so a slow Return shows as a failure.
 #include "bench/windowfixture.h"
-#include "ui/mainwindow.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>

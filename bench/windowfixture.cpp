@@ -1,7 +1,7 @@
 #include "bench/windowfixture.h"
 
 #include "service/qtcalc.h"
-#include "ui/mainwindow.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,14 +6,8 @@
 #include "engine/literals.h"
 #include "engine/statefile.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QFileSystemWatcher>
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <new>
 #include <string>
 #include <vector>
@@ -31,16 +25,6 @@ void restoreOriginal(const Table &originals, const std::string &key, Set set) {
     if (original != originals.end()) {
         set(key, original->second);
     }
-}
-
-// Milliseconds from a change to the automatic save, and from a save that found the state file
-// locked by another program to the next try.
-const int autoSaveDelay = 5000;
-const int lockRetryDelay = 250;
-
-// The user's way of writing a file name given in the file system's own bytes.
-QString shownPath(const QByteArray &nativePath) {
-    return QFile::decodeName(nativePath);
 }
 
 // What an engine error points at: the token of a syntax error with its position, or the
@@ -70,16 +54,11 @@ QTCalc::errorPlace placeOf(const calc::calcError &err) {
 
 QTCalc::QTCalc(const outputType &initialOutputType, const angleType &initialAngleType)
     : QObject(nullptr), engine("", true), currentOutputType(initialOutputType),
-      currentAngleType(initialAngleType) {
+      currentAngleType(initialAngleType), share(*this) {
     registerBuiltins();
     defaultVars = calc::calculator::getVariables();
-    connect(&saveTimer, &QTimer::timeout, this, &QTCalc::saveSettings);
-    saveTimer.setInterval(autoSaveDelay);
-    saveTimer.setSingleShot(true);
-    // Several notices of one save (the folder and the file) are taken in once.
-    takeInTimer.setInterval(100);
-    takeInTimer.setSingleShot(true);
-    connect(&takeInTimer, &QTimer::timeout, this, &QTCalc::takeInStateFile);
+    connect(&share, &stateSharing::error, this, &QTCalc::error);
+    connect(&share, &stateSharing::takenIn, this, &QTCalc::stateTakenIn);
 }
 
 QTCalc::~QTCalc() {
@@ -158,7 +137,7 @@ template <typename Evaluation> calcOutcome QTCalc::run(Evaluation evaluation, co
         calc::calculator::setVariable(answerName, value);
         lastError = nullptr;
         lastPlace = errorPlace();
-        startSaveTimer();
+        share.changed();
         return {fromEngine(text), false};
     } catch (const calc::calcError &err) {
         return failure(err);
@@ -212,33 +191,16 @@ QString QTCalc::lastErrorSentence() const {
     return lastError ? lastError() : QString();
 }
 
-void QTCalc::startSaveTimer() {
-    if (!saveTimer.isActive()) {
-        saveTimer.start();
-    }
-}
-
-void QTCalc::setStateFile(const QString &path) {
-    statePath = path;
-}
-
-QString QTCalc::stateFile() const {
-    if (!statePath.isEmpty()) {
-        return statePath;
-    }
-    return QDir::currentPath() + QStringLiteral("/calcsettings");
-}
-
 void QTCalc::setVar(const QString &name, const calc::real &value) {
     calc::calculator::setVariable(toEngine(name), value);
-    startSaveTimer();
+    share.changed();
 }
 
 void QTCalc::deleteVar(const QString &name) {
     const std::string key = toEngine(name);
     calc::calculator::deleteVariable(key);
     restoreOriginal(defaultVars, key, &calc::calculator::setVariable);
-    startSaveTimer();
+    share.changed();
 }
 
 bool QTCalc::renameVar(const QString &oldName, const QString &newName) {
@@ -249,7 +211,7 @@ bool QTCalc::renameVar(const QString &oldName, const QString &newName) {
     if (renamed) {
         restoreOriginal(defaultVars, oldKey, &calc::calculator::setVariable);
     }
-    startSaveTimer();
+    share.changed();
     return renamed;
 }
 
@@ -263,14 +225,14 @@ void QTCalc::setFunc(const QString &name, const QString &content) {
         calc::calculator::setFunction(key,
                                       new calc::userDefinedMathFunction(toEngine(content), true));
     }
-    startSaveTimer();
+    share.changed();
 }
 
 void QTCalc::deleteFunc(const QString &name) {
     const std::string key = toEngine(name);
     calc::calculator::deleteFunction(key);
     restoreOriginal(builtinFuncs, key, &calc::calculator::setFunction);
-    startSaveTimer();
+    share.changed();
 }
 
 bool QTCalc::renameFunc(const QString &oldName, const QString &newName) {
@@ -292,79 +254,79 @@ bool QTCalc::renameFunc(const QString &oldName, const QString &newName) {
             calc::calculator::setFunction(oldKey, builtin->second);
         }
     }
-    startSaveTimer();
+    share.changed();
     return renamed;
 }
 
+void QTCalc::setStateFile(const QString &path) {
+    share.setStateFile(path);
+}
+
+QString QTCalc::stateFile() const {
+    return share.stateFile();
+}
+
 void QTCalc::loadSettings() {
-    loadStateFrom(stateFile());
+    share.load();
 }
 
 void QTCalc::saveSettings() {
-    saveStateTo(stateFile());
+    share.save();
 }
 
 void QTCalc::setLockWait(int milliseconds) {
-    lockWait = milliseconds;
+    share.setLockWait(milliseconds);
 }
 
 void QTCalc::setMakeFolders(bool make) {
-    makeFolders = make;
+    share.setMakeFolders(make);
 }
 
 base::lockResult QTCalc::holdStateLock(const QString &path, int waitMilliseconds) {
-    return holdStateLockAt(QFile::encodeName(path), waitMilliseconds);
+    return share.holdLock(QFile::encodeName(path), waitMilliseconds);
 }
 
 base::lockResult QTCalc::holdStateLockAt(const QByteArray &nativePath, int waitMilliseconds) {
-    releaseStateLock();
-    const base::lockResult result =
-        stateLock.acquireWithin(nativePath.toStdString(), waitMilliseconds);
-    if (result == base::lockResult::locked) {
-        lockedStatePath = nativePath;
-    }
-    return result;
+    return share.holdLock(nativePath, waitMilliseconds);
 }
 
 void QTCalc::releaseStateLock() {
-    stateLock.release();
-    lockedStatePath.clear();
+    share.releaseLock();
 }
 
 bool QTCalc::loadStateFrom(const QString &path) {
-    return loadStateFileAt(QFile::encodeName(path));
+    return share.loadFrom(QFile::encodeName(path));
 }
 
 bool QTCalc::saveStateTo(const QString &path) {
-    return saveStateFileAt(QFile::encodeName(path));
+    return share.saveTo(QFile::encodeName(path));
 }
 
-bool QTCalc::fileStamp::operator==(const fileStamp &other) const {
-    return exists == other.exists && device == other.device && inode == other.inode &&
-           size == other.size && seconds == other.seconds && nanoseconds == other.nanoseconds;
+bool QTCalc::loadStateFileAt(const QByteArray &nativePath) {
+    return share.loadFrom(nativePath);
 }
 
-QTCalc::fileStamp QTCalc::stampOf(const std::string &path) {
-    fileStamp stamp;
-    struct stat status;
-    if (::stat(path.c_str(), &status) == 0) {
-        stamp.exists = true;
-        stamp.device = status.st_dev;
-        stamp.inode = status.st_ino;
-        stamp.size = static_cast<unsigned long long>(status.st_size);
-        stamp.seconds = status.st_mtim.tv_sec;
-        stamp.nanoseconds = status.st_mtim.tv_nsec;
-    }
-    return stamp;
+bool QTCalc::saveStateFileAt(const QByteArray &nativePath) {
+    return share.saveTo(nativePath);
 }
 
-void QTCalc::recordBaseline(const std::string &path) {
-    baseline = calc::stateFile(engine).entries;
-    baselinePath = path;
-    baselineStamp = stampOf(path);
+void QTCalc::watchStateFile() {
+    share.watch();
 }
 
-void QTCalc::adoptEntry(const std::string &key, const std::string *value) {
+void QTCalc::takeInStateFile() {
+    share.takeIn();
+}
+
+std::map<std::string, std::string> QTCalc::entries() const {
+    return calc::stateFile(engine).entries;
+}
+
+bool QTCalc::apply(const calc::stateFile &file) {
+    return file.applyTo(engine);
+}
+
+void QTCalc::adopt(const std::string &key, const std::string *value) {
     const std::string name = key.substr(1);
     if (key[0] == 'v') {
         if (value != nullptr) {
@@ -388,186 +350,4 @@ void QTCalc::adoptEntry(const std::string &key, const std::string *value) {
             restoreOriginal(builtinFuncs, name, &calc::calculator::setFunction);
         }
     }
-}
-
-bool QTCalc::mergeFrom(const std::string &path) {
-    if (path != baselinePath) {
-        return false;
-    }
-    const fileStamp stamp = stampOf(path);
-    // Unchanged, or removed: a file that went away takes nothing from the engine.
-    if (stamp == baselineStamp || !stamp.exists) {
-        return false;
-    }
-    calc::stateFile theirs;
-    try {
-        theirs.readFile(path);
-    } catch (...) {
-        // Half a file or none is never taken in; the next save writes the engine's state.
-        return false;
-    }
-    const std::map<std::string, std::string> ours = calc::stateFile(engine).entries;
-    std::vector<std::string> keys;
-    for (const auto &entry : baseline) {
-        keys.push_back(entry.first);
-    }
-    for (const auto &entry : theirs.entries) {
-        if (baseline.count(entry.first) == 0) {
-            keys.push_back(entry.first);
-        }
-    }
-    const auto valueIn = [](const std::map<std::string, std::string> &entries,
-                            const std::string &key) -> const std::string * {
-        const auto found = entries.find(key);
-        return found == entries.end() ? nullptr : &found->second;
-    };
-    const auto same = [](const std::string *one, const std::string *other) {
-        return one == nullptr ? other == nullptr : other != nullptr && *one == *other;
-    };
-    bool changed = false;
-    for (const std::string &key : keys) {
-        const std::string *before = valueIn(baseline, key);
-        const std::string *saved = valueIn(theirs.entries, key);
-        const std::string *current = valueIn(ours, key);
-        // Taken in only what the other program changed and this one did not: of a name both
-        // changed, this program's value is the newer one.
-        if (key.size() < 2 || same(before, saved) || !same(current, before) ||
-            same(current, saved)) {
-            continue;
-        }
-        adoptEntry(key, saved);
-        changed = true;
-    }
-    baseline = theirs.entries;
-    baselineStamp = stamp;
-    return changed;
-}
-
-void QTCalc::watchStateFile() {
-    if (watcher == nullptr) {
-        watcher = new QFileSystemWatcher(this);
-        // A save by rename replaces the file, which ends the watch of it: the folder's notice
-        // says so, and the file is watched again.
-        connect(watcher, &QFileSystemWatcher::fileChanged, this, [this] { takeInTimer.start(); });
-        connect(watcher, &QFileSystemWatcher::directoryChanged, this,
-                [this] { takeInTimer.start(); });
-    }
-    watchFolderOf(stateFile());
-}
-
-void QTCalc::watchFolderOf(const QString &path) {
-    if (watcher == nullptr) {
-        return;
-    }
-    // A link's own folder and its target's: a save through another link replaces the target.
-    const QString target = QFileInfo(path).canonicalFilePath();
-    for (const QString &folder : {QFileInfo(path).absolutePath(),
-                                  target.isEmpty() ? QString() : QFileInfo(target).path()}) {
-        if (!folder.isEmpty() && !watcher->directories().contains(folder) &&
-            QFileInfo(folder).isDir()) {
-            watcher->addPath(folder);
-        }
-    }
-    if (!watcher->files().contains(path) && QFileInfo::exists(path)) {
-        watcher->addPath(path);
-    }
-}
-
-void QTCalc::takeInStateFile() {
-    const QString path = stateFile();
-    watchFolderOf(path);
-    if (mergeFrom(QFile::encodeName(path).toStdString())) {
-        emit stateTakenIn();
-    }
-}
-
-bool QTCalc::loadStateFileAt(const QByteArray &nativePath) {
-    const std::string enginePath = nativePath.toStdString();
-    struct stat status;
-    if (::stat(enginePath.c_str(), &status) != 0 && errno == ENOENT) {
-        recordBaseline(enginePath);
-        return true;
-    }
-    // A save by another program is waited for as long as a save here would wait; the file
-    // is replaced whole by every save, so reading it unlocked after that is safe too.
-    base::fileLock lock;
-    if (!(stateLock.held() && lockedStatePath == nativePath)) {
-        lock.acquireWithin(enginePath, lockWait);
-    }
-    try {
-        state.readFile(enginePath);
-        if (!state.applyTo(engine)) {
-            throw calc::parseError(calc::errorId::corruptedFile, enginePath);
-        }
-        if (unloadableFile == nativePath) {
-            unloadableFile.clear();
-        }
-        recordBaseline(enginePath);
-        return true;
-    } catch (const calc::parseError &err) {
-        // The file is kept aside before a save replaces it, so its content can be recovered.
-        unloadableFile = nativePath;
-        emit error(stateFileSentence(err.id == calc::errorId::corruptedFile ? fileCorrupted
-                                                                            : unknownVersion));
-    } catch (const calc::fileError &) {
-        // A file that exists but cannot be read is never replaced unseen either.
-        unloadableFile = nativePath;
-        emit error(stateFileSentence(loadFailed));
-    }
-    return false;
-}
-
-bool QTCalc::saveStateFileAt(const QByteArray &nativePath) {
-    const std::string enginePath = nativePath.toStdString();
-    const QString folder = QFileInfo(shownPath(nativePath)).absolutePath();
-    const std::string nativeFolder = QFile::encodeName(folder).toStdString();
-    struct stat folderStatus;
-    if (::stat(nativeFolder.c_str(), &folderStatus) != 0 && errno == ENOENT) {
-        // The window makes its own data folder; a folder named by the user is never made.
-        if (!makeFolders || !QDir().mkpath(folder)) {
-            emit error(stateFolderMissingSentence(folder));
-            return false;
-        }
-    }
-    base::fileLock lock;
-    if (!(stateLock.held() && lockedStatePath == nativePath) &&
-        lock.acquireWithin(enginePath, lockWait) == base::lockResult::busy) {
-        if (lockWait == 0) {
-            // Another program is saving: the event loop goes on, and the save follows soon.
-            saveTimer.start(lockRetryDelay);
-            return false;
-        }
-        emit error(stateFileBusySentence(shownPath(nativePath)));
-        return false;
-    }
-    struct stat fileStatus;
-    if (!unloadableFile.isEmpty() && unloadableFile == nativePath &&
-        ::lstat(enginePath.c_str(), &fileStatus) == 0) {
-        // The copy replaces an older one atomically: a copy that fails keeps the older one.
-        // Something that is no regular file (a FIFO) is never read, and never replaced either.
-        std::string content;
-        if (base::readFile(enginePath, content) != base::readResult::read ||
-            base::replaceFile(enginePath + ".bak", content) != base::replaceResult::replaced) {
-            // Replacing the file now would destroy the only copy of the user's data.
-            emit error(stateFileSentence(saveFailed));
-            return false;
-        }
-        unloadableFile.clear();
-    }
-    const bool tookIn = mergeFrom(enginePath);
-    try {
-        state.capture(engine);
-        state.writeFile(enginePath);
-    } catch (const calc::fileError &) {
-        emit error(stateFileSentence(saveFailed));
-        return false;
-    }
-    recordBaseline(enginePath);
-    saveTimer.stop();
-    saveTimer.setInterval(autoSaveDelay);
-    watchFolderOf(shownPath(nativePath));
-    if (tookIn) {
-        emit stateTakenIn();
-    }
-    return true;
 }

@@ -3,16 +3,13 @@
 #include "base/files.h"
 #include "engine/calculator.h"
 #include "service/outputtype.h"
+#include "service/statesharing.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QTimer>
-
-class QFileSystemWatcher;
 
 #include <functional>
-
 #include <map>
 #include <string>
 #include <vector>
@@ -28,9 +25,10 @@ struct calcOutcome {
 
 // The one object through which the interface reaches the expression engine: it owns the
 // engine's calculator and the built-in functions, formats results, turns engine errors into
-// translated sentences and keeps the engine's variables and functions in "calcsettings".
+// translated sentences and keeps the engine's variables and functions in "calcsettings",
+// which it shares with other programs through its stateSharing.
 // The engine's tables are process-wide, so only one QTCalc may exist at a time.
-class QTCalc : public QObject {
+class QTCalc : public QObject, private sharedState {
     Q_OBJECT
 
 public:
@@ -56,16 +54,10 @@ public:
     // Loads the state file at path into the engine, adding to what it holds. A missing file is
     // silent; a failure emits error() and leaves the engine as it was. Returns false on failure.
     bool loadStateFrom(const QString &path);
-    // Writes the engine state atomically to path and stops the auto-save timer. A file that
-    // failed to load there is first copied once to path + ".bak", which replaces an older copy
-    // only once it is complete. When the file changed since this service last loaded or saved
-    // it (another program saved it), the other program's changes are taken in first: a name
-    // only it changed gets its value, a name both changed keeps this service's. The file's
-    // folder is made only when setMakeFolders(true) was called; otherwise a missing folder is
-    // an error naming it. While another program holds the file's lock longer than the lock
-    // wait (setLockWait) the save does not happen: with a wait of 0 it is tried again shortly
-    // from the event loop without a word, otherwise error() names the file. On failure emits
-    // error() and returns false.
+    // Writes the engine state atomically to path, as stateSharing::saveTo does: a file that
+    // failed to load is copied aside first, another program's changes are taken in, and the
+    // lock wait (setLockWait) and folder rule (setMakeFolders) apply. On failure emits error()
+    // and returns false.
     bool saveStateTo(const QString &path);
     // The same for a path given in the file system's own bytes, which need not be UTF-8.
     bool loadStateFileAt(const QByteArray &nativePath);
@@ -77,7 +69,7 @@ public:
     QString stateFile() const;
     // Calculates expr as the engine's new expression and returns the outcome; calculate()
     // emits the same outcome as result(). A success sets the variable "ans" to the value at
-    // full precision and starts the auto-save timer; a failure leaves "ans" as it was.
+    // full precision and schedules the automatic save; a failure leaves "ans" as it was.
     calcOutcome evaluate(const QString &expr);
     // Evaluates the engine's current expression again, as recalculate() does.
     calcOutcome evaluateAgain();
@@ -112,6 +104,8 @@ public:
     // Watches the state file: when another program saves it, its changes are taken in (as
     // before a save) and stateTakenIn() is emitted.
     void watchStateFile();
+    // The sharing of the state file with other programs.
+    stateSharing &sharing() { return share; }
 
 signals:
     // After every evaluation: the formatted result, or the error sentence with errorOccurred.
@@ -168,51 +162,22 @@ private:
     calcOutcome failure(const calc::overflowError &err);
     // An evaluation ran out of memory: the expression is dropped, which gives its memory back.
     calcOutcome outOfMemory();
-    void startSaveTimer();
-    // The identity and time of the file at path, to notice another program's save.
-    struct fileStamp {
-        bool exists = false;
-        unsigned long long device = 0, inode = 0, size = 0;
-        long long seconds = 0, nanoseconds = 0;
-        bool operator==(const fileStamp &other) const;
-    };
-    static fileStamp stampOf(const std::string &path);
-    // Records the engine's state as what path holds now.
-    void recordBaseline(const std::string &path);
-    // Takes in the changes another program saved at path since recordBaseline; true when
-    // anything in the engine changed.
-    bool mergeFrom(const std::string &path);
-    void adoptEntry(const std::string &key, const std::string *value);
-    void watchFolderOf(const QString &path);
+    // The state file's view of the engine (sharedState).
+    std::map<std::string, std::string> entries() const override;
+    bool apply(const calc::stateFile &file) override;
+    void adopt(const std::string &key, const std::string *value) override;
 
     calc::calculator engine;
-    // The state file given by setStateFile; empty for "calcsettings" in the current folder.
-    QString statePath;
-    calc::stateFile state;
     outputType currentOutputType;
     angleType currentAngleType;
     bool grouping = false;
-    QTimer saveTimer;
     std::map<std::string, calc::real> defaultVars;
     std::map<std::string, calc::mathFunction *> builtinFuncs;
-    // The state file that last failed to load, kept until it has been copied aside.
-    QByteArray unloadableFile;
     // Renders the last evaluation's error sentence from the engine's error; empty after a
     // result.
     std::function<QString()> lastError;
     errorPlace lastPlace;
-    // Held by holdStateLock; lockedStatePath is the path it was taken for.
-    base::fileLock stateLock;
-    QByteArray lockedStatePath;
-    int lockWait = -1;
-    bool makeFolders = false;
-    // The entries of the state file as last loaded or saved here, the file they came from or
-    // went to, and its stamp then.
-    std::map<std::string, std::string> baseline;
-    std::string baselinePath;
-    fileStamp baselineStamp;
-    QFileSystemWatcher *watcher = nullptr;
-    QTimer takeInTimer;
+    stateSharing share;
 };
 
 // A built-in that runs a member routine of the service, so that it can read the service's

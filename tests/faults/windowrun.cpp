@@ -2,7 +2,7 @@
 // few calculations through its input line, shows its history and its variables dialog, switches
 // language and output type, and is closed, which saves both files into the current folder.
 
-#include "ui/mainwindow.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,7 +6,7 @@
 // leaveTemporaryFolder() from cleanup().
 
 #include "tests/support/folderfixture.h"
-#include "ui/mainwindow.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // The window that a later start asks for comes to the front, restored when minimised; real
 // windows, offscreen.
-#include "ui/bringtofront.h"
+#include "ui/mainwindow/bringtofront.h"
 
 #include <QMainWindow>
 #include <QTest>

@@ -5,12 +5,12 @@
 #include "desktop/datapaths.h"
 #include "tests/support/qtsupport.h"
 #include "tests/support/windowfixture.h"
-#include "ui/dialogabout.h"
-#include "ui/historydialog.h"
-#include "ui/mainwindow.h"
-#include "ui/numberbox.h"
-#include "ui/varsfuncsdialog.h"
-#include "ui/varwidget.h"
+#include "ui/dialogs/dialogabout.h"
+#include "ui/dialogs/historydialog.h"
+#include "ui/dialogs/numberbox.h"
+#include "ui/dialogs/varsfuncsdialog.h"
+#include "ui/dialogs/varwidget.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,11 +3,11 @@
 #include "desktop/names.h"
 #include "tests/support/qtsupport.h"
 #include "tests/support/rowsupport.h"
-#include "ui/funcswidget.h"
-#include "ui/funcwidget.h"
-#include "ui/numberbox.h"
-#include "ui/varswidget.h"
-#include "ui/varwidget.h"
+#include "ui/dialogs/funcswidget.h"
+#include "ui/dialogs/funcwidget.h"
+#include "ui/dialogs/numberbox.h"
+#include "ui/dialogs/varswidget.h"
+#include "ui/dialogs/varwidget.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

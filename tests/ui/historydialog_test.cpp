@@ -1,5 +1,5 @@
 #include "tests/support/folderfixture.h"
-#include "ui/historydialog.h"
+#include "ui/dialogs/historydialog.h"
 
 #include "zini/errors.h"
 #include "zini/section.h"

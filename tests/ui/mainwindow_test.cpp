@@ -1,7 +1,7 @@
 #include "tests/support/qtsupport.h"
 #include "tests/support/versionserver.h"
 #include "tests/support/windowfixture.h"
-#include "ui/mainwindow.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,12 +4,12 @@
 #include "service/qtcalc.h"
 #include "tests/support/qtsupport.h"
 #include "tests/support/rowsupport.h"
-#include "ui/funcswidget.h"
-#include "ui/funcwidget.h"
-#include "ui/numberbox.h"
-#include "ui/varsfuncsdialog.h"
-#include "ui/varswidget.h"
-#include "ui/varwidget.h"
+#include "ui/dialogs/funcswidget.h"
+#include "ui/dialogs/funcwidget.h"
+#include "ui/dialogs/numberbox.h"
+#include "ui/dialogs/varsfuncsdialog.h"
+#include "ui/dialogs/varswidget.h"
+#include "ui/dialogs/varwidget.h"
 
 #include <QApplication>
 #include <QCoreApplication>

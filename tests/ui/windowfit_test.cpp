@@ -6,8 +6,8 @@
 #include "desktop/errorcolour.h"
 #include "tests/support/qtsupport.h"
 #include "tests/support/windowfixture.h"
-#include "ui/errorline.h"
-#include "ui/mainwindow.h"
+#include "ui/mainwindow/errorline.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -4,8 +4,8 @@
 // point at, the language switch, history duplicates and the variables dialog's filter.
 #include "tests/support/qtsupport.h"
 #include "tests/support/windowfixture.h"
-#include "ui/entryrow.h"
-#include "ui/mainwindow.h"
+#include "ui/dialogs/entryrow.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "base/files.h"
+#include "engine/statefile.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <map>
+#include <string>
+
+class QFileSystemWatcher;
+
+// The state that a state file holds, as the sharer sees it: what a save writes, a whole file
+// put in after a load, and one entry that another program changed. Entries are keyed as in
+// calc::stateFile ("v" + name, "f" + name).
+class sharedState {
+public:
+    virtual ~sharedState() = default;
+
+    // The entries a save writes now.
+    virtual std::map<std::string, std::string> entries() const = 0;
+    // Puts every entry of a loaded file in, adding to what is there; false when an entry is
+    // of an unknown kind (a damaged file).
+    virtual bool apply(const calc::stateFile &file) = 0;
+    // Takes in one entry that another program changed: its new value, or null when that
+    // program removed it.
+    virtual void adopt(const std::string &key, const std::string *value) = 0;
+};
+
+// Shares one state file with other programs: loads and saves it atomically behind its lock,
+// keeps a file that failed to load aside before replacing it, takes in what other programs
+// saved (watching the file when asked), and saves on its own a while after each change.
+// Paths are given in the file system's own bytes, which need not be UTF-8.
+class stateSharing : public QObject {
+    Q_OBJECT
+
+public:
+    explicit stateSharing(sharedState &shared, QObject *parent = nullptr);
+
+    // The state file that load() and save() use from now on. Until one is given, it is
+    // "calcsettings" in the current working directory of each call.
+    void setStateFile(const QString &path);
+    QString stateFile() const;
+
+    // Loads the file at nativePath into the shared state. A missing file is silent; a failure
+    // emits error() and leaves the state as it was. Returns false on failure.
+    bool loadFrom(const QByteArray &nativePath);
+    // Writes the shared state atomically to nativePath and stops the automatic save. A file
+    // that failed to load there is first copied once to nativePath + ".bak", which replaces an
+    // older copy only once it is complete. When the file changed since this sharer last loaded
+    // or saved it (another program saved it), the other program's changes are taken in first:
+    // a name only it changed gets its value, a name both changed keeps this side's. The file's
+    // folder is made only when setMakeFolders(true) was called; otherwise a missing folder is
+    // an error naming it. While another program holds the file's lock longer than the lock
+    // wait the save does not happen: with a wait of 0 it is tried again shortly from the
+    // event loop without a word, otherwise error() names the file. On failure emits error()
+    // and returns false.
+    bool saveTo(const QByteArray &nativePath);
+    // The same for stateFile().
+    bool load();
+    bool save();
+
+    // The shared state changed: it is saved after the automatic save's delay, once for any
+    // number of changes in that time.
+    void changed();
+
+    // Holds the lock of the file at nativePath until releaseLock() or destruction, waiting at
+    // most waitMilliseconds (negative: without bound). Loads and saves of a path whose lock is
+    // not held take it for their own duration.
+    base::lockResult holdLock(const QByteArray &nativePath, int waitMilliseconds);
+    void releaseLock();
+    // How long a save waits for the lock: 0 never waits and retries from the event loop;
+    // negative (the default) waits without bound.
+    void setLockWait(int milliseconds);
+    // Whether a save makes the state file's missing folder.
+    void setMakeFolders(bool make);
+
+    // Watches stateFile(): when another program saves it, its changes are taken in (as before
+    // a save) and takenIn() is emitted.
+    void watch();
+    // Takes in what another program saved in stateFile() since this sharer last loaded or
+    // saved it; nothing when the file is unchanged or cannot be read.
+    void takeIn();
+
+signals:
+    // Loading or saving failed; the sentence names what failed.
+    void error(const QString &msg);
+    // The shared state changed because another program saved the file.
+    void takenIn();
+
+private:
+    // The identity and time of a file, to notice another program's save.
+    struct fileStamp {
+        bool exists = false;
+        unsigned long long device = 0, inode = 0, size = 0;
+        long long seconds = 0, nanoseconds = 0;
+        bool operator==(const fileStamp &other) const;
+    };
+    static fileStamp stampOf(const std::string &path);
+    // Records the shared state as what path holds now.
+    void recordBaseline(const std::string &path);
+    // Takes in the changes another program saved at path since recordBaseline; true when
+    // anything in the shared state changed.
+    bool mergeFrom(const std::string &path);
+    void watchFolderOf(const QString &path);
+
+    sharedState &shared;
+    // The path given by setStateFile; empty for "calcsettings" in the current folder.
+    QString statePath;
+    calc::stateFile file;
+    QTimer saveTimer;
+    // The state file that last failed to load, kept until it has been copied aside.
+    QByteArray unloadableFile;
+    // Held by holdLock; lockedPath is the path it was taken for.
+    base::fileLock lock;
+    QByteArray lockedPath;
+    int lockWait = -1;
+    bool makeFolders = false;
+    // The entries of the file as last loaded or saved here, the file they came from or went
+    // to, and its stamp then.
+    std::map<std::string, std::string> baseline;
+    std::string baselinePath;
+    fileStamp baselineStamp;
+    QFileSystemWatcher *watcher = nullptr;
+    QTimer takeInTimer;
+};

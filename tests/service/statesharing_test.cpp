@@ -1,0 +1,489 @@
+// The sharing of the state file with other programs: the delayed save, loads and saves that
+// fail without losing anything, the lock, and another program's save taken in. Driven through
+// the calculator service's own sharing, and once over a plain table without a calculator.
+
+#include "service/qtcalc.h"
+#include "service/statesharing.h"
+#include "tests/support/qtsupport.h"
+#include "tests/support/servicefixture.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <csignal>
+#include <map>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using testsupport::readFile;
+using testsupport::writeFile;
+
+// Bytes of a literal that may hold zero bytes.
+template <std::size_t size> QByteArray bytes(const char (&text)[size]) {
+    return QByteArray(text, int(size - 1));
+}
+
+QByteArray native(const QString &path) {
+    return QFile::encodeName(path);
+}
+
+// A shared state that is a plain table, as a program without a calculator would share.
+class tableState : public sharedState {
+public:
+    std::map<std::string, std::string> table;
+    std::vector<std::string> adopted;
+
+    std::map<std::string, std::string> entries() const override { return table; }
+    bool apply(const calc::stateFile &file) override {
+        for (const auto &entry : file.entries) {
+            table[entry.first] = entry.second;
+        }
+        return true;
+    }
+    void adopt(const std::string &key, const std::string *value) override {
+        adopted.push_back(key);
+        if (value != nullptr) {
+            table[key] = *value;
+        } else {
+            table.erase(key);
+        }
+    }
+};
+
+} // namespace
+
+class tst_stateSharing : public QObject, private testsupport::serviceFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { startService(); }
+    void cleanup() { stopService(); }
+
+    void autoSave_data();
+    void autoSave();
+    void saveFailure();
+    void givenStateFileInNewFolder();
+    void backupOfUnloadableFile_data();
+    void backupOfUnloadableFile();
+    void noBackupNoReplace();
+    void failedBackupKeepsTheOlderCopy();
+    void fifoIsNeitherWaitedOnNorReplaced();
+    void heldStateLockMakesOthersWait();
+    void folderNameOutsideAscii();
+    void takesInAnotherProgramsSave_data();
+    void takesInAnotherProgramsSave();
+    void busyLockIsRetriedFromTheEventLoop();
+    void sharesAPlainTable();
+
+private:
+    stateSharing &sharing() { return service->sharing(); }
+};
+
+void tst_stateSharing::autoSave_data() {
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("two changes, one save 5 s after the first")
+        << QStringList{"x=1", "var y"} << true;
+    QTest::newRow("deleting an unknown name still counts") << QStringList{"delete nothing"} << true;
+    QTest::newRow("a failed calculation is no change") << QStringList{"1/0"} << false;
+}
+
+// Changes are made 1 s apart: "var NAME" sets a variable, "delete NAME" deletes one, anything
+// else is calculated.
+void tst_stateSharing::autoSave() {
+    QFETCH(QStringList, changes);
+    QFETCH(bool, saved);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < changes.size(); ++i) {
+        if (i > 0) {
+            QTest::qWait(1000);
+        }
+        const QString &change = changes.at(i);
+        if (change.startsWith("var ")) {
+            service->setVar(change.mid(4), 7);
+        } else if (change.startsWith("delete ")) {
+            service->deleteVar(change.mid(7));
+        } else {
+            evaluate(change);
+        }
+    }
+    QTest::qWait(int(4700 - clock.elapsed()));
+    QVERIFY(!QFile::exists("calcsettings"));
+    if (!saved) {
+        QTest::qWait(1000);
+        QVERIFY(!QFile::exists("calcsettings"));
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists("calcsettings"), 1000);
+    QVERIFY(clock.elapsed() < 6000);
+    if (changes.size() > 1) {
+        QVERIFY(readFile("calcsettings")
+                    .contains(bytes("vy\0"
+                                    "7\0")));
+    }
+    // Changes within the 5 s do not start a second save.
+    QVERIFY(QFile::remove("calcsettings"));
+    QTest::qWait(1500);
+    QVERIFY(!QFile::exists("calcsettings"));
+}
+
+void tst_stateSharing::saveFailure() {
+    QVERIFY(QDir().mkdir("calcsettings"));
+    QSignalSpy errors(&sharing(), &stateSharing::error);
+    service->setVar("x", 1);
+    sharing().save();
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(),
+             QString("An unexpected error occurred while trying to save the settings!"));
+    // The timer keeps running after a failed save and tries again.
+    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 2, 6000);
+}
+
+// The window tells the service where its state file lives: an installed program's data folder,
+// which the first save makes, and nothing in the current folder.
+void tst_stateSharing::givenStateFileInNewFolder() {
+    const QString file = directory->filePath("data/tarnivox/calcsettings");
+    sharing().setStateFile(file);
+    QCOMPARE(sharing().stateFile(), file);
+    sharing().load(); // missing: silent, nothing made
+    QVERIFY(!QFileInfo::exists(directory->filePath("data")));
+
+    // A folder named by the user is never made: the save fails with a sentence naming it.
+    QSignalSpy errors(&sharing(), &stateSharing::error);
+    service->setVar("x", 7);
+    QVERIFY(!sharing().saveTo(native(file)));
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(),
+             QString("The folder %1 does not exist; the variables and functions were not saved.")
+                 .arg(directory->filePath("data/tarnivox")));
+    QVERIFY(!QFileInfo::exists(directory->filePath("data")));
+
+    // The window's own data folder is made by its first save.
+    sharing().setMakeFolders(true);
+    sharing().save();
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(readFile(file).contains(bytes("vx\0"
+                                          "7\0")));
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"data"});
+
+    recreateService();
+    sharing().setStateFile(file);
+    sharing().load();
+    QCOMPARE(evaluate("x*6"), QString("42"));
+}
+
+void tst_stateSharing::backupOfUnloadableFile_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("backedUp");
+    QTest::newRow("corrupted file") << bytes("\x01vx\0"
+                                             "5\0vy\0")
+                                    << true;
+    QTest::newRow("unknown version") << bytes("\x07"
+                                              "future\0")
+                                     << true;
+    QTest::newRow("a value that is no number") << bytes("\x01vx\0"
+                                                        "hello\0")
+                                               << true;
+    QTest::newRow("cut inside the last record") << bytes("\x01vx\0"
+                                                         "5\0vzz\0"
+                                                         "98765")
+                                                << true;
+    QTest::newRow("file that loads") << bytes("\x01vx\0"
+                                              "5\0")
+                                     << false;
+    QTest::newRow("no file") << QByteArray() << false;
+}
+
+void tst_stateSharing::backupOfUnloadableFile() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, backedUp);
+    if (!content.isEmpty()) {
+        writeFile("calcsettings", content);
+    }
+    // An older copy is replaced by the file that failed now.
+    writeFile("calcsettings.bak", "old");
+    sharing().load();
+    service->setVar("z", 9);
+    QSignalSpy errors(&sharing(), &stateSharing::error);
+    sharing().save();
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(readFile("calcsettings.bak"), backedUp ? content : QByteArray("old"));
+
+    // Copied once: the next save leaves the copy alone.
+    writeFile("calcsettings.bak", "kept");
+    sharing().save();
+    QCOMPARE(readFile("calcsettings.bak"), QByteArray("kept"));
+
+    // The new file loads.
+    recreateService();
+    sharing().load();
+    QCOMPARE(evaluate("z"), QString("9"));
+}
+
+// When the unloadable file cannot be copied aside, it is not replaced either.
+void tst_stateSharing::noBackupNoReplace() {
+    const QByteArray corrupted = bytes("\x01vx\0");
+    writeFile("calcsettings", corrupted);
+    QVERIFY(QDir().mkpath("calcsettings.bak/occupied"));
+    sharing().load();
+    service->setVar("z", 9);
+    QSignalSpy errors(&sharing(), &stateSharing::error);
+    sharing().save();
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(),
+             QString("An unexpected error occurred while trying to save the settings!"));
+    QCOMPARE(readFile("calcsettings"), corrupted);
+
+    // Once the way is free, the next save copies the file and replaces it.
+    QVERIFY(QDir("calcsettings.bak").removeRecursively());
+    sharing().save();
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(readFile("calcsettings.bak"), corrupted);
+    QVERIFY(readFile("calcsettings")
+                .contains(bytes("vz\0"
+                                "9\0")));
+}
+
+// The copy of an unloadable file replaces an older copy only once it is complete: a copy that
+// fails halfway (here a file size limit) keeps the older copy and the unloadable file.
+void tst_stateSharing::failedBackupKeepsTheOlderCopy() {
+    const QByteArray unloadable = QByteArray("\x07") + QByteArray(100000, 'u');
+    writeFile("calcsettings", unloadable);
+    writeFile("calcsettings.bak", "older copy");
+    sharing().load();
+    service->setVar("z", 9);
+    QSignalSpy errors(&sharing(), &stateSharing::error);
+
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    sharing().save();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(readFile("calcsettings.bak"), QByteArray("older copy"));
+    QCOMPARE(readFile("calcsettings"), unloadable);
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{"calcsettings", "calcsettings.bak"}));
+
+    // Without the limit the copy is made and the file replaced.
+    sharing().save();
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(readFile("calcsettings.bak"), unloadable);
+    QVERIFY(readFile("calcsettings")
+                .contains(bytes("vz\0"
+                                "9\0")));
+}
+
+// A FIFO given as the state file is refused at once, when loading and when saving, and stays
+// a FIFO: nothing blocks on it and nothing is renamed over it.
+void tst_stateSharing::fifoIsNeitherWaitedOnNorReplaced() {
+    QCOMPARE(::mkfifo("fifo", 0600), 0);
+    QSignalSpy errors(&sharing(), &stateSharing::error);
+    QVERIFY(!sharing().loadFrom(native("fifo")));
+    QVERIFY(!sharing().saveTo(native("fifo")));
+    QCOMPARE(errors.count(), 2);
+    QCOMPARE(errors.at(0).at(0).toString(),
+             QString("An unexpected error occurred while trying to load the settings!"));
+    QCOMPARE(errors.at(1).at(0).toString(),
+             QString("An unexpected error occurred while trying to save the settings!"));
+    struct stat status {};
+    QCOMPARE(::lstat("fifo", &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+    QVERIFY(!QFile::exists("fifo.bak"));
+}
+
+// Whether another process could take the lock of the state file "calcsettings" right now.
+static bool othersMayLock() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int descriptor = ::open("calcsettings.lock", O_RDWR | O_CREAT, 0666);
+        ::_exit(descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The lock held from a load to a save keeps other programs out in between; the service's own
+// loads and saves of that file go on meanwhile.
+void tst_stateSharing::heldStateLockMakesOthersWait() {
+    QVERIFY(othersMayLock());
+    QCOMPARE(sharing().holdLock("calcsettings", -1), base::lockResult::locked);
+    QVERIFY(!othersMayLock());
+    service->setVar("kept", 4);
+    QVERIFY(sharing().saveTo(native("calcsettings")));
+    QVERIFY(sharing().loadFrom(native("calcsettings")));
+    QVERIFY(!othersMayLock());
+    sharing().releaseLock();
+    QVERIFY(othersMayLock());
+
+    // Without a held lock, each load and save takes it for its own duration only.
+    QVERIFY(sharing().saveTo(native("calcsettings")));
+    QVERIFY(othersMayLock());
+}
+
+// The state file's path reaches the file system in its own encoding, so a folder name with
+// letters outside ASCII (and outside Latin-1) works for saving and loading.
+void tst_stateSharing::folderNameOutsideAscii() {
+    const QString folder = QString::fromUtf8("d\u00e9j\u00e0 \u20ac");
+    QVERIFY(QDir().mkdir(folder));
+    const QString file = QDir(folder).absoluteFilePath("calcsettings");
+    QSignalSpy errors(&sharing(), &stateSharing::error);
+    service->setVar("kept", 12.5);
+    QVERIFY(sharing().saveTo(native(file)));
+    QVERIFY(QFile::exists(file));
+    recreateService();
+    QSignalSpy errorsAfter(&sharing(), &stateSharing::error);
+    QVERIFY(sharing().loadFrom(native(file)));
+    QCOMPARE(evaluate("kept"), QString("12.5"));
+    QCOMPARE(errors.count() + errorsAfter.count(), 0);
+}
+
+// Runs the real console program on the state file in the current folder.
+static QByteArray runCli(const QStringList &arguments) {
+    QProcess cli;
+    cli.start(QStringLiteral(TARNIVOX_CLI), QStringList{"--state", "calcsettings"} + arguments);
+    if (!cli.waitForFinished(30000)) {
+        cli.kill();
+        cli.waitForFinished();
+    }
+    return cli.readAllStandardOutput() + cli.readAllStandardError();
+}
+
+void tst_stateSharing::takesInAnotherProgramsSave_data() {
+    QTest::addColumn<bool>("watched");
+    QTest::addColumn<bool>("throughALink"); // the service's file is a link in another folder
+    QTest::newRow("noticed by the watcher") << true << false;
+    QTest::newRow("noticed before the next save") << false << false;
+    QTest::newRow("a link, noticed by the watcher") << true << true;
+    QTest::newRow("a link, noticed before the next save") << false << true;
+}
+
+// Another program saves the state file while the service has it: what only the other program
+// changed is taken in, a name both changed keeps the service's value, and the next save keeps
+// all of it.
+void tst_stateSharing::takesInAnotherProgramsSave() {
+    QFETCH(bool, watched);
+    QFETCH(bool, throughALink);
+    if (throughALink) {
+        QVERIFY(QDir().mkdir("other"));
+        QCOMPARE(::symlink("../calcsettings", "other/calcsettings"), 0);
+        sharing().setStateFile(directory->filePath("other/calcsettings"));
+    } else {
+        sharing().setStateFile(directory->filePath("calcsettings"));
+    }
+    service->setVar("mine", 1);
+    service->setVar("both", 2);
+    service->setVar("theirs", 3);
+    service->setFunc("twice", "ARG0*2");
+    QVERIFY(sharing().saveTo(native(sharing().stateFile())));
+    if (watched) {
+        sharing().watch();
+    }
+    QSignalSpy takenIn(&sharing(), &stateSharing::takenIn);
+    service->setVar("mine", 10);
+    service->setVar("both", 20);
+
+    QCOMPARE(runCli({"both=200", "theirs=300", "z=99", "x=twice(z)"}),
+             QByteArray("200\n300\n99\n198\n"));
+    if (watched) {
+        QVERIFY(takenIn.wait(5000));
+        const auto vars = service->getVars();
+        QCOMPARE(vars.at("mine"), 10.0);
+        QCOMPARE(vars.at("both"), 20.0);
+        QCOMPARE(vars.at("theirs"), 300.0);
+        QCOMPARE(vars.at("z"), 99.0);
+        QCOMPARE(vars.at("x"), 198.0);
+    }
+    QVERIFY(sharing().saveTo(native(sharing().stateFile())));
+    QCOMPARE(takenIn.count(), 1);
+    QCOMPARE(runCli({"mine", "both", "theirs", "z", "x", "twice(4)"}),
+             QByteArray("10\n20\n300\n99\n198\n8\n"));
+}
+
+// While another process holds the state file's lock, a save with no lock wait returns at
+// once without a word and is done by the event loop as soon as the lock is free.
+void tst_stateSharing::busyLockIsRetriedFromTheEventLoop() {
+    sharing().setStateFile(directory->filePath("calcsettings"));
+    sharing().setLockWait(0);
+    int ready[2];
+    QCOMPARE(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const int descriptor = ::open("calcsettings.lock", O_RDWR | O_CREAT, 0666);
+        ::flock(descriptor, LOCK_EX);
+        (void)!::write(ready[1], "x", 1);
+        while (true) {
+            ::pause();
+        }
+    }
+    char byte;
+    QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
+    ::close(ready[0]);
+    ::close(ready[1]);
+
+    QSignalSpy errors(&sharing(), &stateSharing::error);
+    service->setVar("z", 5);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QVERIFY(!sharing().saveTo(native(sharing().stateFile())));
+    QVERIFY2(elapsed.elapsed() < 2000, "the save waited for the lock");
+    QVERIFY(!QFile::exists("calcsettings"));
+    QTest::qWait(600); // retried meanwhile, still locked
+    QVERIFY(!QFile::exists("calcsettings"));
+
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists("calcsettings"), 5000);
+    QVERIFY(readFile("calcsettings")
+                .contains(bytes("vz\0"
+                                "5\0")));
+    QCOMPARE(errors.count(), 0);
+}
+
+// Two sharers of one file over plain tables: a load fills the table, and a name that only the
+// other changed is handed over through adopt() before the save, which keeps both changes.
+void tst_stateSharing::sharesAPlainTable() {
+    tableState mine, theirs;
+    stateSharing mySharing(mine), theirSharing(theirs);
+    const QByteArray file = native(directory->filePath("shared"));
+    mine.table = {{"va", "1"}, {"vb", "2"}};
+    QVERIFY(mySharing.saveTo(file));
+    QVERIFY(theirSharing.loadFrom(file));
+    QCOMPARE(theirs.table, mine.table);
+
+    theirs.table["va"] = "10";
+    theirs.table.erase("vb");
+    QVERIFY(theirSharing.saveTo(file));
+    mine.table["vc"] = "3";
+    QVERIFY(mySharing.saveTo(file));
+    QCOMPARE(mine.adopted, (std::vector<std::string>{"va", "vb"}));
+    QCOMPARE(mine.table, (std::map<std::string, std::string>{{"va", "10"}, {"vc", "3"}}));
+
+    tableState reader;
+    stateSharing readerSharing(reader);
+    QVERIFY(readerSharing.loadFrom(file));
+    QCOMPARE(reader.table, mine.table);
+}
+
+QTEST_GUILESS_MAIN(tst_stateSharing)
+#include "statesharing_test.moc"

@@ -1,0 +1,269 @@
+#include "ui/dialogs/entrylist.h"
+
+#include "desktop/names.h"
+#include "ui/dialogs/entryrow.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QIcon>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <climits>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Rows built at once when the list is filled: enough to fill the dialog's first screen.
+constexpr int firstRows = 50;
+// Rows per block. Rows stand in blocks so that adding or removing one lays out only its block
+// and the list of blocks, not every row of a long list.
+constexpr int blockRows = 32;
+// The time one slice of the remaining rows may take, well inside one frame.
+constexpr qint64 sliceNanoseconds = 8'000'000;
+
+} // namespace
+
+entryList::entryList(QWidget *parent)
+    : QWidget(parent), addButton(new QPushButton(this)), layout(new QVBoxLayout) {
+    addButton->setObjectName(QStringLiteral("addButton"));
+    addButton->setIcon(QIcon(QStringLiteral(":/icons/plus.png")));
+    layout->addWidget(addButton);
+    layout->addStretch();
+    setLayout(layout);
+    // Growing by a row repaints only the new part, not every row on show.
+    setAttribute(Qt::WA_StaticContents);
+}
+
+QString entryList::uniqueName(const QString &base, bool allowOneMatch) const {
+    QStringList names;
+    for (const auto &entry : byName) {
+        names.append(entry.second->name());
+    }
+    if (building) {
+        for (auto waiting = anyBuilt ? target.upper_bound(builtUpTo) : target.begin();
+             waiting != target.end(); ++waiting) {
+            if (byName.count(waiting->first) == 0) {
+                names.append(waiting->first);
+            }
+        }
+    }
+    return ::uniqueName(base, allowOneMatch, names);
+}
+
+void entryList::setEntries(std::map<QString, QVariant> entries) {
+    clearLayout();
+    target = std::move(entries);
+    anyBuilt = false;
+    builtUpTo.clear();
+    building = !target.empty();
+    buildRows(firstRows);
+    scheduleBuilding();
+}
+
+void entryList::updateEntries(const std::map<QString, QVariant> &entries) {
+    // One walk through both name orders.
+    auto row = byName.begin();
+    for (const auto &[name, value] : entries) {
+        while (row != byName.end() && row->first < name) {
+            removeRow(row->second);
+            row = byName.erase(row);
+        }
+        if (row != byName.end() && row->first == name) {
+            row->second->showValue(value);
+            ++row;
+        } else if (!building || (anyBuilt && name <= builtUpTo)) {
+            // New among the built rows; later names are built with the rest. It goes to the
+            // bottom, as an added row does: a row put between others would move every row
+            // below it, which costs a frame and more in a long list.
+            appendRow(name, value);
+        }
+    }
+    while (row != byName.end()) {
+        removeRow(row->second);
+        row = byName.erase(row);
+    }
+    target = entries;
+    scheduleBuilding();
+}
+
+void entryList::restoreName(const QString &refusedName, const QString &keptName) {
+    const auto found = byName.find(refusedName);
+    if (found == byName.end() || byName.count(keptName) != 0) {
+        return;
+    }
+    entryRow *row = found->second;
+    byName.erase(found);
+    byName.emplace(keptName, row);
+    row->showName(keptName);
+}
+
+void entryList::finishBuilding() {
+    while (building) {
+        buildRows(INT_MAX);
+    }
+}
+
+QString entryList::addEntry(const QString &base, const QVariant &value) {
+    // The new row goes to the bottom, below every row of the calculator's entries.
+    finishBuilding();
+    const QString name = uniqueName(base, false);
+    appendRow(name, value, true);
+    return name;
+}
+
+void entryList::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+}
+
+void entryList::paintEvent(QPaintEvent *event) {
+    QWidget::paintEvent(event);
+    // The rows still waiting are built once the first screen is on show.
+    scheduleBuilding();
+}
+
+void entryList::clearLayout() {
+    // The rows are never deleted from inside their own signals (the slots that their signals
+    // reach do not lead back here), so they can go at once, with their blocks.
+    std::set<QWidget *> blocks;
+    for (const auto &entry : byName) {
+        blocks.insert(entry.second->parentWidget());
+    }
+    for (QWidget *block : blocks) {
+        delete block;
+    }
+    byName.clear();
+    lastBlock = nullptr;
+}
+
+void entryList::changeName(QString oldName, QString newName, entryRow *owner) {
+    const QString unique = uniqueName(newName, true);
+    if (unique != newName) {
+        owner->rename(unique, oldName); // comes back here with the unique name
+        return;
+    }
+    const auto old = byName.find(oldName);
+    if (old != byName.end() && old->second == owner) {
+        byName.erase(old);
+    }
+    byName[newName] = owner;
+    reportRename(oldName, newName);
+}
+
+void entryList::buildSlice() {
+    buildScheduled = false;
+    if (!isVisible()) {
+        return; // paintEvent() goes on once shown
+    }
+    QElapsedTimer slice;
+    slice.start();
+    while (building && slice.nsecsElapsed() < sliceNanoseconds) {
+        buildRows(8);
+    }
+    scheduleBuilding();
+}
+
+void entryList::setFilter(const QString &text) {
+    if (text == filter) {
+        return;
+    }
+    filter = text;
+    // Which rows each block is to show. A block is hidden while its rows change, which costs
+    // them no hide or show events of their own, and shown again only when a row of it passes:
+    // a filter that leaves a few rows of a long list shows only their blocks.
+    std::map<QWidget *, std::vector<std::pair<entryRow *, bool>>> blocks;
+    for (const auto &entry : byName) {
+        entryRow *row = entry.second;
+        blocks[row->parentWidget()].emplace_back(row, passesFilter(row->name()));
+    }
+    for (auto &[block, rows] : blocks) {
+        bool changes = block->isHidden();
+        bool anyShown = false;
+        for (const auto &[row, shown] : rows) {
+            changes = changes || row->isHidden() == shown;
+            anyShown = anyShown || shown;
+        }
+        if (!changes) {
+            continue;
+        }
+        block->hide();
+        for (const auto &[row, shown] : rows) {
+            row->setHidden(!shown);
+        }
+        block->setVisible(anyShown);
+    }
+}
+
+bool entryList::passesFilter(const QString &name) const {
+    return filter.isEmpty() || name.contains(filter, Qt::CaseInsensitive);
+}
+
+entryRow *entryList::appendRow(const QString &name, const QVariant &value, bool always) {
+    const bool newBlock = lastBlock == nullptr || lastBlock->layout()->count() == blockRows;
+    if (newBlock) {
+        // A new block just above the button and the stretch.
+        lastBlock = new QWidget(this);
+        lastBlock->setAttribute(Qt::WA_StaticContents);
+        auto *blockLayout = new QVBoxLayout(lastBlock);
+        blockLayout->setContentsMargins(0, 0, 0, 0);
+        blockLayout->setSpacing(layout->spacing());
+        layout->insertWidget(layout->count() - 2, lastBlock);
+    }
+    entryRow *row = createRow(name, value);
+    const bool shown = always || passesFilter(name);
+    if (!shown) {
+        row->hide();
+    }
+    lastBlock->layout()->addWidget(row);
+    // A block without a row on show would leave a gap of spacing.
+    if (shown) {
+        lastBlock->show();
+    } else if (newBlock) {
+        lastBlock->hide();
+    }
+    connect(row, &entryRow::renamed, this, &entryList::changeName);
+    byName.emplace(name, row);
+    return row;
+}
+
+void entryList::removeRow(entryRow *row) {
+    QWidget *block = row->parentWidget();
+    delete row;
+    // An emptied block would leave a gap of spacing.
+    if (block != nullptr && block->layout()->count() == 0) {
+        if (block == lastBlock) {
+            lastBlock = nullptr;
+        }
+        delete block;
+    }
+}
+
+void entryList::buildRows(int count) {
+    auto next = anyBuilt ? target.upper_bound(builtUpTo) : target.begin();
+    for (int built = 0; next != target.end() && built < count; ++next) {
+        builtUpTo = next->first;
+        anyBuilt = true;
+        if (byName.count(next->first) != 0) {
+            continue;
+        }
+        appendRow(next->first, next->second);
+        ++built;
+    }
+    building = next != target.end();
+}
+
+void entryList::scheduleBuilding() {
+    if (!building || buildScheduled || !isVisible()) {
+        return;
+    }
+    buildScheduled = true;
+    QTimer::singleShot(0, this, &entryList::buildSlice);
+}

@@ -1,0 +1,228 @@
+#include "ui/dialogs/historydialog.h"
+#include "ui_historydialog.h"
+
+#include <QEvent>
+#include <QKeySequence>
+#include <QListWidgetItem>
+#include <QMessageBox>
+#include <QShortcut>
+
+calcHistoryDialog::calcHistoryDialog(const int &historySize, QWidget *parent)
+    : QDialog(parent), ui(nullptr), history(historySize),
+      goUp(new QShortcut(QKeySequence(QStringLiteral("Up")), this)),
+      goDown(new QShortcut(QKeySequence(QStringLiteral("Down")), this)) {
+    goUp->setContext(Qt::WindowShortcut);
+    goDown->setContext(Qt::WindowShortcut);
+    connect(goUp, &QShortcut::activated, this, &calcHistoryDialog::goUpActivated);
+    connect(goDown, &QShortcut::activated, this, &calcHistoryDialog::goDownActivated);
+}
+
+calcHistoryDialog::~calcHistoryDialog() {
+    delete ui;
+}
+
+Ui::calcHistoryDialog *calcHistoryDialog::form() {
+    if (ui == nullptr) {
+        ui = new Ui::calcHistoryDialog;
+        ui->setupUi(this);
+        // Return anywhere in the dialog, and a double click on a row, use the selected entry.
+        ui->buttonUse->setDefault(true);
+        connect(ui->listHistory, &QListWidget::itemDoubleClicked, this,
+                &calcHistoryDialog::on_buttonUse_clicked);
+        showEntries();
+        // The main window may have stepped the history before the form existed.
+        if (history.position() != -1) {
+            showPosition();
+        }
+    }
+    return ui;
+}
+
+void calcHistoryDialog::setVisible(bool visible) {
+    if (visible) {
+        form();
+    }
+    QDialog::setVisible(visible);
+}
+
+void calcHistoryDialog::addExpression(const QString &expr) {
+    // The same expression twice in a row is kept once.
+    if (history.count() > 0 && history.entries().last() == expr) {
+        resetPos();
+        return;
+    }
+    const bool droppedOldest = history.add(expr);
+    if (ui != nullptr) {
+        if (droppedOldest) {
+            delete ui->listHistory->takeItem(0);
+        }
+        ui->listHistory->addItem(expr);
+    }
+    resetPos();
+}
+
+QString calcHistoryDialog::currentExpression() const {
+    return history.currentExpression();
+}
+
+int calcHistoryDialog::count() const {
+    return history.count();
+}
+
+zini::section calcHistoryDialog::toSection(const QString &name) const {
+    return history.toSection(name);
+}
+
+void calcHistoryDialog::loadSection(const zini::section &section) {
+    clear();
+    try {
+        history.loadSection(section);
+    } catch (...) {
+        // The entries read before the missing one are kept, and shown.
+        showEntries();
+        throw;
+    }
+    showEntries();
+}
+
+void calcHistoryDialog::clear() {
+    history.clear();
+    showEntries();
+    resetPos();
+    emit cleared();
+}
+
+void calcHistoryDialog::resetPos() {
+    history.endBrowsing();
+    if (ui == nullptr) {
+        return; // the form is built in this state
+    }
+    ui->listHistory->setCurrentRow(-1);
+    ui->buttonCurrExpr->setText(QString());
+    ui->buttonCurrExpr->setEnabled(false);
+    ui->buttonCurrExpr->setChecked(false);
+}
+
+bool calcHistoryDialog::older(const QString &currExpr) {
+    if (!history.step(expressionHistory::towardsOlder, currExpr)) {
+        return false;
+    }
+    showPosition();
+    return true;
+}
+
+bool calcHistoryDialog::newer(const QString &currExpr) {
+    if (!history.step(expressionHistory::towardsNewer, currExpr)) {
+        return false;
+    }
+    showPosition();
+    return true;
+}
+
+void calcHistoryDialog::goUpActivated() {
+    if (history.move(expressionHistory::towardsOlder)) {
+        showPosition();
+    }
+}
+
+void calcHistoryDialog::goDownActivated() {
+    if (history.move(expressionHistory::towardsNewer)) {
+        showPosition();
+    }
+}
+
+void calcHistoryDialog::showPosition() {
+    if (ui == nullptr) {
+        return; // shown when the form is built
+    }
+    ui->buttonCurrExpr->setText(history.rememberedText());
+    ui->buttonCurrExpr->setEnabled(history.remembers());
+    if (history.onSlot()) {
+        ui->buttonCurrExpr->setChecked(true);
+    }
+    selectPos();
+}
+
+void calcHistoryDialog::showEntries() {
+    if (ui == nullptr) {
+        return;
+    }
+    ui->listHistory->clear();
+    ui->listHistory->addItems(history.entries());
+}
+
+void calcHistoryDialog::on_listHistory_itemSelectionChanged() {
+    const bool rowSelected = !ui->listHistory->selectedItems().isEmpty();
+    ui->buttonUse->setEnabled(rowSelected || ui->buttonCurrExpr->isChecked());
+    ui->buttonRemove->setEnabled(rowSelected);
+    if (ui->listHistory->currentRow() != -1) {
+        history.setPosition(ui->listHistory->currentRow());
+    }
+    ui->buttonCurrExpr->setChecked(ui->listHistory->currentItem() == nullptr);
+}
+
+void calcHistoryDialog::on_buttonCurrExpr_clicked() {
+    history.setPosition(ui->buttonCurrExpr->isChecked() ? count() : count() - 1);
+    selectPos();
+}
+
+void calcHistoryDialog::on_buttonUse_clicked() {
+    if (history.onSlot()) {
+        emit useExpression(history.rememberedText());
+    } else if (const QListWidgetItem *item = ui->listHistory->currentItem()) {
+        emit useExpression(item->text());
+    }
+    accept();
+}
+
+void calcHistoryDialog::on_buttonClose_clicked() {
+    accept();
+}
+
+void calcHistoryDialog::on_buttonRemove_clicked() {
+    if (ui->listHistory->currentItem() == nullptr) {
+        return;
+    }
+    const int row = ui->listHistory->currentRow();
+    history.removeAt(row);
+    // Taking the row may move the list's current row, and with it the position.
+    delete ui->listHistory->takeItem(row);
+    const int n = count();
+    if (history.position() == n) {
+        if (history.remembers()) {
+            ui->buttonCurrExpr->setChecked(true);
+        } else if (n > 0) {
+            history.setPosition(n - 1);
+        } else {
+            resetPos();
+        }
+    }
+    selectPos();
+}
+
+void calcHistoryDialog::on_buttonClearHistory_clicked() {
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, tr("Clear history"),
+        tr("Are you sure you want to clear the history?\nThis can't be undone!"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes) {
+        clear();
+    }
+}
+
+void calcHistoryDialog::changeEvent(QEvent *event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        // The form's texts come back in the new language and the button's text empty: the
+        // slot then yields an empty expression. A form not built yet takes the language of
+        // the moment it is built.
+        history.forgetRememberedText();
+        if (ui != nullptr) {
+            ui->retranslateUi(this);
+        }
+    }
+}
+
+void calcHistoryDialog::selectPos() {
+    form()->listHistory->setCurrentRow(history.position());
+}

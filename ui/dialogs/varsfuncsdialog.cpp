@@ -1,0 +1,252 @@
+#include "ui/dialogs/varsfuncsdialog.h"
+
+#include "service/qtcalc.h"
+#include "ui/dialogs/funcswidget.h"
+#include "ui/dialogs/varswidget.h"
+#include "ui_varsfuncsdialog.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabBar>
+
+namespace {
+
+// The index of the tab that holds the two delete lists.
+constexpr int deleteTab = 2;
+// The width of the dialog when its tab titles need no more.
+constexpr int defaultWidth = 400;
+
+// Brings a delete list (names in ascending order) in line with the names of entries, keeping
+// the items and the selection of names that stay.
+template <typename Value>
+void syncNames(QListWidget *list, const std::map<QString, Value> &entries) {
+    int index = 0;
+    for (const auto &entry : entries) {
+        while (index < list->count() && list->item(index)->text() < entry.first) {
+            delete list->takeItem(index);
+        }
+        if (index == list->count() || list->item(index)->text() != entry.first) {
+            list->insertItem(index, entry.first);
+        }
+        ++index;
+    }
+    while (index < list->count()) {
+        delete list->takeItem(index);
+    }
+}
+
+} // namespace
+
+varsFuncsDialog::varsFuncsDialog(QTCalc *service, QWidget *parent)
+    : QDialog(parent), ui(new Ui::varsFuncsDialog), qtCalc(service),
+      vars(new varsWidget(qtCalc->getVars(), nullptr)),
+      funcs(new funcsWidget(qtCalc->getFuncs(), nullptr)) {
+    ui->setupUi(this);
+    // All three tab titles stay in view: the dialog is made wide enough for them.
+    ui->varsFuncsTab->setUsesScrollButtons(false);
+    fitTabs();
+
+    // The scroll areas take the list widgets in place of the form's empty contents.
+    ui->scrollVariables->setWidget(vars);
+    connect(vars, &varsWidget::varAdded, this, &varsFuncsDialog::variableAdded);
+    connect(vars, &varsWidget::varAdded, qtCalc, &QTCalc::setVar);
+    connect(vars, &varsWidget::varRenamed, this, &varsFuncsDialog::variableRenamed);
+    connect(vars, &varsWidget::varValueChanged, qtCalc, &QTCalc::setVar);
+
+    ui->scrollFunctions->setWidget(funcs);
+    connect(funcs, &funcsWidget::funcAdded, this, &varsFuncsDialog::functionAdded);
+    connect(funcs, &funcsWidget::funcAdded, qtCalc, &QTCalc::setFunc);
+    connect(funcs, &funcsWidget::funcRenamed, this, &varsFuncsDialog::functionRenamed);
+    connect(funcs, &funcsWidget::funcContentChanged, qtCalc, &QTCalc::setFunc);
+    connect(ui->filterNames, &QLineEdit::textChanged, this, &varsFuncsDialog::filterNames);
+    connect(this, &varsFuncsDialog::deleteVar, qtCalc, &QTCalc::deleteVar);
+    connect(this, &varsFuncsDialog::deleteFunc, qtCalc, &QTCalc::deleteFunc);
+}
+
+varsFuncsDialog::~varsFuncsDialog() {
+    delete vars;
+    delete funcs;
+    delete ui;
+}
+
+void varsFuncsDialog::reload() {
+    if (isVisible()) {
+        refresh();
+    } else {
+        stale = true;
+    }
+}
+
+void varsFuncsDialog::refresh() {
+    stale = false;
+    const std::map<QString, calc::real> currentVars = qtCalc->getVars();
+    const std::map<QString, QString> currentFuncs = qtCalc->getFuncs();
+    vars->updateVars(currentVars);
+    funcs->updateFuncs(currentFuncs);
+    // The delete lists are refilled whenever their tab is chosen; only a list on show is kept
+    // in line (laying out a list view of 1,000 names again costs several frames).
+    if (ui->varsFuncsTab->currentIndex() == deleteTab) {
+        syncNames(ui->varsList, currentVars);
+        syncNames(ui->funcsList, currentFuncs);
+        filterDeleteList(ui->varsList);
+        filterDeleteList(ui->funcsList);
+    }
+}
+
+void varsFuncsDialog::fitTabs() {
+    ui->varsFuncsTab->updateGeometry();
+    ui->verticalLayout->invalidate();
+    const int width = qMax(defaultWidth, minimumSizeHint().width());
+    setMinimumWidth(width);
+    setMaximumWidth(width);
+}
+
+void varsFuncsDialog::changeEvent(QEvent *event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        fitTabs();
+    }
+}
+
+void varsFuncsDialog::showEvent(QShowEvent *event) {
+    if (stale) {
+        refresh();
+    }
+    QDialog::showEvent(event);
+}
+
+bool varsFuncsDialog::focusNextPrevChild(bool next) {
+    // Qt's chain holds widgets in the order they were made or moved into the dialog: each
+    // list's add button was made before its rows, and the rows long after Close. The add
+    // buttons are moved behind their lists' last rows and Close to the end first.
+    const auto lastInChain = [this](const QWidget *within, const QWidget *other) {
+        QWidget *last = nullptr;
+        for (QWidget *widget = nextInFocusChain(); widget != this;
+             widget = widget->nextInFocusChain()) {
+            if (widget != other && (within == this || within->isAncestorOf(widget))) {
+                last = widget;
+            }
+        }
+        return last;
+    };
+    for (QWidget *list : {static_cast<QWidget *>(vars), static_cast<QWidget *>(funcs)}) {
+        auto *add = list->findChild<QPushButton *>(QStringLiteral("addButton"));
+        QWidget *lastRow = lastInChain(list, add);
+        if (add != nullptr && lastRow != nullptr && lastRow->nextInFocusChain() != add) {
+            QWidget::setTabOrder(lastRow, add);
+        }
+    }
+    QWidget *last = lastInChain(this, ui->buttonClose);
+    if (last != nullptr && last->nextInFocusChain() != ui->buttonClose) {
+        QWidget::setTabOrder(last, ui->buttonClose);
+    }
+    return QDialog::focusNextPrevChild(next);
+}
+
+void varsFuncsDialog::on_buttonClose_clicked() {
+    accept();
+}
+
+void varsFuncsDialog::on_deleteFunc_clicked() {
+    // The service removes each function before the next is handled (direct connection).
+    const QList<QListWidgetItem *> selected = ui->funcsList->selectedItems();
+    for (const QListWidgetItem *item : selected) {
+        emit deleteFunc(item->text());
+    }
+    ui->deleteFunc->setEnabled(false);
+    fillFuncsList();
+    funcs->updateFuncs(qtCalc->getFuncs());
+}
+
+void varsFuncsDialog::on_deleteVar_clicked() {
+    // The service removes each variable before the next is handled (direct connection).
+    const QList<QListWidgetItem *> selected = ui->varsList->selectedItems();
+    for (const QListWidgetItem *item : selected) {
+        emit deleteVar(item->text());
+    }
+    ui->deleteVar->setEnabled(false);
+    fillVarsList();
+    vars->updateVars(qtCalc->getVars());
+}
+
+void varsFuncsDialog::on_funcsList_itemSelectionChanged() {
+    // An emptied selection leaves the button enabled; only a deletion disables it.
+    if (!ui->funcsList->selectedItems().isEmpty()) {
+        ui->deleteFunc->setEnabled(true);
+    }
+}
+
+void varsFuncsDialog::on_varsList_itemSelectionChanged() {
+    if (!ui->varsList->selectedItems().isEmpty()) {
+        ui->deleteVar->setEnabled(true);
+    }
+}
+
+void varsFuncsDialog::on_varsFuncsTab_currentChanged(int index) {
+    if (index == deleteTab) {
+        fillVarsList();
+        fillFuncsList();
+    }
+}
+
+void varsFuncsDialog::variableAdded(QString, calc::real) {
+    // The new row stands just above the add button, at the bottom of the rows.
+    ui->scrollVariables->ensureVisible(0, vars->height(), 0, 0);
+}
+
+void varsFuncsDialog::functionAdded(QString, QString) {
+    ui->scrollFunctions->ensureVisible(0, funcs->height(), 0, 0);
+}
+
+void varsFuncsDialog::variableRenamed(QString oldName, QString newName) {
+    // A refused rename puts the old name back into the row.
+    if (!qtCalc->renameVar(oldName, newName)) {
+        vars->restoreName(newName, oldName);
+        return;
+    }
+    // A renamed constant is back under its own name at once.
+    refresh();
+}
+
+void varsFuncsDialog::functionRenamed(QString oldName, QString newName) {
+    if (!qtCalc->renameFunc(oldName, newName)) {
+        funcs->restoreName(newName, oldName);
+        return;
+    }
+    refresh();
+}
+
+void varsFuncsDialog::fillVarsList() {
+    ui->varsList->clear();
+    for (const auto &entry : qtCalc->getVars()) {
+        ui->varsList->addItem(entry.first);
+    }
+    filterDeleteList(ui->varsList);
+}
+
+void varsFuncsDialog::fillFuncsList() {
+    ui->funcsList->clear();
+    for (const auto &entry : qtCalc->getFuncs()) {
+        ui->funcsList->addItem(entry.first);
+    }
+    filterDeleteList(ui->funcsList);
+}
+
+void varsFuncsDialog::filterNames(const QString &text) {
+    vars->setFilter(text);
+    funcs->setFilter(text);
+    filterDeleteList(ui->varsList);
+    filterDeleteList(ui->funcsList);
+}
+
+void varsFuncsDialog::filterDeleteList(QListWidget *list) {
+    // The row lists decide what passes; both use the same rule.
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        item->setHidden(!vars->passesFilter(item->text()));
+    }
+}

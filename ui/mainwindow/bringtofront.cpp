@@ -1,0 +1,17 @@
+#include "ui/mainwindow/bringtofront.h"
+
+#include <QWidget>
+
+void bringToFront(QWidget *window, const QByteArray &activationToken) {
+    // Qt's Wayland window reads the token from the environment when it asks to be activated.
+    if (!activationToken.isEmpty()) {
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken);
+    }
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (!activationToken.isEmpty()) {
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+    }
+}

@@ -1,0 +1,277 @@
+#include "ui/mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "desktop/languageswitch.h"
+#include "ui/dialogs/dialogabout.h"
+#include "ui/dialogs/varsfuncsdialog.h"
+#include "ui/mainwindow/calculationflow.h"
+#include "ui/mainwindow/mainwindowform.h"
+#include "ui/mainwindow/plaincopy.h"
+#include "ui/mainwindow/resultspanel.h"
+#include "ui/mainwindow/windowplace.h"
+#include "ui/mainwindow/windowsettings.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEvent>
+#include <QMessageBox>
+#include <QShowEvent>
+#include <QUrl>
+
+namespace {
+
+// Milliseconds the save at close waits while another program holds the state file's lock.
+const int closingLockWait = 5000;
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fileLocations &files)
+    : QMainWindow(parent), ui(new Ui::MainWindow), calcService(outputAuto, angleRadians),
+      varsFuncs(nullptr), updater(programVersion), prompt(nullptr), about(nullptr),
+      history(100, this), dataFolder(dataFolderPath), userFiles(files) {
+    ui->setupUi(this);
+    completeForm(ui, this);
+    prompt = new updatePrompt(&updater, ui->actionCheck_for_updates,
+                              ui->actionAutocheck_for_updates, this);
+    languages = new languageSwitch(ui->actionEnglish, ui->actionDutch, dataFolder);
+    auto *place = new windowPlace(this);
+    auto *results = new resultsPanel(this, ui->verticalLayout, ui->actionShow_results);
+    flow = new calculationFlow(this, ui->calcInput, ui->buttonOk, ui->actionCopy_result, &history,
+                               results, &calcService);
+    settingsIni = new windowSettings(files.settingsFile(), {this, ui, &calcService, &history,
+                                                            prompt, languages, results, place});
+    connect(results, &resultsPanel::shownChanged, this, [this, place](bool shown) {
+        settingsIni->file().setResultsShown(shown);
+        place->limitsChanged();
+    });
+    connect(flow, &calculationFlow::calculateAsked, this, &MainWindow::calculate);
+    connect(flow, &calculationFlow::refused, this, &MainWindow::displayErrorMessage);
+    connect(settingsIni, &windowSettings::problem, this, &MainWindow::displayErrorMessage);
+    // Narrower than its rows' minimum the window would lay the input line, "Ok", the fx
+    // button and the error line over each other; the height stays fixed.
+    setMinimumWidth(ui->centralWidget->minimumSizeHint().width());
+
+    connect(ui->actionExit, &QAction::triggered, this, &QWidget::close);
+    // A copied result carries no grouping marks.
+    new plainCopy(ui->calcInput);
+    // Screen readers hear an error sentence with the focused input line.
+    ui->errorMessage->setDescribed(ui->calcInput);
+    connect(ui->buttonOk, &QPushButton::clicked, this, &MainWindow::calculate);
+    connect(ui->actionPrevious_calculation, &QAction::triggered, this,
+            &MainWindow::previousExpression);
+    connect(ui->actionNext_calculation, &QAction::triggered, this, &MainWindow::nextExpression);
+    connect(ui->actionRecalculate, &QAction::triggered, this, &MainWindow::recalculate);
+    connect(ui->calcInput, &QLineEdit::textEdited, &history, &calcHistoryDialog::resetPos);
+    connect(&history, &calcHistoryDialog::useExpression, this, &MainWindow::setExpression);
+    connect(&history, &calcHistoryDialog::cleared, this, &MainWindow::calcHistoryCleared);
+    connect(ui->errorMessage, &QPushButton::clicked, this, &MainWindow::closeErrorMessage);
+    connect(&updater, &updates::lazyUpdateChecker::updatesChecked, this,
+            &MainWindow::updatesChecked);
+    connect(&updater, &updates::lazyUpdateChecker::errorOccurred, this,
+            &MainWindow::updateErrorOccurred);
+    connect(this, &MainWindow::calcString, &calcService, &QTCalc::calculate);
+    connect(&calcService, &QTCalc::result, this, &MainWindow::calculated);
+    connect(this, &MainWindow::saveCalculator, &calcService, &QTCalc::saveSettings);
+    connect(this, &MainWindow::loadCalculator, &calcService, &QTCalc::loadSettings);
+    connect(&calcService, &QTCalc::error, this, &MainWindow::settingLoadError);
+    connect(this, &MainWindow::recalculate, &calcService, &QTCalc::recalculate);
+    connect(ui->actionVariables_and_functions, &QAction::triggered, this,
+            &MainWindow::on_showVarsFuncs_clicked);
+
+    calcService.setStateFile(files.stateFile());
+    // The window never waits for another program's lock: its saves are retried shortly
+    // instead. Its data folder is its own to make, and what another program saves in the
+    // state file is taken in and shown.
+    calcService.setLockWait(0);
+    calcService.setMakeFolders(true);
+    connect(&calcService, &QTCalc::stateTakenIn, this, [this] {
+        if (varsFuncs != nullptr) {
+            varsFuncs->reload();
+        }
+    });
+    restoreSettings();
+    calcService.watchStateFile();
+}
+
+MainWindow::~MainWindow() {
+    delete varsFuncs;
+    delete about;
+    // Removing the translators re-texts the window, which needs its form.
+    delete languages;
+    delete ui;
+}
+
+void MainWindow::calculate() {
+    closeErrorMessage();
+    const QString text = flow->take();
+    settingsIni->changed();
+    emit calcString(text);
+    ui->actionRecalculate->setEnabled(true);
+    enableStepping(history.count() != 1);
+}
+
+void MainWindow::calculated(const QString &msg, const bool &errorOccurred) {
+    if (errorOccurred) {
+        displayErrorMessage(msg);
+        errorFromService = true;
+    }
+    flow->answered(msg, errorOccurred);
+    // A variable assigned by the expression shows in the open dialog at once.
+    if (varsFuncs != nullptr) {
+        varsFuncs->reload();
+    }
+}
+
+void MainWindow::displayErrorMessage(const QString &msg) {
+    errorFromService = false;
+    ui->errorMessage->fadeIn(msg);
+}
+
+void MainWindow::errorMessageTimerEnded() {
+    ui->errorMessage->fadeInStep();
+}
+
+void MainWindow::closeErrorMessage() {
+    ui->errorMessage->fadeOut();
+}
+
+void MainWindow::errorMessageCloseTimerEnded() {
+    ui->errorMessage->fadeOutStep();
+}
+
+void MainWindow::previousExpression() {
+    if (history.older(ui->calcInput->text())) {
+        ui->calcInput->setText(history.currentExpression());
+    }
+}
+
+void MainWindow::nextExpression() {
+    if (history.newer(ui->calcInput->text())) {
+        ui->calcInput->setText(history.currentExpression());
+    }
+}
+
+void MainWindow::setExpression(const QString &newExpr) {
+    ui->calcInput->setText(newExpr);
+}
+
+void MainWindow::enableStepping(bool enabled) {
+    ui->actionPrevious_calculation->setEnabled(enabled);
+    ui->actionNext_calculation->setEnabled(enabled);
+}
+
+void MainWindow::on_showVarsFuncs_clicked() {
+    if (varsFuncs == nullptr) {
+        varsFuncs = new varsFuncsDialog(&calcService, this);
+        connect(varsFuncs, &QDialog::accepted, this, &MainWindow::varsFuncsDialogClosed);
+        connect(varsFuncs, &QDialog::rejected, this, &MainWindow::varsFuncsDialogClosed);
+    }
+    ui->showVarsFuncs->setEnabled(false);
+    ui->actionVariables_and_functions->setEnabled(false);
+    varsFuncs->show();
+    // Opened from the keyboard, the dialog takes the keyboard.
+    varsFuncs->raise();
+    varsFuncs->activateWindow();
+}
+
+void MainWindow::varsFuncsDialogClosed() {
+    ui->showVarsFuncs->setEnabled(true);
+    ui->actionVariables_and_functions->setEnabled(true);
+}
+
+void MainWindow::settingLoadError(const QString &msg) {
+    QMessageBox::critical(this, tr("Error"), msg, QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+    try {
+        // The last save cannot be tried again later: it waits a while for another program.
+        calcService.setLockWait(closingLockWait);
+        emit saveCalculator();
+        settingsIni->saveNow();
+    } catch (...) {
+        // Saving at close never stops the program from ending.
+    }
+    event->accept();
+}
+
+void MainWindow::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        // The service renders its last error again from the engine's error, in the new
+        // language; the fade goes on where it stands.
+        const QString sentence = calcService.lastErrorSentence();
+        if (errorFromService && !ui->errorMessage->text().isEmpty() && !sentence.isEmpty()) {
+            ui->errorMessage->setSentence(sentence);
+        }
+    } else if (event->type() == QEvent::PaletteChange) {
+        ui->errorMessage->backgroundChanged();
+    }
+}
+
+void MainWindow::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) {
+        prompt->windowShown();
+    }
+}
+
+void MainWindow::chooseOutputType(outputType code) {
+    calcService.setOutputType(code);
+    settingsIni->file().setOutputType(code);
+    settingsIni->changed();
+}
+
+void MainWindow::chooseAngleType(angleType type) {
+    calcService.setAngleType(type);
+    settingsIni->file().setAngleType(type);
+    settingsIni->changed();
+}
+
+void MainWindow::on_actionGroup_digits_triggered(bool checked) {
+    calcService.setDigitGrouping(checked);
+    settingsIni->file().setDigitGrouping(checked);
+    settingsIni->changed();
+}
+
+void MainWindow::on_actionAbout_triggered() {
+    if (about == nullptr) {
+        about = new dialogAbout(this);
+        about->setFileLocations(userFiles.settingsFile(), userFiles.stateFile());
+    }
+    about->show();
+}
+
+void MainWindow::on_actionHelp_triggered() {
+    const QString page = helpPage(dataFolder, settingsIni->file().language() == dutch.word);
+    // A local path made into an address, so that a path beginning with "/" and blanks in it
+    // give a proper file URL.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
+        QMessageBox::warning(
+            this, tr("Help"),
+            tr("The help page %1 could not be opened.").arg(QDir::toNativeSeparators(page)));
+    }
+}
+
+void MainWindow::on_actionEnglish_triggered() {
+    chooseLanguage(english);
+}
+
+void MainWindow::on_actionDutch_triggered() {
+    chooseLanguage(dutch);
+}
+
+void MainWindow::chooseLanguage(const language &chosen) {
+    languages->choose(chosen);
+    settingsIni->file().setLanguage(chosen.word);
+    settingsIni->changed();
+}
+
+void MainWindow::restoreSettings() {
+    emit loadCalculator();
+    if (settingsIni->restore() && history.count() >= 1) {
+        enableStepping(true);
+    }
+}

@@ -1,0 +1,115 @@
+#include "ui/mainwindow/mainwindowform.h"
+#include "ui_mainwindow.h"
+
+#include "ui/mainwindow/modeindicator.h"
+
+#include <QActionGroup>
+#include <QIcon>
+#include <QImageReader>
+#include <QKeySequence>
+#include <QList>
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <cstddef>
+
+namespace {
+
+// A PNG picture from the resources. Read with its format named, it needs none of the image
+// plugins, which Qt would otherwise load (all of them) to ask each whether it reads the file:
+// the window starts without them.
+QPixmap resourcePng(const QString &path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+// The pictures of the window's own controls, and the program's icon in each size it is drawn
+// in; the window's dialogs have no icon of their own and show this one.
+void setPictures(Ui::MainWindow *ui, QMainWindow *window) {
+    QIcon programIcon;
+    for (int size : {16, 24, 32, 48, 64}) {
+        programIcon.addPixmap(resourcePng(QStringLiteral(":/icons/tarnivox-%1.png").arg(size)));
+    }
+    window->setWindowIcon(programIcon);
+    ui->showVarsFuncs->setIcon(resourcePng(QStringLiteral(":/icons/function.png")));
+    ui->actionExit->setIcon(resourcePng(QStringLiteral(":/icons/exit.png")));
+    ui->actionEnglish->setIcon(resourcePng(QStringLiteral(":/icons/en.png")));
+    ui->actionDutch->setIcon(resourcePng(QStringLiteral(":/icons/nl.png")));
+}
+
+// Shortcuts that follow the platform or never change with the language.
+void setShortcuts(Ui::MainWindow *ui) {
+    ui->actionExit->setShortcut(QKeySequence::Quit);
+    ui->actionHelp->setShortcut(QKeySequence::HelpContents);
+    ui->actionRecalculate->setShortcut(QKeySequence::Refresh);
+    ui->actionPrevious_calculation->setShortcut(QKeySequence(QStringLiteral("Up")));
+    ui->actionNext_calculation->setShortcut(QKeySequence(QStringLiteral("Down")));
+    ui->actionShow_history->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
+    ui->actionVariables_and_functions->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+    ui->actionShow_results->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
+    ui->actionCopy_result->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    ui->actionSwitch_angle_unit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+R")));
+    for (QAction *action :
+         {ui->actionExit, ui->actionHelp, ui->actionRecalculate, ui->actionPrevious_calculation,
+          ui->actionNext_calculation, ui->actionShow_history, ui->actionVariables_and_functions,
+          ui->actionShow_results, ui->actionCopy_result, ui->actionSwitch_angle_unit}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+}
+
+// One exclusive group of checkable entries, owned by the window; the first is checked.
+void groupExclusively(QMainWindow *window, const QList<QAction *> &entries) {
+    auto *group = new QActionGroup(window);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (QAction *entry : entries) {
+        entry->setCheckable(true);
+        group->addAction(entry);
+    }
+    entries.first()->setChecked(true);
+}
+
+// The output type and angle unit beside the error line. The indicator follows the check marks,
+// whoever sets them; its angle button, like the menu entry, switches the unit.
+void addModeIndicator(Ui::MainWindow *ui, QMainWindow *window) {
+    auto *indicator = new modeIndicator(ui->menuOutput_type, ui->centralWidget);
+    indicator->setObjectName(QStringLiteral("modeIndicator"));
+    ui->horizontalLayoutErrorMessage->addWidget(indicator);
+    for (std::size_t i = 0; i < outputTypeCount; ++i) {
+        const outputType type = outputTypeRows[i].type;
+        QObject::connect(outputTypeEntry(window, type), &QAction::toggled, indicator,
+                         [indicator, type](bool checked) {
+                             if (checked) {
+                                 indicator->showOutputType(type);
+                             }
+                         });
+    }
+    QObject::connect(ui->action_Degrees, &QAction::toggled, indicator, [indicator](bool checked) {
+        indicator->showAngle(checked ? angleDegrees : angleRadians);
+    });
+    const auto switchAngleUnit = [ui] {
+        (ui->action_Degrees->isChecked() ? ui->action_Radians : ui->action_Degrees)->trigger();
+    };
+    QObject::connect(indicator, &modeIndicator::angleClicked, window, switchAngleUnit);
+    QObject::connect(ui->actionSwitch_angle_unit, &QAction::triggered, window, switchAngleUnit);
+}
+
+} // namespace
+
+void completeForm(Ui::MainWindow *ui, QMainWindow *window) {
+    setPictures(ui, window);
+    setShortcuts(ui);
+    QList<QAction *> outputTypes;
+    for (std::size_t i = 0; i < outputTypeCount; ++i) {
+        outputTypes << outputTypeEntry(window, outputTypeRows[i].type);
+    }
+    groupExclusively(window, outputTypes);
+    groupExclusively(window, {ui->action_Radians, ui->action_Degrees});
+    groupExclusively(window, {ui->actionEnglish, ui->actionDutch});
+    addModeIndicator(ui, window);
+}
+
+QAction *outputTypeEntry(const QMainWindow *window, outputType type) {
+    return window->findChild<QAction *>(QLatin1String(outputTypeRowOf(type).actionName),
+                                        Qt::FindDirectChildrenOnly);
+}

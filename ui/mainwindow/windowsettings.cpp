@@ -1,0 +1,110 @@
+#include "ui/mainwindow/windowsettings.h"
+#include "ui_mainwindow.h"
+
+#include "desktop/delayedsave.h"
+#include "desktop/languageswitch.h"
+#include "service/qtcalc.h"
+#include "ui/dialogs/historydialog.h"
+#include "ui/mainwindow/mainwindowform.h"
+#include "ui/mainwindow/resultspanel.h"
+#include "ui/mainwindow/updateprompt.h"
+#include "ui/mainwindow/windowplace.h"
+
+#include <QDir>
+#include <QMainWindow>
+
+namespace {
+
+// Milliseconds from a change of a setting or the history to the save of settings.ini.
+const int saveDelay = 3000;
+
+} // namespace
+
+windowSettings::windowSettings(const QString &path, const windowParts &window)
+    : QObject(window.window), document(path), parts(window),
+      delayed(new delayedSave([this] { return save(); }, saveDelay, this)) {
+    connect(delayed, &delayedSave::failed, this, [this] {
+        emit problem(tr("The settings and history could not be saved in %1.")
+                         .arg(QDir::toNativeSeparators(document.path())));
+    });
+}
+
+void windowSettings::changed() {
+    delayed->changed();
+}
+
+bool windowSettings::saveNow() {
+    return delayed->saveNow();
+}
+
+bool windowSettings::save() {
+    try {
+        document.setHistory(parts.history->toSection(QStringLiteral("history")));
+        document.setWindowGeometry(parts.place->toStore());
+        if (parts.results->addedHeight() >= resultsPanel::leastHeight()) {
+            document.setResultsHeight(parts.results->addedHeight());
+        }
+        return document.save();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool windowSettings::restore() {
+    delayed->setHeld(true);
+    const bool historyRead = restoreChoices();
+    // The window's place comes back apart from the other choices, so that a damaged history
+    // does not lose it.
+    try {
+        parts.results->setAddedHeight(document.resultsHeight());
+        if (document.resultsShown()) {
+            parts.ui->actionShow_results->setChecked(true);
+        }
+        parts.place->restore(document.windowGeometry());
+    } catch (...) {
+    }
+    delayed->setHeld(false);
+    return historyRead;
+}
+
+bool windowSettings::restoreChoices() {
+    Ui::MainWindow *ui = parts.ui;
+    QString loadProblem;
+    bool historyRead = false;
+    try {
+        document.load();
+        document.completeMain();
+        if (!document.historySizeReadable()) {
+            parts.history->clear();
+        }
+        ui->actionAutocheck_for_updates->setChecked(document.autoCheckForUpdates());
+        // The English catalogue holds the corrected English of the source texts; any other
+        // stored word than Dutch is kept as it is.
+        parts.languages->choose(document.language() == dutch.word ? dutch : english);
+        // Started once the window is shown.
+        parts.prompt->setAutomaticCheckPending(document.autoCheckForUpdates());
+        parts.history->loadSection(document.history());
+        historyRead = true;
+        outputType storedType = outputAuto;
+        if (document.storedOutputType(&storedType)) {
+            outputTypeEntry(parts.window, storedType)->trigger();
+        }
+        (document.storedAngleType() == angleDegrees ? ui->action_Degrees : ui->action_Radians)
+            ->trigger();
+        ui->actionGroup_digits->setChecked(document.digitGrouping());
+        parts.service->setDigitGrouping(document.digitGrouping());
+    } catch (...) {
+        // An unreadable file or a damaged history ends restoring; what was reached stays,
+        // and the user learns which file it was.
+        loadProblem = tr("The settings file %1 could not be read completely; the settings not "
+                         "read from it have their defaults.")
+                          .arg(QDir::toNativeSeparators(document.path()));
+    }
+    if (loadProblem.isEmpty() && parts.history->droppedEntries() > 0) {
+        loadProblem = tr("History entries longer than 32,767 characters were left out.");
+    }
+    if (!loadProblem.isEmpty()) {
+        emit problem(loadProblem);
+    }
+    return historyRead;
+}
