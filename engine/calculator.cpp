@@ -35,6 +35,11 @@ real calculator::calculate(const std::string &text) {
     return calculate();
 }
 
+real calculator::query(const std::string &text) {
+    setExpression(text);
+    return query();
+}
+
 void calculator::tokenizeIfNeeded() {
     if (!tokenized) {
         tokenize();

@@ -26,11 +26,18 @@ constexpr int maxNestingDepth = 256;
 // "A function may not (indirectly) call itself" (code 9) naming that function.
 constexpr int maxEvaluationDepth = 512;
 
+// What a query would have written: the variables it assigned and the argument variables of
+// the calls in progress, read before the shared variable table. Lives for one query only.
+using variableOverlay = std::map<std::string, real>;
+
 // Something an expression can call; held in calculator's function table.
 class mathFunction {
 public:
     // Set when the function table owns (and deletes) the object.
     bool owned;
+    // False for a function that gives another value on every call or changes something
+    // (a random number): a query refuses to call it.
+    bool pure = true;
 
     explicit mathFunction(bool owned) : owned(owned) {}
     virtual ~mathFunction() = default;
@@ -38,6 +45,12 @@ public:
     // Calls the function with the evaluated arguments; name is the name used in the call,
     // without a leading minus. Throws calcError.
     virtual real call(const std::vector<real> &arguments, const std::string &name) = 0;
+
+    // Calls the function on behalf of a query, which writes only to overlay. Throws
+    // calcError: "Impure function" (code 0) naming it when it is not pure, otherwise what
+    // call() throws.
+    virtual real query(const std::vector<real> &arguments, const std::string &name,
+                       variableOverlay &overlay);
 };
 
 // One expression with its tokens and syntax errors; the evaluation entry of the engine.
@@ -69,6 +82,15 @@ public:
     // Evaluates the current expression against the shared tables.
     // Throws calcError; the token list is only read.
     real calculate();
+
+    // Evaluates the current expression as calculate() does, but writes nothing: assignments
+    // and the argument variables of calls go to an overlay that is read before the shared
+    // variable table and thrown away afterwards. Throws calcError, also "Impure function"
+    // for a call of a function that is not pure; afterwards, failed or not, the shared
+    // tables, the call stack and the evaluation depth are as they were.
+    real query();
+    // setExpression(text), then query().
+    real query(const std::string &text);
 
     // Splits expression into tokens, then validate(). Never throws for a bad expression.
     void tokenize();
@@ -127,6 +149,9 @@ private:
     // whole list, written back to tokens.
     bool reduceOnce(bool (evaluation::*pass)(std::uint32_t, std::uint32_t, std::uint32_t *));
 
+    // calculate() with overlay null, query() with its overlay.
+    real evaluateWith(variableOverlay *overlay);
+
     static variableTable variables;
     static functionTable functions;
     // Evaluations in progress (nested evaluate() calls); bounds the stack use of chains of
@@ -178,12 +203,21 @@ public:
     // Replaces the body's expression; the next call tokenizes it again.
     void setExpression(const std::string &text);
 
-    // Binds the arguments to ARG0, ARG1, ... (saving and restoring existing ones) and
-    // evaluates the body. Throws calcError: recursion (9), arity (6), invalid body (4),
-    // or whatever the body raises.
+    // Binds the arguments to ARG0, ARG1, ... and evaluates the body. Afterwards, failed or
+    // not, an argument variable that existed before has its value back and one that did not
+    // is gone. Throws calcError: recursion (9), arity (6), invalid body (4), or whatever the
+    // body raises.
     real call(const std::vector<real> &arguments, const std::string &name) override;
+    // The same, with the argument variables bound in overlay and the body queried: pure as
+    // long as the functions its body calls are.
+    real query(const std::vector<real> &arguments, const std::string &name,
+               variableOverlay &overlay) override;
 
 private:
+    // call() with overlay null, query() with its overlay.
+    real evaluateBody(const std::vector<real> &arguments, const std::string &name,
+                      variableOverlay *overlay);
+
     calculator body;
 };
 

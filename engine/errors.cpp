@@ -36,6 +36,7 @@ const errorRow errorTable[] = {
     {errorId::functionNotExecuted, errorUnknown, "The function couldn't be executed"},
     {errorId::unknownVersion, errorUnknown, "Unknown version"},
     {errorId::corruptedFile, errorUnknown, "Corrupted file"},
+    {errorId::impureFunction, errorUnknown, "Impure function"},
 };
 
 const errorRow *rowOf(errorId id) {
@@ -62,10 +63,13 @@ errorId idOf(const std::string &message, const errorCode *code = nullptr) {
 const std::string &errorMessage(errorId id) {
     // Built once, so that every error shares the same texts.
     static const std::vector<std::string> messages = [] {
-        std::vector<std::string> texts;
-        for (int i = 0; i <= int(errorId::corruptedFile); ++i) {
-            const errorRow *row = rowOf(errorId(i));
-            texts.emplace_back(row ? row->message : "");
+        std::vector<std::string> texts(1);
+        for (const errorRow &row : errorTable) {
+            const std::size_t index = std::size_t(row.id);
+            if (texts.size() <= index) {
+                texts.resize(index + 1);
+            }
+            texts[index] = row.message;
         }
         return texts;
     }();

@@ -50,7 +50,8 @@ enum class errorId {
     unknownErrorOccurred, // any other failure during an evaluation
     functionNotExecuted,  // a service built-in without its service
     unknownVersion,       // a state file of another version (parseError)
-    corruptedFile         // a damaged state file (parseError)
+    corruptedFile,        // a damaged state file (parseError)
+    impureFunction        // a query met a function that is not pure
 };
 
 // The English message of an error; the empty text for errorId::unlisted.

@@ -86,9 +86,11 @@ public:
     static constexpr index none = ~index(0);
 
     // With skipBlanks, blank tokens are left out of the list, as calculate() wants them gone.
-    evaluation(calculator &owner, bool skipBlanks)
+    // With an overlay the evaluation is a query: it reads names there first and writes only
+    // there.
+    evaluation(calculator &owner, bool skipBlanks, variableOverlay *overlay = nullptr)
         : owner(owner), tokens(owner.tokens), items(checkedSize(owner.tokens.size())),
-          blanksListed(!skipBlanks) {
+          blanksListed(!skipBlanks), overlay(overlay) {
         const index size = index(tokens.size());
         index following = size;
         // The ")" entries still waiting for their "(", innermost first: each links to the one
@@ -284,7 +286,9 @@ public:
                 }
             }
 
-            const real value = function->call(arguments, name) * (negative ? -1 : 1);
+            const real result = overlay ? function->query(arguments, name, *overlay)
+                                        : function->call(arguments, name);
+            const real value = result * (negative ? -1 : 1);
             reduce(k, value, items[close].next);
             found = true;
         }
@@ -428,7 +432,13 @@ public:
                 throw unknownErrorOccurred();
             }
             const real value = operand(following);
-            setVariable(items[previous].reduced ? std::string() : tokens[previous].text, value);
+            const std::string name =
+                items[previous].reduced ? std::string() : tokens[previous].text;
+            if (overlay) {
+                (*overlay)[name] = value;
+            } else {
+                setVariable(name, value);
+            }
             k = items[previous].next = items[following].next;
             found = true;
         }
@@ -504,10 +514,22 @@ private:
         return size;
     }
 
-    // The value of the entry at k, read as calculator::operandValue reads its token.
+    // The value of the entry at k, read as calculator::operandValue reads its token; in a
+    // query a name the query wrote is read from the overlay.
     real operand(index k) const {
         const item &entry = items[k];
-        return entry.reduced ? entry.value : owner.operandValue(tokens[k]);
+        if (entry.reduced) {
+            return entry.value;
+        }
+        if (overlay && !overlay->empty() && entry.type == tokenName) {
+            const std::string &text = tokens[k].text;
+            const bool negative = !text.empty() && text[0] == '-';
+            const auto written = overlay->find(negative ? text.substr(1) : text);
+            if (written != overlay->end()) {
+                return negative ? -written->second : written->second;
+            }
+        }
+        return owner.operandValue(tokens[k]);
     }
 
     // Links the entries of the stretch [from, to) past its blanks; returns its new start.
@@ -585,6 +607,8 @@ private:
     std::vector<item> items;
     // Whether blank tokens are entries of the list.
     bool blanksListed;
+    // Where a query reads first and writes; null for calculate().
+    variableOverlay *overlay;
     // The steps that find something to reduce in the list (stepsFor its tokens).
     unsigned steps = 0;
     index first = 0;
@@ -633,6 +657,15 @@ bool calculator::reduceAssignments() {
 }
 
 real calculator::calculate() {
+    return evaluateWith(nullptr);
+}
+
+real calculator::query() {
+    variableOverlay overlay;
+    return evaluateWith(&overlay);
+}
+
+real calculator::evaluateWith(variableOverlay *overlay) {
     if (!tokenized) {
         tokenize();
     }
@@ -640,7 +673,7 @@ real calculator::calculate() {
         throw errors.front();
     }
     return evaluation::guarded([&] {
-        evaluation list(*this, true);
+        evaluation list(*this, true, overlay);
         return list.evaluate(list.begin(), list.end(), false);
     });
 }

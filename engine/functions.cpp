@@ -35,6 +35,14 @@ int bracketDepth(const std::vector<token> &tokens) {
 
 } // namespace
 
+real mathFunction::query(const std::vector<real> &arguments, const std::string &name,
+                         variableOverlay &) {
+    if (!pure) {
+        throw calcError(errorId::impureFunction, name);
+    }
+    return call(arguments, name);
+}
+
 cppMathFunction::cppMathFunction(routineType routine, bool owned)
     : mathFunction(owned), routine(routine) {}
 
@@ -83,13 +91,41 @@ void userDefinedMathFunction::setExpression(const std::string &text) {
 }
 
 real userDefinedMathFunction::call(const std::vector<real> &arguments, const std::string &name) {
+    return evaluateBody(arguments, name, nullptr);
+}
+
+real userDefinedMathFunction::query(const std::vector<real> &arguments, const std::string &name,
+                                    variableOverlay &overlay) {
+    return evaluateBody(arguments, name, &overlay);
+}
+
+real userDefinedMathFunction::evaluateBody(const std::vector<real> &arguments,
+                                           const std::string &name, variableOverlay *overlay) {
     // The body calculator must not be evaluated again while its evaluation is in progress.
     if (std::find(callStack.begin(), callStack.end(), name) != callStack.end()) {
         callStack.clear();
         throw calcError(errorId::recursion, name);
     }
     callStack.push_back(name);
-    std::map<std::string, real> saved;
+    // A query binds the arguments in its overlay, which shadows the shared table; a call
+    // binds them in the shared table.
+    std::map<std::string, real> &bindings = overlay ? *overlay : calculator::variables;
+    // What each bound argument variable held before the call, to be put back afterwards.
+    struct binding {
+        std::string variable;
+        bool existed;
+        real value;
+    };
+    std::vector<binding> before;
+    const auto unbind = [&] {
+        for (const binding &bound : before) {
+            if (bound.existed) {
+                bindings[bound.variable] = bound.value;
+            } else {
+                bindings.erase(bound.variable);
+            }
+        }
+    };
     try {
         // Arity: the first k for which "ARGk" does not occur in the body's text.
         const std::string &text = body.expression;
@@ -118,28 +154,23 @@ real userDefinedMathFunction::call(const std::vector<real> &arguments, const std
             throw calcError(errorId::recursion, name);
         }
 
+        before.reserve(arguments.size());
         for (std::size_t i = 0; i < arguments.size(); ++i) {
             const std::string variable = "ARG" + realToString(real(i), formatAuto, -1);
-            const auto &variables = calculator::getVariables();
-            const auto existing = variables.find(variable);
-            if (existing != variables.end() && !saved.count(variable)) {
-                saved.emplace(variable, existing->second);
-            }
-            calculator::setVariable(variable, arguments[i]);
+            const auto existing = bindings.find(variable);
+            const bool existed = existing != bindings.end();
+            before.push_back({variable, existed, existed ? existing->second : 0});
+            bindings[variable] = arguments[i];
         }
 
-        const real result = body.calculate();
+        const real result = body.evaluateWith(overlay);
 
-        for (const auto &entry : saved) {
-            calculator::setVariable(entry.first, entry.second);
-        }
+        unbind();
         callStack.pop_back();
         return result;
     } catch (...) {
         callStack.clear();
-        for (const auto &entry : saved) {
-            calculator::setVariable(entry.first, entry.second);
-        }
+        unbind();
         throw;
     }
 }

@@ -323,6 +323,8 @@ void QTCalc::registerBuiltins() {
         calc::real (*unary)(calc::real);
         calc::real (*list)(const std::vector<calc::real> &);
         memberRoutine member;
+        // Gives another value on every call, so a query (the live result) refuses it.
+        bool random = false;
     };
     const builtin builtins[] = {
         {"ABS", "abs", absolute, nullptr, nullptr},
@@ -364,7 +366,7 @@ void QTCalc::registerBuiltins() {
         {"MAX", "max", nullptr, maximum, nullptr},
         {"SUM", "sum", nullptr, total, nullptr},
         {"AVG", "avg", nullptr, average, nullptr},
-        {"RAND", "rand", nullptr, randomNumber, nullptr},
+        {"RAND", "rand", nullptr, randomNumber, nullptr, true},
         {"IF", "if", nullptr, condition, nullptr},
     };
     for (const builtin &row : builtins) {
@@ -376,6 +378,7 @@ void QTCalc::registerBuiltins() {
         } else {
             function = new QTCalcMemberMathFunction(row.member, this, false);
         }
+        function->pure = !row.random;
         builtinFuncs[row.upperName] = function;
         builtinFuncs[row.lowerName] = function;
     }

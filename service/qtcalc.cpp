@@ -125,20 +125,36 @@ calcOutcome QTCalc::evaluateAgain() {
     return run([&] { return engine.calculate(); }, fromEngine(engine.expression));
 }
 
+QString QTCalc::preview(const QString &expr) {
+    try {
+        return resultText(previewer.query(toEngine(expr)), expr);
+    } catch (const calc::calcError &) {
+    } catch (const calc::overflowError &) {
+    } catch (const std::bad_alloc &) {
+        previewer.setExpression(std::string());
+    }
+    return QString();
+}
+
+QString QTCalc::resultText(calc::real value, const QString &expr) const {
+    const calc::resultFormat format = outputTypeFormat(currentOutputType, expr);
+    std::string text = calc::realToString(value, format, -1);
+    if (grouping) {
+        text = calc::groupDigits(text, format);
+    }
+    return fromEngine(text);
+}
+
 template <typename Evaluation> calcOutcome QTCalc::run(Evaluation evaluation, const QString &expr) {
     try {
         const calc::real value = evaluation();
-        const calc::resultFormat format = outputTypeFormat(currentOutputType, expr);
-        std::string text = calc::realToString(value, format, -1);
-        if (grouping) {
-            text = calc::groupDigits(text, format);
-        }
+        const QString text = resultText(value, expr);
         // The next expression can go on from this result, at full precision.
         calc::calculator::setVariable(answerName, value);
         lastError = nullptr;
         lastPlace = errorPlace();
         share.changed();
-        return {fromEngine(text), false};
+        return {text, false};
     } catch (const calc::calcError &err) {
         return failure(err);
     } catch (const calc::overflowError &err) {

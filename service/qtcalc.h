@@ -74,6 +74,12 @@ public:
     // Evaluates the engine's current expression again, as recalculate() does.
     calcOutcome evaluateAgain();
 
+    // What evaluate(expr) would show, formatted alike, found without changing anything: no
+    // variable, function, "ans", last error or current expression, no auto-save, no signal.
+    // Empty when expr is empty, incomplete or wrong, or calls a function that is not pure
+    // (rand).
+    QString preview(const QString &expr);
+
     // The error sentence of the last evaluation, rendered anew in the language installed
     // now; empty when that evaluation succeeded or none has run.
     QString lastErrorSentence() const;
@@ -154,6 +160,9 @@ private:
     calc::real angleOfPoint(const std::vector<calc::real> &arguments);
 
     void registerBuiltins();
+    // A value as the current output type, angle unit and grouping show it (automatic shows a
+    // time when expr has ":"). Throws calc::overflowError.
+    QString resultText(calc::real value, const QString &expr) const;
     // Runs one evaluation of the engine and formats its value for the current output type
     // (automatic shows a time when expr has ":"). Every failure becomes the outcome's sentence.
     template <typename Evaluation> calcOutcome run(Evaluation evaluation, const QString &expr);
@@ -168,6 +177,8 @@ private:
     void adopt(const std::string &key, const std::string *value) override;
 
     calc::calculator engine;
+    // Holds the expression of the last preview, apart from the engine's current one.
+    calc::calculator previewer;
     outputType currentOutputType;
     angleType currentAngleType;
     bool grouping = false;

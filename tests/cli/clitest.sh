@@ -75,6 +75,8 @@ state)
     printf '\001ftwice\000ARG0*2\000vx\000%s\000' 3 >fn
     check "a function from the file" "7" "$("$cli" --state fn "twice(x)+1")"
     check "the function is written back" "6" "$("$cli" --state fn "twice(x)")"
+    check "a call leaves no argument variable in the file" "ftwice${nl}vx${nl}" \
+        "$(tr '\000\001' '\n\n' <fn | grep -e '^ftwice$' -e '^vx$' -e '^vARG')${nl}"
     printf '\002old\000' >bad
     both=$("$cli" --state bad "y=1" 2>&1); status=$?
     check "unloadable file" "error: An unexpected error occurred while loading the settings!${nl}1" \

@@ -154,9 +154,15 @@ TEST_F(functions, argumentVariablesAreSavedAndRestored) {
     define("g", "f(ARG0)+ARG1");
     calculator calculator;
 
-    // A fresh argument variable stays defined with the call's value.
+    // A fresh argument variable is gone after the call, also after a nested call and a
+    // failure in the body.
     EXPECT_EQ(calculator.calculate("f(3)"), 6);
-    EXPECT_EQ(calculator::getVariables().at("ARG0"), 3);
+    EXPECT_EQ(calculator.calculate("g(2,1)"), 5);
+    define("h", "ARG0/0");
+    EXPECT_THROW(calculator.calculate("h(5)"), calc::calcError);
+    EXPECT_EQ(calculator::getVariables().count("ARG0"), 0u);
+    EXPECT_EQ(calculator::getVariables().count("ARG1"), 0u);
+    EXPECT_TRUE(calculator::getVariables().empty());
 
     // An existing one gets its value back, also when a nested call rebinds it.
     calculator::setVariable("ARG0", 7);
@@ -166,7 +172,6 @@ TEST_F(functions, argumentVariablesAreSavedAndRestored) {
     EXPECT_EQ(calculator::getVariables().at("ARG1"), 8);
 
     // And also after a failure inside the body.
-    define("h", "ARG0/0");
     EXPECT_THROW(calculator.calculate("h(5)"), calc::calcError);
     EXPECT_EQ(calculator::getVariables().at("ARG0"), 7);
 

@@ -81,6 +81,12 @@ private slots:
     void randStaysInRange();
     void memberFunction();
 
+    void previewShowsWhatReturnWould_data();
+    void previewShowsWhatReturnWould();
+    void previewChangesNothing();
+    void previewKeepsPaceWithEvaluate();
+    void callLeavesNoArgumentVariables();
+
     void tablesAfterConstruction();
     void management_data();
     void management();
@@ -818,6 +824,166 @@ void tst_QTCalc::randStaysInRange() {
             QCOMPARE(std::fmod(value - low, step), 0.0);
         }
     }
+}
+
+// The live result: what Return would show for the expression, in the output type, angle unit
+// and grouping in force, or nothing where Return would not give a repeatable number.
+void tst_QTCalc::previewShowsWhatReturnWould_data() {
+    QTest::addColumn<outputType>("type");
+    QTest::addColumn<angleType>("angle");
+    QTest::addColumn<bool>("grouping");
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("text"); // empty: shows nothing
+    const QString thin(QChar(0x2009));
+
+    QTest::newRow("plain sum") << outputAuto << angleRadians << false << "1 + 2"
+                               << "3";
+    QTest::newRow("assignment shows its value") << outputAuto << angleRadians << false << "x=5*2"
+                                                << "10";
+    QTest::newRow("later read of an assignment") << outputAuto << angleRadians << false << "(y=3)*y"
+                                                 << "9";
+    QTest::newRow("hexadecimal") << outputHexadecimal << angleRadians << false << "255"
+                                 << "0xff";
+    QTest::newRow("grouped") << outputAuto << angleRadians << true << "1234567.5"
+                             << "1" + thin + "234" + thin + "567.5";
+    QTest::newRow("degrees") << outputAuto << angleDegrees << false << "sin(90)"
+                             << "1";
+    QTest::newRow("time literal") << outputAuto << angleRadians << false << "1:30+0:30"
+                                  << "02:00:00";
+    QTest::newRow("own function") << outputAuto << angleRadians << false << "twice(4)"
+                                  << "8";
+    QTest::newRow("rand") << outputAuto << angleRadians << false << "rand()"
+                          << "";
+    QTest::newRow("rand in an argument") << outputAuto << angleRadians << false << "1+abs(RAND(5))"
+                                         << "";
+    QTest::newRow("rand in an own function") << outputAuto << angleRadians << false << "noisy(1)"
+                                             << "";
+    QTest::newRow("incomplete") << outputAuto << angleRadians << false << "(1+2"
+                                << "";
+    QTest::newRow("trailing operator") << outputAuto << angleRadians << false << "1+"
+                                       << "";
+    QTest::newRow("empty") << outputAuto << angleRadians << false << ""
+                           << "";
+    QTest::newRow("blanks") << outputAuto << angleRadians << false << "   "
+                            << "";
+    QTest::newRow("unknown name") << outputAuto << angleRadians << false << "nothing+1"
+                                  << "";
+    QTest::newRow("division by zero") << outputAuto << angleRadians << false << "1/0"
+                                      << "";
+    QTest::newRow("binary overflow") << outputBinary << angleRadians << false << "4294967296"
+                                     << "";
+}
+
+void tst_QTCalc::previewShowsWhatReturnWould() {
+    QFETCH(outputType, type);
+    QFETCH(angleType, angle);
+    QFETCH(bool, grouping);
+    QFETCH(QString, expression);
+    QFETCH(QString, text);
+    service->setFunc("twice", "ARG0*2");
+    service->setFunc("noisy", "ARG0+rand()");
+    service->setOutputType(type);
+    service->setAngleType(angle);
+    service->setDigitGrouping(grouping);
+    QCOMPARE(service->preview(expression), text);
+    // Return gives the same text, or fails where the preview showed nothing (rand aside).
+    bool failed = false;
+    const QString shown = evaluate(expression, &failed);
+    if (!text.isEmpty()) {
+        QCOMPARE(shown, text);
+    } else if (!expression.contains("rand", Qt::CaseInsensitive) && !expression.contains("noisy")) {
+        QVERIFY(failed);
+    }
+}
+
+// A preview changes no variable, function, "ans", last error or current expression, starts
+// no save and emits nothing.
+void tst_QTCalc::previewChangesNothing() {
+    const QStringList expressions = {"y=5",       "ans=9",      "twice(3)", "ARG0=1",
+                                     "twice(y)",  "z=twice(y)", "rand()",   "1/0",
+                                     "(a=1)+1/0", "1+",         "nothing"};
+    QSignalSpy results(service.get(), &QTCalc::result);
+    QSignalSpy errors(service.get(), &QTCalc::error);
+    for (const QString &expression : expressions) {
+        service->preview(expression);
+    }
+    // No save was started: none happens within the auto-save delay.
+    QTest::qWait(5500);
+    QVERIFY(!QFile::exists("calcsettings"));
+
+    service->setFunc("twice", "ARG0*2");
+    QCOMPARE(evaluate("y=2"), QString("2"));
+    QCOMPARE(evaluate("nothing+1"), QString("Unknown variable: nothing"));
+    const auto variables = service->getVars();
+    const auto functions = service->getFuncs();
+    const QTCalc::errorPlace place = service->lastErrorPlace();
+    results.clear();
+    for (const QString &expression : expressions) {
+        service->preview(expression);
+    }
+    QCOMPARE(results.count(), 0);
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(service->getVars(), variables);
+    QCOMPARE(service->getFuncs(), functions);
+    QCOMPARE(service->lastErrorSentence(), QString("Unknown variable: nothing"));
+    QCOMPARE(service->lastErrorPlace().text, place.text);
+    QCOMPARE(service->lastErrorPlace().position, place.position);
+    // Recalculating runs the expression of the last Return, not the last preview.
+    QCOMPARE(service->evaluateAgain().text, QString("Unknown variable: nothing"));
+    QCOMPARE(evaluate("y*10"), QString("20"));
+    QCOMPARE(service->preview("y=7"), QString("7"));
+    QCOMPARE(service->evaluateAgain().text, QString("20"));
+    QCOMPARE(evaluate("ans"), QString("20"));
+}
+
+// Among 10,000 variables, a preview takes about what a calculation of the same expression
+// takes: the variable table is read, never copied.
+void tst_QTCalc::previewKeepsPaceWithEvaluate() {
+    for (int i = 0; i < 10000; ++i) {
+        service->setVar(QStringLiteral("v%1").arg(i), i);
+    }
+    service->setFunc("twice", "ARG0*2");
+    const QString expression = "v1+v9999*2+twice(v5000)-(w=v77)";
+    QCOMPARE(service->preview(expression), QString("29922"));
+    qint64 previewTime = 0;
+    qint64 evaluateTime = 0;
+    QElapsedTimer clock;
+    for (int round = 0; round < 20; ++round) {
+        clock.start();
+        for (int i = 0; i < 100; ++i) {
+            service->preview(expression);
+        }
+        previewTime += clock.nsecsElapsed();
+        clock.start();
+        for (int i = 0; i < 100; ++i) {
+            service->evaluate(expression);
+        }
+        evaluateTime += clock.nsecsElapsed();
+    }
+    QVERIFY2(
+        previewTime < 2 * evaluateTime,
+        qPrintable(
+            QStringLiteral("preview %1 ns, evaluate %2 ns").arg(previewTime).arg(evaluateTime)));
+}
+
+// The argument variables of a call are gone after it: not in the table, not in the state
+// file. One the user made keeps its value.
+void tst_QTCalc::callLeavesNoArgumentVariables() {
+    service->setFunc("area", "ARG0*ARG1");
+    service->setFunc("broken", "ARG0/0");
+    QCOMPARE(evaluate("area(3, 4)"), QString("12"));
+    bool failed = false;
+    QCOMPARE(evaluate("broken(1)", &failed), QString("Can't divide by 0!"));
+    QVERIFY(failed);
+    QCOMPARE(service->getVars().count("ARG0"), 0u);
+    QCOMPARE(service->getVars().count("ARG1"), 0u);
+    service->saveSettings();
+    QVERIFY(!readFile("calcsettings").contains("vARG"));
+
+    service->setVar("ARG0", 5);
+    QCOMPARE(evaluate("area(ARG0, 2)"), QString("10"));
+    QCOMPARE(service->getVars().at("ARG0"), 5.0);
+    QCOMPARE(service->getVars().count("ARG1"), 0u);
 }
 
 void tst_QTCalc::memberFunction() {
