@@ -207,6 +207,20 @@ void settingsIniFile::setDigitGrouping(bool group) {
     document["calculator"]["digitGrouping"] = group;
 }
 
+bool settingsIniFile::liveResult() const {
+    if (!document.exists("calculator")) {
+        return true;
+    }
+    const zini::section calculator = document.get("calculator");
+    return !calculator.exists("liveResult") ||
+           !calculator.get("liveResult").isType(zini::boolType) ||
+           calculator.get("liveResult").toBool();
+}
+
+void settingsIniFile::setLiveResult(bool show) {
+    document["calculator"]["liveResult"] = show;
+}
+
 bool settingsIniFile::autoCheckForUpdates() {
     return document["main"]["autoCheckForUpdates"].toBool();
 }

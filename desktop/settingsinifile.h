@@ -84,6 +84,10 @@ public:
     // when the key is absent or no boolean. Reading does not add the key.
     bool digitGrouping() const;
     void setDigitGrouping(bool group);
+    // Whether the window shows the live result while the user types ("liveResult" of
+    // "calculator"); true when the key is absent or no boolean. Reading does not add the key.
+    bool liveResult() const;
+    void setLiveResult(bool show);
 
     // The main window's geometry as QWidget::saveGeometry made it ("geometry" of section
     // "window", stored in base64); empty when the file holds none, as older files do.

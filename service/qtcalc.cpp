@@ -127,7 +127,22 @@ calcOutcome QTCalc::evaluateAgain() {
 
 QString QTCalc::preview(const QString &expr) {
     try {
-        return resultText(previewer.query(toEngine(expr)), expr);
+        const QString value = resultText(previewer.query(toEngine(expr)), expr);
+        // An assignment shows the name it would give the value to.
+        std::vector<const calc::token *> leading;
+        for (const calc::token &item : previewer.tokens) {
+            if (item.type != calc::tokenSpace) {
+                leading.push_back(&item);
+            }
+            if (leading.size() == 2) {
+                break;
+            }
+        }
+        if (leading.size() == 2 && leading[0]->type == calc::tokenName &&
+            leading[1]->type == calc::tokenAssign) {
+            return fromEngine(leading[0]->text) + QStringLiteral(" = ") + value;
+        }
+        return value;
     } catch (const calc::calcError &) {
     } catch (const calc::overflowError &) {
     } catch (const std::bad_alloc &) {

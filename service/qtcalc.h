@@ -76,8 +76,8 @@ public:
 
     // What evaluate(expr) would show, formatted alike, found without changing anything: no
     // variable, function, "ans", last error or current expression, no auto-save, no signal.
-    // Empty when expr is empty, incomplete or wrong, or calls a function that is not pure
-    // (rand).
+    // An assignment shows as "name = value". Empty when expr is empty, incomplete or wrong, or
+    // calls a function that is not pure (rand).
     QString preview(const QString &expr);
 
     // The error sentence of the last evaluation, rendered anew in the language installed

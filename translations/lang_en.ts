@@ -54,6 +54,10 @@
             <translation>&amp;Degrees or radians</translation>
         </message>
         <message>
+            <source>Show result while &amp;typing</source>
+            <translation>Show result while &amp;typing</translation>
+        </message>
+        <message>
             <source>&amp;Group digits</source>
             <translation>&amp;Group digits</translation>
         </message>

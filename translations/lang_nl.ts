@@ -54,6 +54,10 @@
             <translation>&amp;Graden of radialen</translation>
         </message>
         <message>
+            <source>Show result while &amp;typing</source>
+            <translation>&amp;Resultaat tonen tijdens typen</translation>
+        </message>
+        <message>
             <source>&amp;Group digits</source>
             <translation>&amp;Cijfers groeperen</translation>
         </message>

@@ -4,7 +4,8 @@ tree read with pyatspi while keys are typed with xdotool.
 
 Checks: every control that takes focus has a plain-text name and no description with markup;
 an error's sentence is the input line's description while it is shown and is gone once it has
-faded out (the plain tool tip is the description again); the history dialog's and the variables and functions dialog's lists and buttons are
+faded out (the plain tool tip is the description again); the live result is the input line's
+description while an expression is typed; the history dialog's and the variables and functions dialog's lists and buttons are
 named; the active language's menu entry is checked, the other not, also after choosing the other.
 
 Run with Debian's /usr/bin/python3 (pyatspi): accessibility_test.py PROGRAM [--no-language-check].
@@ -234,6 +235,16 @@ def main():
     xdotool("key", "Return")
     wait_until(lambda: line.description == idle, 10)
     check("the sentence leaves the description when the error closes", idle, line.description)
+
+    # The live result: while the line holds an expression, what Return would give is its
+    # description; a fresh result leaves the plain tool tip again.
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "20", "6*7")
+    described = wait_until(lambda: line.description if line.description == "42" else "", 10)
+    check("the live result on the input line's description", "42", described)
+    xdotool("key", "Return")
+    wait_until(lambda: line.description == idle, 10)
+    check("a fresh result leaves no live result on the description", idle, line.description)
 
     if not CHECK_LANGUAGE:
         print("NOTE: the language entries are not checked (--no-language-check)")

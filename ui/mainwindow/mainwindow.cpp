@@ -5,6 +5,7 @@
 #include "ui/dialogs/dialogabout.h"
 #include "ui/dialogs/varsfuncsdialog.h"
 #include "ui/mainwindow/calculationflow.h"
+#include "ui/mainwindow/liveresult.h"
 #include "ui/mainwindow/mainwindowform.h"
 #include "ui/mainwindow/plaincopy.h"
 #include "ui/mainwindow/resultspanel.h"
@@ -39,6 +40,9 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fil
     auto *results = new resultsPanel(this, ui->verticalLayout, ui->actionShow_results);
     flow = new calculationFlow(this, ui->calcInput, ui->buttonOk, ui->actionCopy_result, &history,
                                results, &calcService);
+    live = new liveResult(ui->calcInput, ui->errorMessage, &calcService, ui->actionLive_result);
+    // Variables another program saved may change what the line gives.
+    connect(&calcService, &QTCalc::stateTakenIn, live, &liveResult::refresh);
     settingsIni = new windowSettings(files.settingsFile(), {this, ui, &calcService, &history,
                                                             prompt, languages, results, place});
     connect(results, &resultsPanel::shownChanged, this, [this, place](bool shown) {
@@ -117,6 +121,7 @@ void MainWindow::calculated(const QString &msg, const bool &errorOccurred) {
         errorFromService = true;
     }
     flow->answered(msg, errorOccurred);
+    live->refresh();
     // A variable assigned by the expression shows in the open dialog at once.
     if (varsFuncs != nullptr) {
         varsFuncs->reload();
@@ -220,19 +225,27 @@ void MainWindow::showEvent(QShowEvent *event) {
 
 void MainWindow::chooseOutputType(outputType code) {
     calcService.setOutputType(code);
+    live->refresh();
     settingsIni->file().setOutputType(code);
     settingsIni->changed();
 }
 
 void MainWindow::chooseAngleType(angleType type) {
     calcService.setAngleType(type);
+    live->refresh();
     settingsIni->file().setAngleType(type);
     settingsIni->changed();
 }
 
 void MainWindow::on_actionGroup_digits_triggered(bool checked) {
     calcService.setDigitGrouping(checked);
+    live->refresh();
     settingsIni->file().setDigitGrouping(checked);
+    settingsIni->changed();
+}
+
+void MainWindow::on_actionLive_result_triggered(bool checked) {
+    settingsIni->file().setLiveResult(checked);
     settingsIni->changed();
 }
 

@@ -19,6 +19,7 @@ class QShowEvent;
 class calculationFlow;
 class dialogAbout;
 class languageSwitch;
+class liveResult;
 class varsFuncsDialog;
 struct language;
 
@@ -103,6 +104,7 @@ private slots:
     }
     // Digit grouping: the service shows it from the next result, the settings keep it.
     void on_actionGroup_digits_triggered(bool checked);
+    void on_actionLive_result_triggered(bool checked);
     // The update prompt's work: a check asked for, the automatic one, and the answers.
     void on_actionCheck_for_updates_triggered() { prompt->checkAsked(); }
     void startAutomaticUpdateCheck() { prompt->startAutomaticCheck(); }
@@ -142,6 +144,7 @@ private:
     languageSwitch *languages = nullptr;
     windowSettings *settingsIni = nullptr; // settings.ini
     calculationFlow *flow = nullptr;
+    liveResult *live = nullptr;
     // Whether the error line shows the service's sentence, which a language switch renders
     // anew; false for a sentence given to displayErrorMessage by anyone else.
     bool errorFromService = false;

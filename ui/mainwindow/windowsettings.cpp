@@ -93,6 +93,7 @@ bool windowSettings::restoreChoices() {
             ->trigger();
         ui->actionGroup_digits->setChecked(document.digitGrouping());
         parts.service->setDigitGrouping(document.digitGrouping());
+        ui->actionLive_result->setChecked(document.liveResult());
     } catch (...) {
         // An unreadable file or a damaged history ends restoring; what was reached stays,
         // and the user learns which file it was.

@@ -1,0 +1,105 @@
+#include "ui/mainwindow/liveresult.h"
+
+#include "service/qtcalc.h"
+#include "ui/mainwindow/errorline.h"
+#include "ui/mainwindow/expressioninput.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QTimer>
+
+namespace {
+
+// Draws its text muted, and nothing while the error line beneath it shows a sentence (also
+// while that sentence fades out): each step of a fade repaints the line and, with it, this
+// label on top of it.
+class resultLabel : public QLabel {
+public:
+    explicit resultLabel(errorLine *line) : QLabel(line), line(line) {
+        setObjectName(QStringLiteral("liveResult"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setTextFormat(Qt::PlainText);
+        setAlignment(Qt::AlignCenter);
+        QPalette muted = palette();
+        muted.setColor(QPalette::WindowText, palette().color(QPalette::PlaceholderText));
+        setPalette(muted);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override {
+        if (line->text().isEmpty()) {
+            QLabel::paintEvent(event);
+        }
+    }
+    void changeEvent(QEvent *event) override {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange && !changingPalette) {
+            // A new palette (dark or light) mutes the text in its own placeholder colour.
+            changingPalette = true;
+            QPalette muted = palette();
+            muted.setColor(QPalette::WindowText, muted.color(QPalette::PlaceholderText));
+            setPalette(muted);
+            changingPalette = false;
+        }
+    }
+
+private:
+    errorLine *line;
+    bool changingPalette = false;
+};
+
+} // namespace
+
+liveResult::liveResult(expressionInput *input, errorLine *line, QTCalc *service,
+                       QAction *switchEntry)
+    : QObject(line), input(input), line(line), service(service), switchEntry(switchEntry),
+      label(new resultLabel(line)) {
+    label->hide();
+    label->setGeometry(line->rect());
+    line->installEventFilter(this);
+    connect(input, &QLineEdit::textChanged, this, &liveResult::refresh);
+    connect(switchEntry, &QAction::toggled, this, &liveResult::refresh);
+}
+
+QString liveResult::shown() const {
+    return text;
+}
+
+void liveResult::refresh() {
+    const QString expression = input->text();
+    if (!switchEntry->isChecked() || expression.trimmed().isEmpty() || input->holdsFreshResult()) {
+        show(QString());
+        return;
+    }
+    show(service->preview(expression));
+}
+
+void liveResult::show(const QString &newText) {
+    text = newText;
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+    follow();
+}
+
+void liveResult::follow() {
+    // The error line describes the input line while it shows a sentence.
+    if (!line->isEnabled() || line->text().isEmpty()) {
+        input->setAccessibleDescription(text);
+    }
+}
+
+bool liveResult::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == line) {
+        if (event->type() == QEvent::Resize) {
+            label->setGeometry(line->rect());
+        } else if (event->type() == QEvent::EnabledChange) {
+            // The error line gives the description back after this notice: the live result
+            // takes it once the line is done.
+            QTimer::singleShot(0, this, &liveResult::follow);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
