@@ -2,6 +2,7 @@
 // that Return would calculate, the muted line beneath it shows the answer and the input line's
 // accessible description carries it; asking changes nothing, an error keeps its place first,
 // and the switch in the Settings menu is kept in settings.ini.
+#include "tests/support/enginetables.h"
 #include "tests/support/qtsupport.h"
 #include "tests/support/windowfixture.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -55,6 +56,8 @@ private:
 
 void tst_LiveResult::init() {
     enterTemporaryFolder();
+    // The engine's tables outlive each case's window.
+    testsupport::clearEngineTables();
     // A portable start: both files in the start folder.
     writeFile(settingsPath(), noAutoCheck);
     writeFile(directory->filePath("calcsettings"), twiceFunction);
@@ -117,14 +120,18 @@ void tst_LiveResult::showsWhatReturnWould() {
 // Typing an assignment and a call, key by key, assigns nothing, leaves no argument variable,
 // changes no "ans" and adds no history entry or result row.
 void tst_LiveResult::askingChangesNothing() {
+    type("ans");
+    const QString answerBefore = shown();
     type("y=7");
     QCOMPARE(shown(), QString("y = 7"));
     type("twice(4)");
     QCOMPARE(shown(), QString("8"));
-    for (const char *name : {"y", "ARG0", "ans"}) {
+    for (const char *name : {"y", "ARG0"}) {
         type(QString::fromLatin1(name));
         QCOMPARE(shown(), QString());
     }
+    type("ans");
+    QCOMPARE(shown(), answerBefore);
     QVERIFY(!action("actionPrevious_calculation")->isEnabled());
     QVERIFY(!action("actionCopy_result")->isEnabled());
 
