@@ -36,6 +36,7 @@ const errorRow errorTable[] = {
     {errorId::functionNotExecuted, errorUnknown, "The function couldn't be executed"},
     {errorId::unknownVersion, errorUnknown, "Unknown version"},
     {errorId::corruptedFile, errorUnknown, "Corrupted file"},
+    {errorId::emptyBrackets, errorUnexpectedToken, "Empty brackets"},
 };
 
 const errorRow *rowOf(errorId id) {
@@ -63,7 +64,7 @@ const std::string &errorMessage(errorId id) {
     // Built once, so that every error shares the same texts.
     static const std::vector<std::string> messages = [] {
         std::vector<std::string> texts;
-        for (int i = 0; i <= int(errorId::corruptedFile); ++i) {
+        for (int i = 0; i <= int(errorId::emptyBrackets); ++i) {
             const errorRow *row = rowOf(errorId(i));
             texts.emplace_back(row ? row->message : "");
         }

@@ -50,7 +50,8 @@ enum class errorId {
     unknownErrorOccurred, // any other failure during an evaluation
     functionNotExecuted,  // a service built-in without its service
     unknownVersion,       // a state file of another version (parseError)
-    corruptedFile         // a damaged state file (parseError)
+    corruptedFile,        // a damaged state file (parseError)
+    emptyBrackets         // "(" closed at once, with no call before it
 };
 
 // The English message of an error; the empty text for errorId::unlisted.
