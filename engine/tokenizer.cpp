@@ -250,6 +250,10 @@ void calculator::tokenize() {
             lastNonBlank = type;
         }
     };
+    auto startPending = [&](char c) {
+        pending.clear();
+        pending.push_back(c);
+    };
     auto pushChar = [&](int type, char c) {
         tokens.emplace_back();
         token &added = tokens.back();
@@ -265,10 +269,6 @@ void calculator::tokenize() {
             pushChar(tokenSpace, blank);
         }
         heldBlanks.clear();
-    };
-    auto startPending = [&](char c) {
-        pending.clear();
-        pending.push_back(c);
     };
 
     for (std::size_t i = 0; i < length; ++i) {
