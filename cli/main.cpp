@@ -165,6 +165,53 @@ QByteArray rawStateArgument(int argc, char *argv[]) {
     return value;
 }
 
+// Whether an argument that starts with a minus is an expression rather than an option: a minus
+// followed by a digit, a point or a bracket (-5*2, -.5, -(1+2)) is no option of this program.
+bool isMinusExpression(const QString &argument) {
+    if (argument.size() < 2 || argument.at(0) != QLatin1Char('-')) {
+        return false;
+    }
+    const char16_t next = argument.at(1).unicode();
+    return (next >= u'0' && next <= u'9') || next == u'.' || next == u'(';
+}
+
+// Whether an option argument takes the argument after it as its value: -o, --output, --state,
+// or a group of short options that ends with o (-go).
+bool takesNextArgument(const QString &argument) {
+    if (argument == QLatin1String("--output") || argument == QLatin1String("--state")) {
+        return true;
+    }
+    if (argument.startsWith(QLatin1String("--"))) {
+        return false;
+    }
+    return argument.indexOf(QLatin1Char('o')) == argument.size() - 1;
+}
+
+// The arguments with every expression after a "--", in their order, so that the parser takes
+// an expression that starts with a minus and a digit, a point or a bracket as an expression.
+// The options keep their order and their values.
+QStringList withExpressionsLast(const QStringList &arguments) {
+    QStringList options{arguments.value(0)};
+    QStringList expressions;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--")) {
+            expressions += arguments.mid(i + 1);
+            break;
+        }
+        if (argument.size() < 2 || !argument.startsWith(QLatin1Char('-')) ||
+            isMinusExpression(argument)) {
+            expressions.append(argument);
+            continue;
+        }
+        options.append(argument);
+        if (takesNextArgument(argument) && i + 1 < arguments.size()) {
+            options.append(arguments.at(++i));
+        }
+    }
+    return options + QStringList{QStringLiteral("--")} + expressions;
+}
+
 int usage(const QString &message) {
     writeLine(stderr, QStringLiteral("tarnivox-cli: %1 (see --help)").arg(message));
     return usageError;
@@ -183,7 +230,8 @@ int main(int argc, char *argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Calculates each EXPRESSION, or each non-blank line of standard input when none is "
-        "given.\nResults go to standard output, errors to standard error as \"error: ...\"."));
+        "given.\nResults go to standard output, errors to standard error as \"error: ...\" (for a "
+        "line of standard input \"error: line N: ...\")."));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption outputOption(
@@ -204,11 +252,14 @@ int main(int argc, char *argv[]) {
                        "three for decimal numbers, four for binary and hexadecimal."));
     parser.addOptions({outputOption, degreesOption, radiansOption, stateOption, groupOption});
     parser.addPositionalArgument(QStringLiteral("EXPRESSION"),
-                                 QStringLiteral("Expressions to calculate, in order; put -- "
-                                                "before one that starts with a minus."),
+                                 QStringLiteral("Expressions to calculate, in order. One that "
+                                                "starts with a minus and a digit, a point or a "
+                                                "bracket (-5*2) is an expression, not an option; "
+                                                "put -- before any other that starts with a "
+                                                "minus."),
                                  QStringLiteral("[--] [EXPRESSION...]"));
 
-    if (!parser.parse(QCoreApplication::arguments())) {
+    if (!parser.parse(withExpressionsLast(QCoreApplication::arguments()))) {
         return usage(parser.errorText());
     }
     if (parser.isSet(helpOption)) {
@@ -253,22 +304,30 @@ int main(int argc, char *argv[]) {
         failed = true;
         writeLine(stderr, QStringLiteral("error: not enough memory %1").arg(QLatin1String(what)));
     };
-    auto tooLong = [&failed] {
-        failed = true;
-        writeLine(stderr, QStringLiteral("error: Expression too long: more than %1 characters, "
-                                         "the most the input line takes")
-                              .arg(inputLimit));
+    // An error about a line of standard input names the line (counted from 1, blank lines
+    // included), so that it can be found when the errors are kept apart from the results.
+    auto errorPrefix = [](qint64 lineNumber) {
+        return lineNumber > 0 ? QStringLiteral("error: line %1: ").arg(lineNumber)
+                              : QStringLiteral("error: ");
     };
-    auto calculate = [&](const QString &expression) {
+    auto tooLong = [&](qint64 lineNumber) {
+        failed = true;
+        writeLine(stderr, errorPrefix(lineNumber) +
+                              QStringLiteral("Expression too long: more than %1 characters, "
+                                             "the most the input line takes")
+                                  .arg(inputLimit));
+    };
+    // lineNumber is 0 for an expression given as an argument.
+    auto calculate = [&](const QString &expression, qint64 lineNumber) {
         if (expression.size() > inputLimit) {
-            tooLong();
+            tooLong(lineNumber);
             return;
         }
         try {
             const calcOutcome outcome = service.evaluate(expression);
             if (outcome.failed) {
                 failed = true;
-                writeLine(stderr, QStringLiteral("error: ") + outcome.text);
+                writeLine(stderr, errorPrefix(lineNumber) + outcome.text);
             } else {
                 writeLine(stdout, outcome.text);
             }
@@ -300,20 +359,22 @@ int main(int argc, char *argv[]) {
     const QStringList expressions = parser.positionalArguments();
     if (!expressions.isEmpty()) {
         for (const QString &expression : expressions) {
-            calculate(expression);
+            calculate(expression, 0);
         }
     } else {
         lineReader input;
         std::string line;
         bool cut;
+        qint64 lineNumber = 0;
         while (input.next(line, cut)) {
+            ++lineNumber;
             if (cut) {
-                tooLong();
+                tooLong(lineNumber);
                 continue;
             }
             const QString expression = QString::fromLocal8Bit(line.data(), qsizetype(line.size()));
             if (!expression.trimmed().isEmpty()) {
-                calculate(expression);
+                calculate(expression, lineNumber);
             }
         }
     }

@@ -30,6 +30,11 @@ constexpr int maxEvaluationDepth = 512;
 // the calls in progress, read before the shared variable table. Lives for one query only.
 using variableOverlay = std::map<std::string, real>;
 
+// x * (x - 1) * (x - 2) * ... over the terms above 1: 1 from 0 to 1, infinity from 171 on,
+// NaN for NaN; fractions are allowed. Throws "Invalid argument!" (code 6) for x below 0.
+// The "!" sign and the service's built-ins "factorial" and "faculty" all give it.
+real factorial(real x);
+
 // Something an expression can call; held in calculator's function table.
 class mathFunction {
 public:

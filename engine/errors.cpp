@@ -37,6 +37,7 @@ const errorRow errorTable[] = {
     {errorId::unknownVersion, errorUnknown, "Unknown version"},
     {errorId::corruptedFile, errorUnknown, "Corrupted file"},
     {errorId::impureFunction, errorUnknown, "Impure function"},
+    {errorId::emptyBrackets, errorUnexpectedToken, "Empty brackets"},
 };
 
 const errorRow *rowOf(errorId id) {

@@ -51,7 +51,8 @@ enum class errorId {
     functionNotExecuted,  // a service built-in without its service
     unknownVersion,       // a state file of another version (parseError)
     corruptedFile,        // a damaged state file (parseError)
-    impureFunction        // a query met a function that is not pure
+    impureFunction,       // a query met a function that is not pure
+    emptyBrackets         // "(" closed at once, with no call before it
 };
 
 // The English message of an error; the empty text for errorId::unlisted.

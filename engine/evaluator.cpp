@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -39,7 +40,37 @@ std::int32_t toInt32(real value) {
     return std::int32_t(rounded);
 }
 
+// The factorial of x for the "!" sign; a rejected x names the function as the user knows it.
+real factorialSign(real x) {
+    try {
+        return factorial(x);
+    } catch (calcError &failure) {
+        failure.texts.push_back("factorial");
+        throw;
+    }
+}
+
 } // namespace
+
+// x * (x - 1) * (x - 2) * ... over the terms above 1. From 171 on the product overflows, so
+// it is not computed: the loop never runs more than 170 times.
+real factorial(real x) {
+    if (std::isnan(x)) {
+        return x;
+    }
+    if (x < 0) {
+        throw calcError(errorId::invalidArgument, x);
+    }
+    if (x >= 171) {
+        return std::numeric_limits<real>::infinity();
+    }
+    // x, x - 1, x - 2, ... in that order, as long as the term stays above 1.
+    real product = 1;
+    for (real term = x; term > 1; term -= 1) {
+        product *= term;
+    }
+    return product;
+}
 
 real calculator::operandValue(const token &operand) const {
     try {
@@ -146,8 +177,8 @@ public:
             if (steps & stepFunctions) {
                 functions(from, to, true, nullptr);
             }
-            if (steps & stepPercents) {
-                percents(from, to, nullptr);
+            if (steps & stepPostfixes) {
+                postfixes(from, to, nullptr);
             }
             if (steps & stepPowers) {
                 powers(from, to, nullptr);
@@ -300,12 +331,14 @@ public:
     // after it (R), from left to right: operators of one step group from the left.
 
     // L "%"  ->  L / 100, a percentage: as the right operand of "+" or "-" it is taken of the
-    // left operand. Every percent sign of the stretch, from left to right, so 50%% is 0.005.
-    bool percents(index from, index to, index *cursor) {
+    // left operand.  L "!"  ->  the factorial of L. Every postfix sign of the stretch, from
+    // left to right, so 50%% is 0.005 and 3!! is 720.
+    bool postfixes(index from, index to, index *cursor) {
         bool found = false;
         index previous = none;
         for (index k = from; k != to;) {
-            if (items[k].type != tokenPercent) {
+            const int type = items[k].type;
+            if (type != tokenPercent && type != tokenFactorial) {
                 previous = k;
                 k = items[k].next;
                 continue;
@@ -316,8 +349,12 @@ public:
             if (previous == none) {
                 throw unknownErrorOccurred();
             }
-            k = reduce(previous, operand(previous) / 100, items[k].next);
-            items[previous].percentage = true;
+            if (type == tokenPercent) {
+                k = reduce(previous, operand(previous) / 100, items[k].next);
+                items[previous].percentage = true;
+            } else {
+                k = reduce(previous, factorialSign(operand(previous)), items[k].next);
+            }
             found = true;
         }
         return found;
@@ -460,7 +497,7 @@ private:
     enum : unsigned {
         stepBrackets = 1u << 0,
         stepFunctions = 1u << 1,
-        stepPercents = 1u << 2,
+        stepPostfixes = 1u << 2,
         stepPowers = 1u << 3,
         stepProducts = 1u << 4,
         stepSums = 1u << 5,
@@ -478,7 +515,8 @@ private:
         case tokenFunction:
             return stepFunctions;
         case tokenPercent:
-            return stepPercents;
+        case tokenFactorial:
+            return stepPostfixes;
         case tokenAssign:
             return stepAssignments;
         case tokenOperator:

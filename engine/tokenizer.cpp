@@ -2,6 +2,7 @@
 
 #include "base/ascii.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -181,7 +182,8 @@ std::size_t characterCount(const token &t) {
 
 // Whether a "%" at text[i] has no operand after it: the next character that is not a blank
 // ends the text, closes a bracket, separates arguments or is an operator other than "-" and
-// "=". A minus after it begins the negative operand of a remainder, as in 5%-3.
+// "=", or is a factorial sign. A minus after it begins the negative operand of a remainder, as
+// in 5%-3.
 bool isPercentSign(const std::string &text, std::size_t i) {
     std::size_t next = i + 1;
     while (next < text.size() && isBlank(text[next])) {
@@ -191,7 +193,7 @@ bool isPercentSign(const std::string &text, std::size_t i) {
         return true;
     }
     const char c = text[next];
-    return c == ')' || c == ',' || (isOperatorChar(c) && c != '-' && c != '=');
+    return c == ')' || c == ',' || c == '!' || (isOperatorChar(c) && c != '-' && c != '=');
 }
 
 // The number of tokens text gives, or a little more: one for every character outside a run
@@ -227,6 +229,9 @@ void calculator::tokenize() {
 
     enum { stateNone, stateLiteral, stateName } state = stateNone;
     std::string pending;
+    // Blanks met while a literal is collected: they follow the literal in the list, so that
+    // the literal stands at the position where it starts.
+    std::string heldBlanks;
     std::string normalised;
     std::vector<std::string> unknowns;
     const std::string &text = normalise(expression, normalised, unknowns) ? normalised : expression;
@@ -258,6 +263,13 @@ void calculator::tokenize() {
             lastNonBlank = type;
         }
     };
+    auto pushLiteral = [&] {
+        push(tokenLiteral, std::move(pending));
+        for (const char blank : heldBlanks) {
+            pushChar(tokenSpace, blank);
+        }
+        heldBlanks.clear();
+    };
 
     for (std::size_t i = 0; i < length; ++i) {
         const char c = text[i];
@@ -273,7 +285,11 @@ void calculator::tokenize() {
 
         if (isBlank(c)) {
             // A literal being collected goes on after the blank ("1 000" is 1000).
-            pushChar(tokenSpace, c);
+            if (state == stateLiteral) {
+                heldBlanks += c;
+            } else {
+                pushChar(tokenSpace, c);
+            }
             continue;
         }
 
@@ -282,7 +298,7 @@ void calculator::tokenize() {
                 pending += c;
                 continue;
             }
-            push(tokenLiteral, std::move(pending));
+            pushLiteral();
             state = stateNone;
         }
 
@@ -313,6 +329,8 @@ void calculator::tokenize() {
             }
         } else if (c == '=') {
             pushChar(tokenAssign, c);
+        } else if (c == '!') {
+            pushChar(tokenFactorial, c);
         } else if (c == '%' && lastNonBlank != -1 && isPercentSign(text, i)) {
             pushChar(tokenPercent, c);
         } else if (isOperatorChar(c)) {
@@ -337,7 +355,7 @@ void calculator::tokenize() {
         }
     }
     if (state == stateLiteral) {
-        push(tokenLiteral, std::move(pending));
+        pushLiteral();
     } else if (state == stateName) {
         push(tokenName, std::move(pending));
     }
@@ -347,7 +365,9 @@ void calculator::tokenize() {
 }
 
 void calculator::validate() {
-    if (tokens.empty()) {
+    // Blanks alone are nothing to calculate either.
+    if (std::all_of(tokens.begin(), tokens.end(),
+                    [](const token &t) { return t.type == tokenSpace; })) {
         errors.emplace_back(errorId::emptyExpression);
         return;
     }
@@ -357,6 +377,8 @@ void calculator::validate() {
     auto kind = [](int type) { return kinds(1) << type; };
     const kinds operandStart =
         kind(tokenLiteral) | kind(tokenValue) | kind(tokenName) | kind(tokenOpen);
+    // What may follow a complete operand: a binary operator or a postfix sign.
+    const kinds afterValue = kind(tokenOperator) | kind(tokenPercent) | kind(tokenFactorial);
     kinds allowed = operandStart;
     int depth = 0;
     std::vector<int> callDepths; // depths of the brackets that belong to function calls
@@ -399,15 +421,15 @@ void calculator::validate() {
             if (!isWellFormedLiteral(t.text)) {
                 errors.emplace_back(errorId::malformedNumber, t.text, real(at));
             }
-            allowed = afterOperand(kind(tokenOperator) | kind(tokenPercent));
+            allowed = afterOperand(afterValue);
             break;
         case tokenValue:
         case tokenPercent:
-            allowed = afterOperand(kind(tokenOperator) | kind(tokenPercent));
+        case tokenFactorial:
+            allowed = afterOperand(afterValue);
             break;
         case tokenName:
-            allowed = afterOperand(kind(tokenOperator) | kind(tokenPercent) | kind(tokenOpen) |
-                                   kind(tokenAssign));
+            allowed = afterOperand(afterValue | kind(tokenOpen) | kind(tokenAssign));
             break;
         case tokenOpen:
             // Deeper nesting would exhaust the stack during evaluation.
@@ -425,9 +447,13 @@ void calculator::validate() {
         case tokenClose:
             if (!callDepths.empty() && callDepths.back() == depth) {
                 callDepths.pop_back();
+            } else if (last->type == tokenOpen) {
+                // Only a call may have nothing between its brackets; the group is taken as
+                // closed, so that no unclosed bracket is reported after it.
+                errors.emplace_back(errorId::emptyBrackets, last->text, real(lastAt));
             }
             --depth;
-            allowed = afterOperand(kind(tokenOperator) | kind(tokenPercent));
+            allowed = afterOperand(afterValue);
             break;
         case tokenAssign:
             // Only a plain name that begins its expression, a bracket group, an argument or

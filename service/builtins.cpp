@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <new>
 
 namespace {
@@ -66,6 +65,26 @@ calc::real truncated(calc::real x) {
 calc::real fraction(calc::real x) {
     return x - std::trunc(x);
 }
+// The hyperbolic functions take no angle: the angle unit leaves them alone.
+calc::real hyperbolicSine(calc::real x) {
+    return std::sinh(x);
+}
+calc::real hyperbolicCosine(calc::real x) {
+    return std::cosh(x);
+}
+calc::real hyperbolicTangent(calc::real x) {
+    return std::tanh(x);
+}
+calc::real inverseHyperbolicSine(calc::real x) {
+    return std::asinh(x);
+}
+calc::real inverseHyperbolicCosine(calc::real x) {
+    return std::acosh(x);
+}
+calc::real inverseHyperbolicTangent(calc::real x) {
+    return std::atanh(x);
+}
+
 // -1, 0 or 1; NaN stays NaN.
 calc::real signOf(calc::real x) {
     if (std::isnan(x)) {
@@ -232,26 +251,6 @@ calc::real rounded(calc::real x) {
     return hi - x > x - lo ? lo : hi;
 }
 
-// x * (x - 1) * (x - 2) * ... over the terms above 1. From 171 on the product overflows, so
-// it is not computed: the loop never runs more than 170 times.
-calc::real faculty(calc::real x) {
-    if (std::isnan(x)) {
-        return x;
-    }
-    if (x < 0) {
-        throw calc::calcError(calc::errorId::invalidArgument, x);
-    }
-    if (x >= 171) {
-        return std::numeric_limits<calc::real>::infinity();
-    }
-    // x, x - 1, x - 2, ... in that order, as long as the term stays above 1.
-    calc::real product = 1;
-    for (calc::real term = x; term > 1; term -= 1) {
-        product *= term;
-    }
-    return product;
-}
-
 // rand(): 0 to 1; rand(n): 0 to n; rand(a, b): a to b. A modulus that is NaN, infinite or
 // beyond 32 bits is rejected rather than truncated.
 calc::real randomNumber(const std::vector<calc::real> &arguments) {
@@ -336,13 +335,14 @@ void QTCalc::registerBuiltins() {
         {"LOG10", "log10", decimalLog, nullptr, nullptr},
         {"DEG", "deg", toDegrees, nullptr, nullptr},
         {"RAD", "rad", toRadians, nullptr, nullptr},
-        {"FACULTY", "faculty", faculty, nullptr, nullptr},
+        {"FACULTY", "faculty", calc::factorial, nullptr, nullptr},
+        {"FACTORIAL", "factorial", calc::factorial, nullptr, nullptr},
         {"SIN", "sin", nullptr, nullptr, &QTCalc::trigFunction<std::sin>},
         {"COS", "cos", nullptr, nullptr, &QTCalc::trigFunction<std::cos>},
         {"TAN", "tan", nullptr, nullptr, &QTCalc::trigFunction<std::tan>},
-        {"SINH", "sinh", nullptr, nullptr, &QTCalc::trigFunction<std::sinh>},
-        {"COSH", "cosh", nullptr, nullptr, &QTCalc::trigFunction<std::cosh>},
-        {"TANH", "tanh", nullptr, nullptr, &QTCalc::trigFunction<std::tanh>},
+        {"SINH", "sinh", hyperbolicSine, nullptr, nullptr},
+        {"COSH", "cosh", hyperbolicCosine, nullptr, nullptr},
+        {"TANH", "tanh", hyperbolicTangent, nullptr, nullptr},
         {"ASIN", "asin", nullptr, nullptr, &QTCalc::arcFunction<std::asin>},
         {"ACOS", "acos", nullptr, nullptr, &QTCalc::arcFunction<std::acos>},
         {"ATAN", "atan", nullptr, nullptr, &QTCalc::arcFunction<std::atan>},
@@ -353,9 +353,9 @@ void QTCalc::registerBuiltins() {
         {"TRUNC", "trunc", truncated, nullptr, nullptr},
         {"FRAC", "frac", fraction, nullptr, nullptr},
         {"SIGN", "sign", signOf, nullptr, nullptr},
-        {"ASINH", "asinh", nullptr, nullptr, &QTCalc::arcFunction<std::asinh>},
-        {"ACOSH", "acosh", nullptr, nullptr, &QTCalc::arcFunction<std::acosh>},
-        {"ATANH", "atanh", nullptr, nullptr, &QTCalc::arcFunction<std::atanh>},
+        {"ASINH", "asinh", inverseHyperbolicSine, nullptr, nullptr},
+        {"ACOSH", "acosh", inverseHyperbolicCosine, nullptr, nullptr},
+        {"ATANH", "atanh", inverseHyperbolicTangent, nullptr, nullptr},
         {"ATAN2", "atan2", nullptr, nullptr, &QTCalc::angleOfPoint},
         {"HYPOT", "hypot", nullptr, hypotenuse, nullptr},
         {"NCR", "ncr", nullptr, combinations, nullptr},

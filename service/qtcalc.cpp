@@ -34,9 +34,9 @@ QTCalc::errorPlace placeOf(const calc::calcError &err) {
     if (err.texts.empty()) {
         return place;
     }
-    const bool positioned = err.id == calc::errorId::unknownToken ||
-                            err.id == calc::errorId::unexpectedToken ||
-                            err.id == calc::errorId::malformedNumber;
+    const bool positioned =
+        err.id == calc::errorId::unknownToken || err.id == calc::errorId::unexpectedToken ||
+        err.id == calc::errorId::malformedNumber || err.id == calc::errorId::emptyBrackets;
     if (positioned && !err.numbers.empty()) {
         place.text = fromEngine(err.texts.front());
         place.position = static_cast<int>(err.numbers.front());
@@ -56,6 +56,8 @@ QTCalc::QTCalc(const outputType &initialOutputType, const angleType &initialAngl
     : QObject(nullptr), engine("", true), currentOutputType(initialOutputType),
       currentAngleType(initialAngleType), share(*this) {
     registerBuiltins();
+    // Before the first calculation (a state file may bring an earlier one's) ans is 0.
+    calc::calculator::setVariable(answerName, 0);
     defaultVars = calc::calculator::getVariables();
     connect(&share, &stateSharing::error, this, &QTCalc::error);
     connect(&share, &stateSharing::takenIn, this, &QTCalc::stateTakenIn);

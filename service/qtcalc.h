@@ -150,7 +150,7 @@ private slots:
     void calcErrorOccurred(const calc::overflowError &err);
 
 private:
-    // Circular and hyperbolic functions: the argument is read in the current angle unit.
+    // Circular functions: the argument is read in the current angle unit.
     template <double (*routine)(double)>
     calc::real trigFunction(const std::vector<calc::real> &arguments);
     // Inverse functions: the result is given in the current angle unit.

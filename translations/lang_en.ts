@@ -271,6 +271,10 @@ You can find your current version under Help &gt; About...</translation>
             <translation>Malformed number: '%1', at position %2</translation>
         </message>
         <message>
+            <source>Nothing between the brackets</source>
+            <translation>Nothing between the brackets</translation>
+        </message>
+        <message>
             <source>Unexpected token: '%1'</source>
             <translation>Unexpected token: '%1'</translation>
         </message>

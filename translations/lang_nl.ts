@@ -271,6 +271,10 @@ Uw huidige versie vindt u via Help &gt; Over...</translation>
             <translation>Onjuist getal: '%1', op positie %2</translation>
         </message>
         <message>
+            <source>Nothing between the brackets</source>
+            <translation>Niets tussen de haakjes</translation>
+        </message>
+        <message>
             <source>Unexpected token: '%1'</source>
             <translation>Onverwacht element: '%1'</translation>
         </message>

@@ -34,6 +34,23 @@ results)
     check "e is the double nearest to e" "2.71828182845905${nl}0" "$("$cli" e "e-exp(1)")"
     check "e and E are hexadecimal digits, the sign after them an operator" \
         "253${nl}255${nl}31${nl}173${nl}20" "$("$cli" 0xFE-1 "0xfe + 1" 0x1E+1 0XAE-0x1 2e+1)"
+    # A minus followed by a digit, a point or a bracket starts an expression, not an option;
+    # the options around such expressions keep their meaning.
+    out=$("$cli" -5*2 -.5 "-(1+2)*2" 3 2>err.txt); status=$?
+    check "expressions that start with a minus" "-10${nl}-0.5${nl}-6${nl}3" "$out"
+    check "exit status with minus expressions" 0 "$status"
+    check "nothing on standard error with minus expressions" "" "$(cat err.txt)"
+    rm err.txt
+    check "options before, between and after minus expressions" "-0xa${nl}0xff${nl}-0x1" \
+        "$("$cli" -o hex -5*2 255 --output=hex -1)"
+    check "the value of -o is never taken for an expression" "0x1${nl}-0x2" \
+        "$("$cli" -do hex "sin(90)" -2)"
+    check "-- still works before a minus expression" "-2${nl}-4" "$("$cli" -- -2 "-2*2")"
+    check "ans is 0 before the first calculation" "0${nl}5" "$("$cli" ans "ans+5")"
+    check "hyperbolic functions take no angle" "1.1752011936438${nl}0.881373587019543" \
+        "$("$cli" -d "sinh(1)" "asinh(1)")"
+    check "the factorial by its names" "120${nl}6${nl}36${nl}24" \
+        "$("$cli" 5! "(2+1)!" "3!^2" "factorial(4)")"
     check "no file without --state" "" "$(ls -A)"
     ;;
 errors)
@@ -53,16 +70,30 @@ errors)
         "$("$cli" --state loop "if(1)" "sin(1,2)" "f()" 2>&1)"
     check "rand with a NaN bound" "error: Invalid argument: nan, given to function rand" \
         "$("$cli" "rand(log(-1))" 2>&1)"
+    check "no unknown error for what a user types" \
+        "error: Nothing between the brackets${nl}error: Can't calculate an empty expression!" \
+        "$("$cli" "()" "   " 2>&1)"
+    check "a number is reported where it starts" \
+        "error: Malformed number: '1.2.3', at position 1${nl}error: Malformed number: '09', at position 3" \
+        "$("$cli" "1.2.3 +1" "2+09 +1" 2>&1)"
     printf '\001ff\0001+\r\n\000' >body
     check "a line break in a quoted function body stays on the error line" \
         "error: Invalid expression: '1+  ', in function f${nl}2" "$("$cli" --state body "f()" 1+1 2>&1)"
     ;;
 stdin)
     both=$(printf '1+1\n\n   \nx=4\nx*2\n(1\n' | "$cli" 2>&1); status=$?
-    check "lines of standard input, blanks skipped" \
-        "2${nl}4${nl}8${nl}error: Not all brackets are closed: 1 still open!" \
+    check "lines of standard input, blanks skipped, an error names its line" \
+        "2${nl}4${nl}8${nl}error: line 6: Not all brackets are closed: 1 still open!" \
         "$both"
     check "exit status" 1 "$status"
+    # With the results and the errors in different places, the failed line can still be found.
+    printf '1\n2x\n\n4\n1/0\n' | "$cli" >out.txt 2>err.txt; status=$?
+    check "results apart" "1${nl}4" "$(cat out.txt)"
+    check "errors apart, each naming its line" \
+        "error: line 2: Unexpected token: 'x', at position 2${nl}error: line 5: Can't divide by 0!" \
+        "$(cat err.txt)"
+    check "exit status with errors apart" 1 "$status"
+    check "ans is 0 in the first line" "1" "$(printf 'ans+1\n' | "$cli")"
     ;;
 state)
     "$cli" --state st "x=5" >/dev/null; status=$?
@@ -206,6 +237,10 @@ usage)
     check "version" "tarnivox-cli 2.1.1.4" "$("$cli" --version)"
     "$cli" --help >/dev/null 2>&1
     check "help" 0 "$?"
+    check "the help says which minus arguments are expressions" 1 \
+        "$("$cli" --help | tr -s ' \n' '  ' | grep -c "bracket (-5\*2) is an expression, not an option")"
+    "$cli" -x 1 >/dev/null 2>&1
+    check "a minus before a letter is still an option" 2 "$?"
     ;;
 limits)
     # The input line of the window takes 32,767 characters; a longer line is refused whole,
@@ -224,12 +259,13 @@ limits)
     }' >lines
     both=$("$cli" <lines 2>&1); status=$?
     check "long lines refused, the others calculated" \
-        "16384${nl}${too_long}${nl}${too_long}${nl}4${nl}${too_long}" "$both"
+        "16384${nl}error: line 2: ${too_long#error: }${nl}error: line 3: ${too_long#error: }${nl}4${nl}error: line 5: ${too_long#error: }" \
+        "$both"
     check "exit status after a refused line" 1 "$status"
     check "a long argument is refused too" "$too_long" "$("$cli" "$at_limit+1" 2>&1)"
     # A NUL byte is written as a blank, never raw.
     printf '1\0002\n3\n' >nul
-    check "NUL in an error line" "error: Unknown token: ' ', at position 2${nl}3" \
+    check "NUL in an error line" "error: line 1: Unknown token: ' ', at position 2${nl}3" \
         "$("$cli" <nul 2>&1)"
     check "the last line needs no line break" "5" "$(printf '2+3' | "$cli")"
     ;;

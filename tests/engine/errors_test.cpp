@@ -36,6 +36,7 @@ const identityCase identities[] = {
     {calc::errorId::unknownErrorOccurred, "Unknown error occurred", 0},
     {calc::errorId::functionNotExecuted, "The function couldn't be executed", 0},
     {calc::errorId::impureFunction, "Impure function", 0},
+    {calc::errorId::emptyBrackets, "Empty brackets", 2},
 };
 
 // An error built from its identity carries its message and code; one built from its message

@@ -121,6 +121,22 @@ const valueCase valueCases[] = {
     {"1\u2009000.5", 1000.5},
     {"-1\u2009234", -1234},
     {"0x1\u200986a0", 100000},
+    // the factorial sign binds tighter than every operator, and to the left
+    {"5!", 120},
+    {"(2+1)!", 6},
+    {"3!^2", 36},
+    {"2^3!", 64},
+    {"1+3!*2", 13},
+    {"3!-1", 5},
+    {"3!!", 720},
+    {"0!", 1},
+    {"3.5!", 13.125},
+    {"2!%", 0.02},
+    {"200+10%!", 201},
+    {"(3!+1)*2", 14},
+    {"-(3!)", -6},
+    {"20!", 2432902008176640000.0},
+    {"171!", HUGE_VAL},
 };
 
 TEST_F(evaluator, computesValues) {
@@ -168,7 +184,11 @@ const errorCase errorCases[] = {
     {"unknown operand of a later comparison", "1<2>y", {"Unknown variable", 7, {"y"}, {}}},
     {"first of two failing groups", "(1/0)+(y)", {"Division by 0", 5, {}, {0}}},
     {"first of two unknown functions", "(1)+f(y)+g(1)", {"Unknown function", 7, {"f"}, {}}},
-    {"only blanks", "   ", {"Unknown error occurred", 0, {}, {}}},
+    {"only blanks", "   ", {"Empty expression", 8, {}, {}}},
+    {"empty brackets", "()", {"Empty brackets", 2, {"("}, {0}}},
+    // The minus belongs to the number, as in -2^2: -3! is the factorial of -3.
+    {"factorial of a negative number", "-3!", {"Invalid argument!", 6, {"factorial"}, {-3}}},
+    {"factorial of a negated group", "-(1)!", {"Invalid argument!", 6, {"factorial"}, {-1}}},
     {"empty", "", {"Empty expression", 8, {}, {}}},
 };
 

@@ -25,16 +25,17 @@ struct splitCase {
 
 const splitCase splitCases[] = {
     {"binary minus after literal", "2-3", "2:2 1:- 2:3"},
-    {"binary minus after blank", "2 -3", "5:  2:2 1:- 2:3"},
+    {"binary minus after blank", "2 -3", "2:2 5:  1:- 2:3"},
     {"binary minus after name", "x -3", "4:x 5:  1:- 2:3"},
     {"unary minus after operator", "5*-3", "2:5 1:* 2:-3"},
-    {"unary minus after operator and blank", "5 * -3", "5:  2:5 1:* 5:  2:-3"},
+    {"unary minus after operator and blank", "5 * -3", "2:5 5:  1:* 5:  2:-3"},
     {"unary minus in bracket", "(-3)", "6:( 2:-3 7:)"},
     {"unary minus in argument", "f(-3)", "9:f 6:( 2:-3 7:)"},
     {"unary minus after assignment", "x=-3", "4:x 10:= 2:-3"},
     {"unary minus at start after blank", " -3", "5:  2:-3"},
-    {"blank inside unary literal", "- 3", "5:  2:-3"},
-    {"blank inside literal", "1 000", "5:  2:1000"},
+    {"blank inside unary literal", "- 3", "2:-3 5: "},
+    {"blank inside literal", "1 000", "2:1000 5: "},
+    {"blanks inside and after a literal keep their order", "1 0\t+", "2:10 5:  5:\t 1:+"},
     {"negated bracket", "-(2+3)", "6:-( 2:2 1:+ 2:3 7:)"},
     {"negated bracket drops blanks", "- (2)", "6:-( 2:2 7:)"},
     {"negated name", "-x", "4:-x"},
@@ -52,7 +53,7 @@ const splitCase splitCases[] = {
     // In hexadecimal literals e and E are digits: a sign after them is an operator.
     {"hexadecimal e then minus", "0xFE-1", "2:0xFE 1:- 2:1"},
     {"hexadecimal E then plus", "0x1E+1", "2:0x1E 1:+ 2:1"},
-    {"hexadecimal e, blank, plus", "0xfe + 1", "5:  2:0xfe 1:+ 5:  2:1"},
+    {"hexadecimal e, blank, plus", "0xfe + 1", "2:0xfe 5:  1:+ 5:  2:1"},
     {"two hexadecimal literals", "0XAE-0x1", "2:0XAE 1:- 2:0x1"},
     {"negative hexadecimal e then minus", "-0xe-1", "2:-0xe 1:- 2:1"},
     {"decimal exponent after zero keeps its sign", "0e+1", "2:0e+1"},
@@ -70,15 +71,19 @@ const splitCase splitCases[] = {
     {"percent at the end", "12.5%", "2:12.5 11:%"},
     {"percent before an operator", "200+10%*2", "2:200 1:+ 2:10 11:% 1:* 2:2"},
     {"percent before a comma and brackets", "f(5%,(6 %))",
-     "9:f 6:( 2:5 11:% 8:, 6:( 5:  2:6 11:% 7:) 7:)"},
+     "9:f 6:( 2:5 11:% 8:, 6:( 2:6 5:  11:% 7:) 7:)"},
     {"percent after a name and a call", "x%+f(1)%", "4:x 11:% 1:+ 9:f 6:( 2:1 7:) 11:%"},
+    {"factorial sign", "5!", "2:5 12:!"},
+    {"factorial sign after a bracket, then a power", "(2)!^2", "6:( 2:2 7:) 12:! 1:^ 2:2"},
+    {"a factorial sign ends a percent sign", "5%!", "2:5 11:% 12:!"},
+    {"a minus after a factorial sign is an operator", "3!-1", "2:3 12:! 1:- 2:1"},
     {"a minus after the sign makes a remainder", "5%-3", "2:5 1:% 2:-3"},
-    {"an operand after the sign makes a remainder", "5 % 3", "5:  2:5 1:% 5:  2:3"},
+    {"an operand after the sign makes a remainder", "5 % 3", "2:5 5:  1:% 5:  2:3"},
     {"multiplication, division and minus signs", "6\u00d72\u00f73\u22121",
      "2:6 1:* 2:2 1:/ 2:3 1:- 2:1"},
     {"minus sign before a number", "\u22125", "2:-5"},
     {"no-break, narrow no-break and thin spaces", "1\u00a0000\u202f000\u2009000",
-     "5:  5:  5:  2:1000000000"},
+     "2:1000000000 5:  5:  5: "},
     {"an unknown character keeps its bytes", "2\u20ac3", "2:2 0:\u20ac 2:3"},
     {"a character beyond the basic plane", "\U0001F600", "0:\U0001F600"},
 };
@@ -159,7 +164,29 @@ const syntaxCase syntaxCases[] = {
     // A percent sign needs a number before it.
     {"percent after an operator", "5+%", {"Unexpected token", 2, {"%"}, {2}}, 2},
     {"percent at the start", "%5", {"Unexpected token", 2, {"%"}, {0}}, 1},
-    {"percent after an opening bracket", "(%)", {"Unexpected token", 2, {"%"}, {1}}, 1},
+    {"percent after an opening bracket", "(%)", {"Unexpected token", 2, {"%"}, {1}}, 2},
+    // A factorial sign needs an operand before it too.
+    {"factorial sign at the start", "!5", {"Unexpected token", 2, {"!"}, {0}}, 1},
+    {"factorial sign after an operator", "5+!", {"Unexpected token", 2, {"!"}, {2}}, 2},
+    {"factorial sign after a comma", "f(1,!2)", {"Unexpected token", 2, {"!"}, {4}}, 1},
+    // A number stands where it starts, whatever blanks are written inside or after it.
+    {"malformed number before a blank", "1.2.3 +1", {"Malformed number", 2, {"1.2.3"}, {0}}, 1},
+    {"malformed octal number before a blank", "2+09 +1", {"Malformed number", 2, {"09"}, {2}}, 1},
+    {"malformed number with blanks inside",
+     "5* 1 2.3.4",
+     {"Malformed number", 2, {"12.3.4"}, {3}},
+     1},
+    {"unexpected token after a number with blanks",
+     "1 000  2.5 x",
+     {"Unexpected token", 2, {"x"}, {11}},
+     1},
+    // Brackets with nothing between them, unless they are a call's.
+    {"empty brackets", "()", {"Empty brackets", 2, {"("}, {0}}, 1},
+    {"empty brackets with a blank inside", "2*( )", {"Empty brackets", 2, {"("}, {2}}, 1},
+    {"empty negated brackets", "1+-()", {"Empty brackets", 2, {"-("}, {2}}, 1},
+    {"empty brackets inside an argument", "f(())", {"Empty brackets", 2, {"("}, {2}}, 1},
+    {"empty brackets after an error", "(*)", {"Unexpected token", 2, {"*"}, {1}}, 2},
+    {"only blanks", " \t ", {"Empty expression", 8, {}, {}}, 1},
     // Characters the language does not know are named as typed, and positions count the
     // characters the user sees, not bytes.
     {"unknown character named as typed", "2\u20ac3", {"Unknown token", 1, {"\u20ac"}, {1}}, 2},
@@ -199,6 +226,7 @@ const char *const acceptedExpressions[] = {
     "1:30",    "0x1f|017", "f(1,(2,3))", "-f(2)^-1.5", "-sin(-(1))", "_=1",
     "0b1|0B0", "1.5:0",    ":30",        "5:",         "0.5e-3",     "5.",
     ".5",      "0",        "00",         "1:30:15.5",  "x%",         "(1)%%",
+    "x!",      "f(1)!",    "3!!",        "2!%",        "f(3!,1)",    "(1)!+1",
 };
 
 TEST(tokenizer, acceptsValidExpressions) {

@@ -25,7 +25,7 @@ with scratch() as folder:
                                                                            done.stderr[-300:]))
     check.expect(done.stdout == b"2\n", "evaluation: the next line is calculated: %r"
                  % done.stdout[:200])
-    check.expect(done.stderr == b"error: Not enough memory to calculate this expression!\n",
+    check.expect(done.stderr == b"error: line 1: Not enough memory to calculate this expression!\n",
                  "evaluation: one clear error line: %r" % done.stderr[:300])
     check.expect(read(state).startswith(b"\x01fbig\x00" + body), "the function is kept")
 

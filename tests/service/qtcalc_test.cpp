@@ -55,6 +55,9 @@ private slots:
     void overflowSentences();
     void expressionErrors_data();
     void expressionErrors();
+    void errorPlaces_data();
+    void errorPlaces();
+    void noInputAnswersTheUnknownError();
     void sentencesAreTranslated();
     void lastErrorRendersInTheInstalledLanguage();
 
@@ -248,7 +251,18 @@ void tst_QTCalc::expressionErrors_data() {
     QTest::newRow("unknown function") << "nothing(1)"
                                       << "Unknown function: nothing";
     QTest::newRow("only blanks") << "   "
-                                 << "An unknown error has occurred!";
+                                 << "Can't calculate an empty expression!";
+    QTest::newRow("empty brackets") << "()"
+                                    << "Nothing between the brackets";
+    QTest::newRow("empty brackets inside an argument") << "sin(2*( ))"
+                                                       << "Nothing between the brackets";
+    QTest::newRow("malformed number before a blank") << "1.2.3 +1"
+                                                     << "Malformed number: '1.2.3', at position 1";
+    QTest::newRow("malformed octal number before a blank")
+        << "2+09 +1"
+        << "Malformed number: '09', at position 3";
+    QTest::newRow("factorial sign without an operand") << "2*!3"
+                                                       << "Unexpected token: '!', at position 3";
 }
 
 void tst_QTCalc::expressionErrors() {
@@ -257,6 +271,100 @@ void tst_QTCalc::expressionErrors() {
     bool failed = false;
     QCOMPARE(evaluate(expression, &failed), sentence);
     QVERIFY(failed);
+}
+
+// What the window selects after a failure: the offending text where it starts.
+void tst_QTCalc::errorPlaces_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::newRow("malformed number before a blank") << "1.2.3 +1"
+                                                     << "1.2.3" << 0;
+    QTest::newRow("malformed octal number before a blank") << "2+09 +1"
+                                                           << "09" << 2;
+    QTest::newRow("malformed number after blanks") << "  09"
+                                                   << "09" << 2;
+    QTest::newRow("empty brackets: the opening one") << "1+( )"
+                                                     << "(" << 2;
+    QTest::newRow("empty negated brackets") << "2*-()"
+                                            << "-(" << 2;
+    QTest::newRow("unknown name: no position") << "1+nothing"
+                                               << "nothing" << -1;
+    QTest::newRow("division by zero: nothing to select") << "1/0"
+                                                         << "" << -1;
+}
+
+void tst_QTCalc::errorPlaces() {
+    QFETCH(QString, expression);
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    bool failed = false;
+    evaluate(expression, &failed);
+    QVERIFY(failed);
+    QCOMPARE(service->lastErrorPlace().text, text);
+    QCOMPARE(service->lastErrorPlace().position, position);
+}
+
+// Every input a user can type is answered with what is wrong with it: the sentence for
+// internal failures never comes from the calculator fuzz target's seeds (the first line of a
+// seed is the body of the function w, as the fuzz target reads it) nor from any input of up
+// to four pieces of the language.
+void tst_QTCalc::noInputAnswersTheUnknownError() {
+    const QString unknownSentence = QStringLiteral("An unknown error has occurred!");
+    const struct {
+        const char *name;
+        const char *body;
+    } userFunctions[] = {
+        {"twice", "ARG0*2"},    {"add", "ARG0+ARG1"},   {"chain", "twice(ARG0)+add(ARG0,ARG1)"},
+        {"self", "self(ARG0)"}, {"ping", "pong(ARG0)"}, {"pong", "ping(ARG0)"},
+        {"broken", "1+"},       {"five", "5"},          {"callw", "w(ARG0,ARG1)"},
+        {"f", "ARG0-1"},        {"w", "ARG0-ARG1"},
+    };
+    for (const auto &row : userFunctions) {
+        service->setFunc(QString::fromLatin1(row.name), QString::fromLatin1(row.body));
+    }
+    QStringList offenders;
+    qsizetype tried = 0;
+    const auto attempt = [&](const QString &expression) {
+        ++tried;
+        const calcOutcome outcome = service->evaluate(expression);
+        if (outcome.failed && outcome.text == unknownSentence && offenders.size() < 20) {
+            offenders << expression;
+        }
+    };
+
+    const QDir seeds(QStringLiteral(TARNIVOX_CALCULATOR_SEEDS));
+    const QStringList seedNames = seeds.entryList(QDir::Files);
+    QVERIFY(seedNames.size() > 100);
+    for (const QString &name : seedNames) {
+        const QByteArray seed = readFile(seeds.filePath(name));
+        const qsizetype lineEnd = seed.indexOf('\n');
+        service->setVar(QStringLiteral("x"), 4);
+        service->setFunc(QStringLiteral("w"), lineEnd < 0 ? QStringLiteral("ARG0-ARG1")
+                                                          : QString::fromUtf8(seed.left(lineEnd)));
+        attempt(QString::fromUtf8(lineEnd < 0 ? seed : seed.mid(lineEnd + 1)));
+    }
+    service->setFunc(QStringLiteral("w"), QStringLiteral("ARG0-ARG1"));
+
+    // Every sequence of one to four pieces: numbers, names, calls, every operator and sign.
+    const char *const pieces[] = {"1", "0", ".", ":", "e", "x", "f", "(", ")", ",",
+                                  "-", "+", "*", "/", "^", "~", "%", "!", "=", " "};
+    const int count = int(std::size(pieces));
+    for (int length = 1; length <= 4; ++length) {
+        int combinations = 1;
+        for (int i = 0; i < length; ++i) {
+            combinations *= count;
+        }
+        for (int number = 0; number < combinations; ++number) {
+            QString expression;
+            for (int rest = number, i = 0; i < length; ++i, rest /= count) {
+                expression += QLatin1String(pieces[rest % count]);
+            }
+            attempt(expression);
+        }
+    }
+    QVERIFY(tried >= 100000 + seedNames.size());
+    QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QStringLiteral(" | "))));
 }
 
 void tst_QTCalc::sentencesAreTranslated() {
@@ -470,8 +578,17 @@ void tst_QTCalc::builtins_data() {
                                   << "90";
     QTest::newRow("deg: atan(1)") << deg << "atan(1)"
                                   << "45";
-    QTest::newRow("deg: cosh reads degrees") << deg << "cosh(57.29577951308232)"
-                                             << "1.54308063481524";
+    // A hyperbolic function takes no angle: the unit touches neither argument nor result.
+    QTest::newRow("deg: cosh takes no angle") << deg << "cosh(1)"
+                                              << "1.54308063481524";
+    QTest::newRow("deg: sinh takes no angle") << deg << "sinh(1)"
+                                              << "1.1752011936438";
+    QTest::newRow("deg: TANH takes no angle") << deg << "TANH(1)"
+                                              << "0.761594155955765";
+    QTest::newRow("deg: acosh gives no angle") << deg << "acosh(2)"
+                                               << "1.31695789692482";
+    QTest::newRow("rad: sinh(1)") << rad << "sinh(1)"
+                                  << "1.1752011936438";
     QTest::newRow("deg: cosh(0)") << deg << "cosh(0)"
                                   << "1";
     QTest::newRow("rad: sin(pi/2)") << rad << "sin(pi/2)"
@@ -514,6 +631,18 @@ void tst_QTCalc::builtins_data() {
                                         << "inf";
     QTest::newRow("rad: faculty(1e300)") << rad << "faculty(1e300)"
                                          << "inf";
+    QTest::newRow("rad: factorial is faculty") << rad << "factorial(3.5)"
+                                               << "13.125";
+    QTest::newRow("rad: FACTORIAL(5)") << rad << "FACTORIAL(5)"
+                                       << "120";
+    QTest::newRow("rad: the factorial sign") << rad << "5!"
+                                             << "120";
+    QTest::newRow("rad: the factorial sign after a bracket") << rad << "(2+1)!"
+                                                             << "6";
+    QTest::newRow("rad: the factorial sign before a power") << rad << "3!^2"
+                                                            << "36";
+    QTest::newRow("rad: the factorial sign after a call") << rad << "sqrt(9)!"
+                                                          << "6";
     QTest::newRow("rad: if false, two arguments") << rad << "if(0,1)"
                                                   << "0";
     QTest::newRow("rad: if true") << rad << "if(1,2,3)"
@@ -539,6 +668,11 @@ void tst_QTCalc::builtins_data() {
                                        << "To many arguments: 2 given, 1 expected in function abs";
     QTest::newRow("rad: negative faculty") << rad << "faculty(-1)"
                                            << "Invalid argument: -1, given to function faculty";
+    QTest::newRow("rad: negative factorial") << rad << "factorial(-1)"
+                                             << "Invalid argument: -1, given to function factorial";
+    QTest::newRow("rad: factorial sign after a negative number")
+        << rad << "-3!"
+        << "Invalid argument: -3, given to function factorial";
     QTest::newRow("rad: rand with three")
         << rad << "rand(1,2,3)"
         << "To many arguments: 3 given, 2 expected in function rand";
@@ -632,12 +766,12 @@ void tst_QTCalc::everydayFunctions_data() {
     row(rad, "sign(log(-1))", "nan");
     tooFew("sign()", 0, 1, "sign");
     row(rad, "asinh(1)", "0.881373587019543");
-    row(deg, "ASINH(1)", "50.4989867105262");
+    row(deg, "ASINH(1)", "0.881373587019543");
     row(rad, "acosh(2)", "1.31695789692482");
     row(rad, "ACOSH(1)", "0");
     row(rad, "acosh(0.5)", "nan");
     row(rad, "atanh(0.5)", "0.549306144334055");
-    row(deg, "ATANH(0.5)", "31.4729237309454");
+    row(deg, "ATANH(0.5)", "0.549306144334055");
     row(rad, "atanh(2)", "nan");
     row(rad, "atan2(0,-1)", "3.14159265358979");
     row(deg, "atan2(1,1)", "45");
@@ -724,7 +858,9 @@ void tst_QTCalc::ansHoldsTheLastResult_data() {
     QTest::newRow("a failure leaves it") << QStringList{"2", "1/0", "ans"} << "2";
     QTest::newRow("an unknown name leaves it") << QStringList{"3", "nothing", "ans"} << "3";
     QTest::newRow("in a function's body") << QStringList{"4", "ans^2"} << "16";
-    QTest::newRow("none before the first result") << QStringList{"ans"} << "Unknown variable: ans";
+    QTest::newRow("0 before the first result") << QStringList{"ans"} << "0";
+    QTest::newRow("0 to go on from before the first result") << QStringList{"ans+5"} << "5";
+    QTest::newRow("a first failure leaves 0") << QStringList{"1/0", "ans"} << "0";
 }
 
 void tst_QTCalc::ansHoldsTheLastResult() {
@@ -985,17 +1121,19 @@ void tst_QTCalc::memberFunction() {
 }
 
 void tst_QTCalc::tablesAfterConstruction() {
-    const std::map<QString, calc::real> constants{
-        {"e", 2.718281828459045}, {"phi", 1.618033988749895}, {"pi", 3.141592653589793}};
+    const std::map<QString, calc::real> constants{{"ans", 0},
+                                                  {"e", 2.718281828459045},
+                                                  {"phi", 1.618033988749895},
+                                                  {"pi", 3.141592653589793}};
     QCOMPARE(service->getVars(), constants);
     QVERIFY(service->getFuncs().empty());
     // Every built-in under both names, each pair one object.
-    const char *const names[] = {"abs",   "ceil",  "floor",   "round", "exp",   "log",  "log10",
-                                 "deg",   "rad",   "faculty", "sin",   "cos",   "tan",  "sinh",
-                                 "cosh",  "tanh",  "asin",    "acos",  "atan",  "rand", "if",
-                                 "sqrt",  "cbrt",  "log2",    "ln",    "trunc", "frac", "sign",
-                                 "asinh", "acosh", "atanh",   "atan2", "hypot", "ncr",  "npr",
-                                 "gcd",   "lcm",   "min",     "max",   "sum",   "avg"};
+    const char *const names[] = {
+        "abs",     "ceil",  "floor", "round", "exp",   "log",      "log10", "deg",   "rad",
+        "faculty", "sin",   "cos",   "tan",   "sinh",  "cosh",     "tanh",  "asin",  "acos",
+        "atan",    "rand",  "if",    "sqrt",  "cbrt",  "log2",     "ln",    "trunc", "frac",
+        "sign",    "asinh", "acosh", "atanh", "atan2", "hypot",    "ncr",   "npr",   "gcd",
+        "lcm",     "min",   "max",   "sum",   "avg",   "factorial"};
     for (const char *name : names) {
         const std::string lower(name);
         const std::string upper = QString::fromLatin1(name).toUpper().toStdString();
@@ -1199,7 +1337,8 @@ void tst_QTCalc::saveSettings() {
     service->saveSettings();
     QCOMPARE(errors.count(), 0);
     QCOMPARE(readFile("calcsettings"), bytes("\x01"
-                                             "ftwice\0ARG0*2\0ve\0"
+                                             "ftwice\0ARG0*2\0vans\0"
+                                             "0\0ve\0"
                                              "2.718281828459045\0"
                                              "vphi\0"
                                              "1.618033988749895\0"

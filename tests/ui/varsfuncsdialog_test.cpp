@@ -145,7 +145,7 @@ void tst_VarsFuncsDialog::variablesAddedRenamedAndEditedReachTheEngine() {
     QCOMPARE(tabs->currentIndex(), 0);
     QWidget *vars = page("scrollVariables");
     QVERIFY(qobject_cast<varsWidget *>(vars));
-    QCOMPARE(rowNames<varWidget>(vars), (QStringList{"e", "phi", "pi", "x", "y"}));
+    QCOMPARE(rowNames<varWidget>(vars), (QStringList{"ans", "e", "phi", "pi", "x", "y"}));
 
     QTest::mouseClick(vars->findChild<QPushButton *>("addButton"), Qt::LeftButton);
     QCOMPARE(service->getVars().count("newVar"), size_t(1));
@@ -205,7 +205,7 @@ void tst_VarsFuncsDialog::deleteTabListsFillAndButtonsFollowTheSelection() {
     service->setVar("B", 3);
     service->setFunc("g", "1");
     tabs->setCurrentIndex(2);
-    QCOMPARE(itemTexts(varsList), (QStringList{"B", "e", "phi", "pi", "x", "y"}));
+    QCOMPARE(itemTexts(varsList), (QStringList{"B", "ans", "e", "phi", "pi", "x", "y"}));
     QCOMPARE(itemTexts(funcsList), (QStringList{"f", "g"}));
 
     // One selected item enables the button; deselecting it again does not disable it.
@@ -223,7 +223,7 @@ void tst_VarsFuncsDialog::deleteTabListsFillAndButtonsFollowTheSelection() {
     QTest::mouseClick(deleteVar, Qt::LeftButton);
     QCOMPARE(deleted.count(), 0);
     QVERIFY(!deleteVar->isEnabled());
-    QCOMPARE(itemTexts(varsList).size(), 6);
+    QCOMPARE(itemTexts(varsList).size(), 7);
 
     funcsList->item(1)->setSelected(true);
     QVERIFY(deleteFunc->isEnabled());
@@ -238,15 +238,15 @@ void tst_VarsFuncsDialog::deletingVariablesAndFunctions() {
     auto *deleteFunc = dialog->findChild<QPushButton *>("deleteFunc");
 
     QSignalSpy varsDeleted(dialog, &varsFuncsDialog::deleteVar);
-    varsList->item(3)->setSelected(true); // x
-    varsList->item(4)->setSelected(true); // y
+    varsList->item(4)->setSelected(true); // x
+    varsList->item(5)->setSelected(true); // y
     QTest::mouseClick(deleteVar, Qt::LeftButton);
     QCOMPARE(varsDeleted.count(), 2);
     QCOMPARE(varsDeleted.at(0).at(0).toString(), QString("x"));
     QCOMPARE(varsDeleted.at(1).at(0).toString(), QString("y"));
     QVERIFY(!deleteVar->isEnabled());
-    QCOMPARE(itemTexts(varsList), (QStringList{"e", "phi", "pi"}));
-    QCOMPARE(rowNames<varWidget>(page("scrollVariables")), (QStringList{"e", "phi", "pi"}));
+    QCOMPARE(itemTexts(varsList), (QStringList{"ans", "e", "phi", "pi"}));
+    QCOMPARE(rowNames<varWidget>(page("scrollVariables")), (QStringList{"ans", "e", "phi", "pi"}));
     QCOMPARE(service->getVars().count("x"), size_t(0));
     QCOMPARE(calculate("x"), QString("Unknown variable: x"));
 
@@ -265,11 +265,11 @@ void tst_VarsFuncsDialog::deletedConstantComesBackWithItsValue() {
     dialog->reload();
     dialog->findChild<QTabWidget *>("varsFuncsTab")->setCurrentIndex(2);
     auto *varsList = dialog->findChild<QListWidget *>("varsList");
-    varsList->item(2)->setSelected(true);
-    QCOMPARE(varsList->item(2)->text(), QString("pi"));
+    varsList->item(3)->setSelected(true);
+    QCOMPARE(varsList->item(3)->text(), QString("pi"));
     QTest::mouseClick(dialog->findChild<QPushButton *>("deleteVar"), Qt::LeftButton);
-    QCOMPARE(itemTexts(varsList), (QStringList{"e", "phi", "pi", "x", "y"}));
-    varWidget *piRow = rowsOf<varWidget>(page("scrollVariables")).at(2);
+    QCOMPARE(itemTexts(varsList), (QStringList{"ans", "e", "phi", "pi", "x", "y"}));
+    varWidget *piRow = rowsOf<varWidget>(page("scrollVariables")).at(3);
     QCOMPARE(piRow->name(), QString("pi"));
     // Exactly pi, not pi rounded for the box.
     QVERIFY(piRow->findChild<numberBox *>("valueBox")->value() == M_PI);
@@ -279,10 +279,10 @@ void tst_VarsFuncsDialog::reloadShowsAVariableAssignedByACalculation() {
     dialog->findChild<QTabWidget *>("varsFuncsTab")->setCurrentIndex(2);
     QCOMPARE(calculate("a=4"), QString("4"));
     dialog->reload();
-    // The new rows (the variable and ans, the last result) join at the bottom, the delete
-    // list in name order.
+    // The new row joins at the bottom (ans, 0 before the first calculation, was there
+    // already), the delete list in name order.
     QCOMPARE(rowNames<varWidget>(page("scrollVariables")),
-             (QStringList{"e", "phi", "pi", "x", "y", "a", "ans"}));
+             (QStringList{"ans", "e", "phi", "pi", "x", "y", "a"}));
     QCOMPARE(itemTexts(dialog->findChild<QListWidget *>("varsList")),
              (QStringList{"a", "ans", "e", "phi", "pi", "x", "y"}));
     varWidget *row = rowsOf<varWidget>(page("scrollVariables")).last();
@@ -361,11 +361,11 @@ void tst_VarsFuncsDialog::calculationShowsAtOnceKeepingRowsScrollAndFocus() {
     dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     QWidget *vars = page("scrollVariables");
-    QTRY_COMPARE(int(rowsOf<varWidget>(vars).size()), 125);
+    QTRY_COMPARE(int(rowsOf<varWidget>(vars).size()), 126);
 
     // The user scrolls to the middle and edits a value there.
     auto *area = dialog->findChild<QScrollArea *>("scrollVariables");
-    varWidget *edited = rowsOf<varWidget>(vars).at(64);
+    varWidget *edited = rowsOf<varWidget>(vars).at(65);
     QCOMPARE(edited->name(), QString("v061"));
     // Once the rows are laid out.
     QTRY_VERIFY(edited->mapTo(vars, QPoint(0, 0)).y() > area->viewport()->height());
@@ -376,8 +376,8 @@ void tst_VarsFuncsDialog::calculationShowsAtOnceKeepingRowsScrollAndFocus() {
     QVERIFY(scrolled > 0);
     const QList<varWidget *> before = rowsOf<varWidget>(vars);
 
-    // A plain calculation (its result the new row ans, above), a changed value and two new
-    // variables (one above, one below).
+    // A plain calculation (its result in ans, a row from the start), a changed value and two
+    // new variables (one above, one below).
     QCOMPARE(calculate("1+1"), QString("2"));
     dialog->reload();
     QCOMPARE(calculate("v062=7"), QString("7"));
@@ -389,13 +389,12 @@ void tst_VarsFuncsDialog::calculationShowsAtOnceKeepingRowsScrollAndFocus() {
 
     // New rows join at the bottom; every other row is the one that was there.
     const QList<varWidget *> after = rowsOf<varWidget>(vars);
-    QCOMPARE(after.size(), before.size() + 3);
+    QCOMPARE(after.size(), before.size() + 2);
     QCOMPARE(after.mid(0, before.size()), before);
-    QCOMPARE(after.at(before.size())->name(), QString("ans"));
-    QCOMPARE(after.at(before.size() + 1)->name(), QString("a"));
+    QCOMPARE(after.at(before.size())->name(), QString("a"));
     QCOMPARE(after.last()->name(), QString("zz"));
     QCOMPARE(after.last()->findChild<numberBox *>("valueBox")->value(), 5.0);
-    QCOMPARE(after.at(65)->findChild<numberBox *>("valueBox")->value(), 7.0);
+    QCOMPARE(after.at(66)->findChild<numberBox *>("valueBox")->value(), 7.0);
     QVERIFY(box->hasFocus());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
     QCoreApplication::processEvents();
@@ -408,7 +407,7 @@ void tst_VarsFuncsDialog::hiddenDialogCatchesUpWhenShown() {
     auto *tabs = dialog->findChild<QTabWidget *>("varsFuncsTab");
     tabs->setCurrentIndex(2);
     auto *varsList = dialog->findChild<QListWidget *>("varsList");
-    varsList->item(4)->setSelected(true); // y
+    varsList->item(5)->setSelected(true); // y
     QTest::mouseClick(dialog->findChild<QPushButton *>("buttonClose"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
 
@@ -420,13 +419,13 @@ void tst_VarsFuncsDialog::hiddenDialogCatchesUpWhenShown() {
     dialog->reload();
     // Nothing is done while hidden.
     QCOMPARE(rowNames<varWidget>(page("scrollVariables")),
-             (QStringList{"e", "phi", "pi", "x", "y"}));
+             (QStringList{"ans", "e", "phi", "pi", "x", "y"}));
 
     dialog->show();
     QCOMPARE(rowNames<varWidget>(page("scrollVariables")),
-             (QStringList{"e", "phi", "pi", "y", "ans", "h"}));
+             (QStringList{"ans", "e", "phi", "pi", "y", "h"}));
     QCOMPARE(rowsOf<varWidget>(page("scrollVariables"))
-                 .at(3)
+                 .at(4)
                  ->findChild<numberBox *>("valueBox")
                  ->value(),
              9.0);
@@ -451,7 +450,7 @@ void tst_VarsFuncsDialog::refusedRenameShowsTheKeptName() {
 
     // A constant renamed in the dialog is back under its own name at once.
     retype(rowNamed("pi")->findChild<QLineEdit *>("nameEdit"), "tau");
-    QCOMPARE(rowNames<varWidget>(vars), (QStringList{"e", "phi", "tau", "x", "y", "pi"}));
+    QCOMPARE(rowNames<varWidget>(vars), (QStringList{"ans", "e", "phi", "tau", "x", "y", "pi"}));
     QVERIFY(rowNamed("pi")->findChild<numberBox *>("valueBox")->value() == M_PI);
     QCOMPARE(service->getVars().at("tau"), 3.141592653589793);
 
@@ -502,7 +501,7 @@ void tst_VarsFuncsDialog::tabTitlesFitInBothLanguages() {
     QCOMPARE(tabs->tabText(2), QString("Variabelen of functies ver&wijderen"));
     QVERIFY(fits());
     // The rows' accessible names are Dutch too.
-    varWidget *varRow = rowsOf<varWidget>(page("scrollVariables")).at(3);
+    varWidget *varRow = rowsOf<varWidget>(page("scrollVariables")).at(4);
     QCOMPARE(varRow->findChild<QLineEdit *>("nameEdit")->accessibleName(),
              QString("Naam van variabele x"));
     QCOMPARE(varRow->findChild<numberBox *>("valueBox")->accessibleName(), QString("Waarde van x"));

@@ -514,6 +514,10 @@ void tst_WindowUse::errorSelectsWhatItPointsAt_data() {
     QTest::newRow("unknown function") << "2*foo(3)" << 2 << "foo";
     QTest::newRow("malformed number") << "2*1.2.3" << 2 << "1.2.3";
     QTest::newRow("malformed hexadecimal number") << "1/0x" << 2 << "0x";
+    QTest::newRow("malformed number before blanks, its twin after them")
+        << "1.2.3       +1.2.3" << 0 << "1.2.3";
+    QTest::newRow("malformed number with blanks inside") << "5*1 2.3.4" << 2 << "1 2.3.4";
+    QTest::newRow("empty brackets: the opening one") << "2*( )" << 2 << "(";
     QTest::newRow("no place: division by zero") << "4/0" << -1 << "";
 }
 

@@ -24,6 +24,26 @@ bool isNameCharacter(QChar character) {
            (character.unicode() < 128 && character.isLetterOrNumber());
 }
 
+// The length of the text that starts at position and reads as token once the blanks inside
+// it are left out, as the engine reads a number written with blanks ("1 2.3.4" is the number
+// 12.3.4); 0 when the line does not hold token there.
+qsizetype lengthWithBlanks(const QString &line, const QString &token, qsizetype position) {
+    if (position < 0 || position >= line.size()) {
+        return 0;
+    }
+    qsizetype at = position;
+    for (qsizetype k = 0; k < token.size(); ++k) {
+        while (k > 0 && at < line.size() && line.at(at) != token.at(k) && line.at(at).isSpace()) {
+            ++at;
+        }
+        if (at >= line.size() || line.at(at) != token.at(k)) {
+            return 0;
+        }
+        ++at;
+    }
+    return at - position;
+}
+
 } // namespace
 
 expressionInput::expressionInput(QWidget *parent) : QLineEdit(parent) {
@@ -66,9 +86,14 @@ bool expressionInput::selectToken(const QString &token, int position) {
     if (token.isEmpty()) {
         return false;
     }
+    const QString line = text();
+    const qsizetype length = lengthWithBlanks(line, token, position);
+    if (length > 0) {
+        setSelection(static_cast<int>(position), static_cast<int>(length));
+        return true;
+    }
     // The engine counts positions over token texts, which may differ from the line by the
     // blanks it drops: the occurrence nearest to the position is the token meant.
-    const QString line = text();
     qsizetype best = -1;
     for (qsizetype at = line.indexOf(token); at >= 0; at = line.indexOf(token, at + 1)) {
         if (best < 0 || std::abs(at - position) < std::abs(best - position)) {

@@ -28,8 +28,8 @@ public:
     // Selects the first occurrence of name that stands as a whole name; false when there is
     // none (the selection is left alone then).
     bool selectName(const QString &name);
-    // Selects token where it stands at position, or else its occurrence nearest to it; false
-    // when the line does not hold it.
+    // Selects token where it stands at position (with the blanks a number may have inside),
+    // or else its occurrence nearest to it; false when the line does not hold it.
     bool selectToken(const QString &token, int position);
 
     // The characters that continue a fresh result as binary operators.
