@@ -4,6 +4,7 @@
 #include "engine/calculator.h"
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,8 @@ functionDefinition parseDefinition(const std::string &line,
 
     // "(" [name ("," name)*] ")"  ->  the parameters, each a plain name once
     std::vector<std::size_t> parameterTokens;
+    // Each parameter's number, so that a long list is checked in time n log n.
+    std::map<std::string, std::size_t> indexOf;
     std::size_t pieceStart = head.open + 1;
     std::size_t solid = 0;      // the solid tokens of the piece so far
     std::size_t firstSolid = 0; // the first of them
@@ -170,11 +173,9 @@ functionDefinition parseDefinition(const std::string &line,
             if (holdsArgumentName(parameter.text)) {
                 throw calc::calcError(calc::errorId::reservedName, parameter.text, at(firstSolid));
             }
-            for (const std::string &earlier : definition.parameters) {
-                if (earlier == parameter.text) {
-                    throw calc::calcError(calc::errorId::duplicateParameter, parameter.text,
-                                          at(firstSolid));
-                }
+            if (!indexOf.emplace(parameter.text, definition.parameters.size()).second) {
+                throw calc::calcError(calc::errorId::duplicateParameter, parameter.text,
+                                      at(firstSolid));
             }
             definition.parameters.push_back(parameter.text);
             parameterTokens.push_back(firstSolid);
@@ -232,17 +233,13 @@ functionDefinition parseDefinition(const std::string &line,
             throw calc::calcError(calc::errorId::reservedName, bare,
                                   calc::real(here + (negative ? 1 : 0)));
         }
-        std::size_t index = 0;
-        while (t.type == calc::tokenName && index < definition.parameters.size() &&
-               definition.parameters[index] != bare) {
-            ++index;
-        }
-        if (t.type != calc::tokenName || index == definition.parameters.size()) {
+        const auto parameter = indexOf.find(bare);
+        if (t.type != calc::tokenName || parameter == indexOf.end()) {
             stored += t.text;
             continue;
         }
-        used[index] = true;
-        stored += (negative ? "-ARG" : "ARG") + std::to_string(index);
+        used[parameter->second] = true;
+        stored += (negative ? "-ARG" : "ARG") + std::to_string(parameter->second);
     }
     for (std::size_t i = 0; i < used.size(); ++i) {
         if (!used[i]) {

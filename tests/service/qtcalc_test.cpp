@@ -105,6 +105,7 @@ private slots:
     void definitionErrors_data();
     void definitionErrors();
     void definitionsReplaceAndKeepTheRest();
+    void longDefinition();
 
     void tablesAfterConstruction();
     void management_data();
@@ -1311,6 +1312,29 @@ void tst_QTCalc::definitionsReplaceAndKeepTheRest() {
     }
     QCOMPARE(service->getVars().at("x"), 7.0);
     QCOMPARE(service->getFuncs().size(), 1u);
+}
+
+// A definition as long as the input line holds, with thousands of parameters, is made and
+// called; each parameter keeps its own number, the tenth and the hundredth included.
+void tst_QTCalc::longDefinition() {
+    QStringList parameters;
+    QStringList uses;
+    QStringList arguments;
+    for (int i = 0; i < 2000; ++i) {
+        parameters << QStringLiteral("p%1").arg(i);
+        uses << QStringLiteral("p%1*%2").arg(i).arg(i % 3);
+        arguments << QString::number(i % 2);
+    }
+    const QString line = "big(" + parameters.join(',') + ")=" + uses.join('+');
+    QVERIFY(line.size() < 32767);
+    const calcOutcome outcome = service->evaluate(line);
+    QVERIFY2(outcome.definition, qPrintable(outcome.text.left(200)));
+    QVERIFY(service->getFuncs().at("big").startsWith("ARG0*0+ARG1*1+ARG2*2+ARG3*0+"));
+    calc::real expected = 0;
+    for (int i = 0; i < 2000; ++i) {
+        expected += (i % 2) * (i % 3);
+    }
+    QCOMPARE(evaluate("big(" + arguments.join(',') + ")"), QString::number(expected));
 }
 
 void tst_QTCalc::memberFunction() {
