@@ -38,6 +38,14 @@ const errorRow errorTable[] = {
     {errorId::corruptedFile, errorUnknown, "Corrupted file"},
     {errorId::impureFunction, errorUnknown, "Impure function"},
     {errorId::emptyBrackets, errorUnexpectedToken, "Empty brackets"},
+    {errorId::invalidFunctionName, errorDefinition, "Invalid function name"},
+    {errorId::builtinFunctionName, errorDefinition, "Built-in function name"},
+    {errorId::parameterNotName, errorDefinition, "Parameter is not a name"},
+    {errorId::duplicateParameter, errorDefinition, "Parameter given twice"},
+    {errorId::reservedName, errorDefinition, "Reserved argument name"},
+    {errorId::unusedParameter, errorDefinition, "Unused parameter"},
+    {errorId::emptyFunctionBody, errorDefinition, "Empty function body"},
+    {errorId::invalidFunctionBody, errorDefinition, "Invalid function body"},
 };
 
 const errorRow *rowOf(errorId id) {

@@ -19,7 +19,8 @@ enum errorCode : int {
     errorArguments = 6,         // wrong number of arguments or a rejected argument
     errorUnknownName = 7,       // unknown variable or function
     errorEmptyExpression = 8,   // nothing to calculate
-    errorRecursion = 9          // a user-defined function calling itself, or a call chain too deep
+    errorRecursion = 9,         // a user-defined function calling itself, or a call chain too deep
+    errorDefinition = 10        // a function defined in one line that cannot be made
 };
 
 // Every error the engine and the calculator service raise. Each has one English message and
@@ -52,7 +53,19 @@ enum class errorId {
     unknownVersion,       // a state file of another version (parseError)
     corruptedFile,        // a damaged state file (parseError)
     impureFunction,       // a query met a function that is not pure
-    emptyBrackets         // "(" closed at once, with no call before it
+    emptyBrackets,        // "(" closed at once, with no call before it
+    // A one-line definition  name(a, b) = body  that cannot be made (code 10). Each points at
+    // a token: its text, then its position, unless said otherwise.
+    invalidFunctionName, // the name before the brackets is no name
+    builtinFunctionName, // the name of a built-in function
+    parameterNotName,    // a parameter that is not one plain name (or an empty one)
+    duplicateParameter,  // a parameter named twice
+    reservedName,        // a parameter or body name holding ARG and a digit: the call's variables
+    unusedParameter,     // a parameter the body does not use, so the call's arity would not match
+    emptyFunctionBody,   // nothing after "=": texts {function name}, no position
+    // The body has a syntax error: texts {function name, its message, its texts...}, numbers
+    // {its code, its numbers...}, positions counted over the whole line (definitionBodyError)
+    invalidFunctionBody
 };
 
 // The English message of an error; the empty text for errorId::unlisted.

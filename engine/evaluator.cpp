@@ -562,7 +562,7 @@ private:
         if (overlay && !overlay->empty() && entry.type == tokenName) {
             const std::string &text = tokens[k].text;
             const bool negative = !text.empty() && text[0] == '-';
-            const auto written = overlay->find(negative ? text.substr(1) : text);
+            const auto written = negative ? overlay->find(text.substr(1)) : overlay->find(text);
             if (written != overlay->end()) {
                 return negative ? -written->second : written->second;
             }

@@ -1,5 +1,6 @@
 #include "service/qtcalc.h"
 
+#include "service/definition.h"
 #include "service/enginetext.h"
 #include "service/sentences.h"
 
@@ -31,12 +32,17 @@ void restoreOriginal(const Table &originals, const std::string &key, Set set) {
 // unknown name (without the minus a negated name is written with).
 QTCalc::errorPlace placeOf(const calc::calcError &err) {
     QTCalc::errorPlace place;
+    if (err.id == calc::errorId::invalidFunctionBody) {
+        return placeOf(definitionBodyError(err));
+    }
     if (err.texts.empty()) {
         return place;
     }
+    // The errors of definitions point at a token too, all but the empty body.
     const bool positioned =
         err.id == calc::errorId::unknownToken || err.id == calc::errorId::unexpectedToken ||
-        err.id == calc::errorId::malformedNumber || err.id == calc::errorId::emptyBrackets;
+        err.id == calc::errorId::malformedNumber || err.id == calc::errorId::emptyBrackets ||
+        (err.code == calc::errorDefinition && err.id != calc::errorId::emptyFunctionBody);
     if (positioned && !err.numbers.empty()) {
         place.text = fromEngine(err.texts.front());
         place.position = static_cast<int>(err.numbers.front());
@@ -120,7 +126,28 @@ void QTCalc::recalculate() {
 }
 
 calcOutcome QTCalc::evaluate(const QString &expr) {
-    return run([&] { return engine.calculate(toEngine(expr)); }, expr);
+    const std::string text = toEngine(expr);
+    if (isDefinitionLine(text)) {
+        return define(text);
+    }
+    return run([&] { return engine.calculate(text); }, expr);
+}
+
+calcOutcome QTCalc::define(const std::string &line) {
+    try {
+        const functionDefinition definition = parseDefinition(
+            line, [this](const std::string &name) { return builtinFuncs.count(name) != 0; });
+        setFunc(fromEngine(definition.name), fromEngine(definition.storedBody));
+        lastError = nullptr;
+        lastPlace = errorPlace();
+        calcOutcome outcome{fromEngine(definition.text()), false};
+        outcome.definition = true;
+        return outcome;
+    } catch (const calc::calcError &err) {
+        return failure(err);
+    } catch (const std::bad_alloc &) {
+        return outOfMemory();
+    }
 }
 
 calcOutcome QTCalc::evaluateAgain() {

@@ -21,6 +21,9 @@ enum angleType { angleDegrees = 0, angleRadians = 1 };
 struct calcOutcome {
     QString text;
     bool failed = false;
+    // The line defined a function of the user's own; text is the definition in its normal
+    // form ("area(w, h) = w*h"), not a number.
+    bool definition = false;
 };
 
 // The one object through which the interface reaches the expression engine: it owns the
@@ -70,6 +73,9 @@ public:
     // Calculates expr as the engine's new expression and returns the outcome; calculate()
     // emits the same outcome as result(). A success sets the variable "ans" to the value at
     // full precision and schedules the automatic save; a failure leaves "ans" as it was.
+    // A definition  name(a, b) = body  instead defines (or replaces) that function of the
+    // user's own, stored over ARG0, ARG1, ..., and schedules the automatic save; it leaves
+    // "ans" and the engine's current expression as they were.
     calcOutcome evaluate(const QString &expr);
     // Evaluates the engine's current expression again, as recalculate() does.
     calcOutcome evaluateAgain();
@@ -160,6 +166,9 @@ private:
     calc::real angleOfPoint(const std::vector<calc::real> &arguments);
 
     void registerBuiltins();
+    // Defines the function of a line that isDefinitionLine; a failure becomes the outcome's
+    // sentence.
+    calcOutcome define(const std::string &line);
     // A value as the current output type, angle unit and grouping show it (automatic shows a
     // time when expr has ":"). Throws calc::overflowError.
     QString resultText(calc::real value, const QString &expr) const;

@@ -3,6 +3,7 @@
 
 #include "service/sentences.h"
 
+#include "service/definition.h"
 #include "service/enginetext.h"
 
 #include <QCoreApplication>
@@ -128,6 +129,43 @@ const sentenceRow sentenceTable[] = {
      QT_TRANSLATE_NOOP("QTCalc", "Can't calculate an empty expression!"),
      {{noArgument, 0}, {noArgument, 0}, {noArgument, 0}},
      false},
+    {calc::errorDefinition,
+     calc::errorId::invalidFunctionName,
+     QT_TRANSLATE_NOOP("QTCalc", "Not a valid function name: '%1', at position %2"),
+     {{textArgument, 0}, {positionArgument, 0}, {noArgument, 0}},
+     false},
+    {calc::errorDefinition,
+     calc::errorId::builtinFunctionName,
+     QT_TRANSLATE_NOOP("QTCalc", "%1 is a built-in function; give your own function another name"),
+     {{textArgument, 0}, {noArgument, 0}, {noArgument, 0}},
+     false},
+    {calc::errorDefinition,
+     calc::errorId::parameterNotName,
+     QT_TRANSLATE_NOOP("QTCalc", "A parameter must be a name, not '%1', at position %2"),
+     {{textArgument, 0}, {positionArgument, 0}, {noArgument, 0}},
+     false},
+    {calc::errorDefinition,
+     calc::errorId::duplicateParameter,
+     QT_TRANSLATE_NOOP("QTCalc", "The parameter %1 is given twice, at position %2"),
+     {{textArgument, 0}, {positionArgument, 0}, {noArgument, 0}},
+     false},
+    {calc::errorDefinition,
+     calc::errorId::reservedName,
+     QT_TRANSLATE_NOOP("QTCalc", "The name %1 is kept for the arguments of a call (ARG followed "
+                                 "by digits), at position %2"),
+     {{textArgument, 0}, {positionArgument, 0}, {noArgument, 0}},
+     false},
+    {calc::errorDefinition,
+     calc::errorId::unusedParameter,
+     QT_TRANSLATE_NOOP("QTCalc", "The parameter %1 is not used in the body of the function, at "
+                                 "position %2"),
+     {{textArgument, 0}, {positionArgument, 0}, {noArgument, 0}},
+     false},
+    {calc::errorDefinition,
+     calc::errorId::emptyFunctionBody,
+     QT_TRANSLATE_NOOP("QTCalc", "The function %1 has no body after '='"),
+     {{textArgument, 0}, {noArgument, 0}, {noArgument, 0}},
+     false},
     {calc::errorRecursion,
      anyError,
      QT_TRANSLATE_NOOP("QTCalc",
@@ -142,6 +180,9 @@ const sentenceRow sentenceTable[] = {
     QT_TRANSLATE_NOOP("QTCalc", "Unknown variable: %1"),
     QT_TRANSLATE_NOOP("QTCalc", "Unknown function: %1"),
 };
+
+const char *const invalidBodySentence =
+    QT_TRANSLATE_NOOP("QTCalc", "The body of the function %1 is not well formed: %2");
 
 const char *const unknownErrorSentence =
     QT_TRANSLATE_NOOP("QTCalc", "An unknown error has occurred!");
@@ -213,6 +254,11 @@ QString argumentText(const calc::calcError &err, const placeholder &where) {
 } // namespace
 
 QString errorSentence(const calc::calcError &err) {
+    // The sentence of the body's own syntax error, within the sentence of the definition.
+    if (err.id == calc::errorId::invalidFunctionBody) {
+        return translated(invalidBodySentence)
+            .arg(argumentText(err, {textArgument, 0}), errorSentence(definitionBodyError(err)));
+    }
     for (const sentenceRow &row : sentenceTable) {
         if (row.code != err.code || (row.id != anyError && row.id != err.id)) {
             continue;

@@ -378,6 +378,38 @@ You can find your current version under Help &gt; About...</translation>
             <source>The folder %1 does not exist; the variables and functions were not saved.</source>
             <translation>The folder %1 does not exist; the variables and functions were not saved.</translation>
         </message>
+            <message>
+            <source>Not a valid function name: '%1', at position %2</source>
+            <translation>Not a valid function name: '%1', at position %2</translation>
+        </message>
+        <message>
+            <source>%1 is a built-in function; give your own function another name</source>
+            <translation>%1 is a built-in function; give your own function another name</translation>
+        </message>
+        <message>
+            <source>A parameter must be a name, not '%1', at position %2</source>
+            <translation>A parameter must be a name, not '%1', at position %2</translation>
+        </message>
+        <message>
+            <source>The parameter %1 is given twice, at position %2</source>
+            <translation>The parameter %1 is given twice, at position %2</translation>
+        </message>
+        <message>
+            <source>The name %1 is kept for the arguments of a call (ARG followed by digits), at position %2</source>
+            <translation>The name %1 is kept for the arguments of a call (ARG followed by digits), at position %2</translation>
+        </message>
+        <message>
+            <source>The parameter %1 is not used in the body of the function, at position %2</source>
+            <translation>The parameter %1 is not used in the body of the function, at position %2</translation>
+        </message>
+        <message>
+            <source>The function %1 has no body after '='</source>
+            <translation>The function %1 has no body after '='</translation>
+        </message>
+        <message>
+            <source>The body of the function %1 is not well formed: %2</source>
+            <translation>The body of the function %1 is not well formed: %2</translation>
+        </message>
     </context>
     <context>
         <name>calcHistoryDialog</name>

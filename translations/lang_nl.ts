@@ -378,6 +378,38 @@ Uw huidige versie vindt u via Help &gt; Over...</translation>
             <source>The folder %1 does not exist; the variables and functions were not saved.</source>
             <translation>De map %1 bestaat niet; de variabelen en functies zijn niet opgeslagen.</translation>
         </message>
+            <message>
+            <source>Not a valid function name: '%1', at position %2</source>
+            <translation>Geen geldige functienaam: '%1', op positie %2</translation>
+        </message>
+        <message>
+            <source>%1 is a built-in function; give your own function another name</source>
+            <translation>%1 is een ingebouwde functie; geef uw eigen functie een andere naam</translation>
+        </message>
+        <message>
+            <source>A parameter must be a name, not '%1', at position %2</source>
+            <translation>Een parameter moet een naam zijn, niet '%1', op positie %2</translation>
+        </message>
+        <message>
+            <source>The parameter %1 is given twice, at position %2</source>
+            <translation>De parameter %1 staat er twee keer, op positie %2</translation>
+        </message>
+        <message>
+            <source>The name %1 is kept for the arguments of a call (ARG followed by digits), at position %2</source>
+            <translation>De naam %1 is gereserveerd voor de argumenten van een aanroep (ARG gevolgd door cijfers), op positie %2</translation>
+        </message>
+        <message>
+            <source>The parameter %1 is not used in the body of the function, at position %2</source>
+            <translation>De parameter %1 wordt niet gebruikt in de expressie van de functie, op positie %2</translation>
+        </message>
+        <message>
+            <source>The function %1 has no body after '='</source>
+            <translation>De functie %1 heeft geen expressie na '='</translation>
+        </message>
+        <message>
+            <source>The body of the function %1 is not well formed: %2</source>
+            <translation>De expressie van de functie %1 is niet goed gevormd: %2</translation>
+        </message>
     </context>
     <context>
         <name>calcHistoryDialog</name>

@@ -80,6 +80,30 @@ errors)
     check "a line break in a quoted function body stays on the error line" \
         "error: Invalid expression: '1+  ', in function f${nl}2" "$("$cli" --state body "f()" 1+1 2>&1)"
     ;;
+definitions)
+    out=$("$cli" "area(w,h) = w * h" "area(3, 4)" 2>err.txt); status=$?
+    check "a definition writes itself back, then the function is called" \
+        "area(w, h) = w*h${nl}12" "$out"
+    check "exit status after a definition" 0 "$status"
+    check "nothing on standard error" "" "$(cat err.txt)"
+    check "ans stays across a definition" "42${nl}f(x) = x+1${nl}43" \
+        "$("$cli" -- '6*7' 'f(x)=x+1' 'f(ans)')"
+    check "a definition replaces the function" "f(x) = x+1${nl}f(x) = x*10${nl}30" \
+        "$("$cli" 'f(x)=x+1' 'f(x)=x*10' 'f(3)')"
+    check "from standard input" "tw(x) = 2*x${nl}8" "$(printf 'tw(x) = 2*x\ntw(4)\n' | "$cli")"
+    both=$("$cli" 'f(x, x) = x' 'g(x) = x +' 'f(1)' 2>&1); status=$?
+    check "definition errors, and nothing defined" \
+        "error: The parameter x is given twice, at position 6${nl}error: The body of the function g is not well formed: Unexpected token: '+', at position 10${nl}error: Unknown function: f" \
+        "$both"
+    check "exit status after a definition error" 1 "$status"
+    "$cli" --state st 'sq(x) = x*x' 'sq(2)' >/dev/null; status=$?
+    check "a definition with --state" 0 "$status"
+    check "the definition is saved over ARG0, with no argument variable" "fsq${nl}ARG0*ARG0${nl}" \
+        "$(tr '\000\001' '\n\n' <st | grep -e '^fsq$' -e '^ARG0' -e '^vARG')${nl}"
+    check "the next run calls it" "25" "$("$cli" --state st 'sq(5)')"
+    check "and older files' functions too" "7" \
+        "$(printf '\001ftwice\000ARG0*2\000' >old && "$cli" --state old 'twice(3)+1')"
+    ;;
 stdin)
     both=$(printf '1+1\n\n   \nx=4\nx*2\n(1\n' | "$cli" 2>&1); status=$?
     check "lines of standard input, blanks skipped, an error names its line" \

@@ -37,6 +37,14 @@ const identityCase identities[] = {
     {calc::errorId::functionNotExecuted, "The function couldn't be executed", 0},
     {calc::errorId::impureFunction, "Impure function", 0},
     {calc::errorId::emptyBrackets, "Empty brackets", 2},
+    {calc::errorId::invalidFunctionName, "Invalid function name", 10},
+    {calc::errorId::builtinFunctionName, "Built-in function name", 10},
+    {calc::errorId::parameterNotName, "Parameter is not a name", 10},
+    {calc::errorId::duplicateParameter, "Parameter given twice", 10},
+    {calc::errorId::reservedName, "Reserved argument name", 10},
+    {calc::errorId::unusedParameter, "Unused parameter", 10},
+    {calc::errorId::emptyFunctionBody, "Empty function body", 10},
+    {calc::errorId::invalidFunctionBody, "Invalid function body", 10},
 };
 
 // An error built from its identity carries its message and code; one built from its message

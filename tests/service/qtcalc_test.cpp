@@ -9,6 +9,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -88,6 +89,12 @@ private slots:
     void previewShowsWhatReturnWould();
     void previewChangesNothing();
     void callLeavesNoArgumentVariables();
+    void definitions_data();
+    void definitions();
+    void definitionErrors_data();
+    void definitionErrors();
+    void definitionsReplaceAndKeepTheRest();
+    void longDefinition();
 
     void tablesAfterConstruction();
     void management_data();
@@ -1090,6 +1097,286 @@ void tst_QTCalc::callLeavesNoArgumentVariables() {
     QCOMPARE(evaluate("area(ARG0, 2)"), QString("10"));
     QCOMPARE(service->getVars().at("ARG0"), 5.0);
     QCOMPARE(service->getVars().count("ARG1"), 0u);
+}
+
+// One-line definitions: what the line shows, what the function table (and so the state file
+// and the dialog) holds, and a call of the function.
+void tst_QTCalc::definitions_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("one parameter") << "f(x) = x^2"
+                                   << "f(x) = x^2"
+                                   << "f"
+                                   << "ARG0^2"
+                                   << "f(3)"
+                                   << "9";
+    QTest::newRow("two parameters, no blanks") << "area(w,h)=w*h"
+                                               << "area(w, h) = w*h"
+                                               << "area"
+                                               << "ARG0*ARG1"
+                                               << "area(3, 4)"
+                                               << "12";
+    QTest::newRow("blanks everywhere") << "  vat ( amount )  =  amount * 1.21  "
+                                       << "vat(amount) = amount*1.21"
+                                       << "vat"
+                                       << "ARG0*1.21"
+                                       << "vat(100)"
+                                       << "121";
+    QTest::newRow("no parameters") << "g() = 2*pi"
+                                   << "g() = 2*pi"
+                                   << "g"
+                                   << "2*pi"
+                                   << "g()"
+                                   << "6.28318530717959";
+    QTest::newRow("parameters in another order") << "minus(a, b) = b - a"
+                                                 << "minus(a, b) = b-a"
+                                                 << "minus"
+                                                 << "ARG1-ARG0"
+                                                 << "minus(1, 10)"
+                                                 << "9";
+    QTest::newRow("negated parameter") << "neg(x)=-x+1"
+                                       << "neg(x) = -x+1"
+                                       << "neg"
+                                       << "-ARG0+1"
+                                       << "neg(4)"
+                                       << "-3";
+    QTest::newRow("a parameter named like a function and a variable") << "h(sin, pi) = sin(sin*pi)"
+                                                                      << "h(sin, pi) = sin(sin*pi)"
+                                                                      << "h"
+                                                                      << "sin(ARG0*ARG1)"
+                                                                      << "h(1, 0)"
+                                                                      << "0";
+    QTest::newRow("a name within a longer name stays") << "f(x) = x + xx"
+                                                       << "f(x) = x+xx"
+                                                       << "f"
+                                                       << "ARG0+xx"
+                                                       << "f(1)"
+                                                       << "Unknown variable: xx";
+    QTest::newRow("a body naming what does not exist yet") << "later(x) = x*rate + other(x)"
+                                                           << "later(x) = x*rate+other(x)"
+                                                           << "later"
+                                                           << "ARG0*rate+other(ARG0)"
+                                                           << "later(2)"
+                                                           << "Unknown function: other";
+    QTest::newRow("blanks in a literal and around a minus") << "big(x) = x * 1 000 - -x"
+                                                            << "big(x) = x*1000--x"
+                                                            << "big"
+                                                            << "ARG0*1000--ARG0"
+                                                            << "big(2)"
+                                                            << "2002";
+    QTest::newRow("eleven parameters") << "s(a,b,c,d,e,f,g,h,i,j,k)=a+b+c+d+e+f+g+h+i+j+k*100"
+                                       << "s(a, b, c, d, e, f, g, h, i, j, k) = "
+                                          "a+b+c+d+e+f+g+h+i+j+k*100"
+                                       << "s"
+                                       << "ARG0+ARG1+ARG2+ARG3+ARG4+ARG5+ARG6+ARG7+ARG8+ARG9+"
+                                          "ARG10*100"
+                                       << "s(1,1,1,1,1,1,1,1,1,1,2)"
+                                       << "210";
+    QTest::newRow("a name of the user's own that shadows nothing built in") << "Sin(x) = x"
+                                                                            << "Sin(x) = x"
+                                                                            << "Sin"
+                                                                            << "ARG0"
+                                                                            << "Sin(5)+sin(0)"
+                                                                            << "5";
+}
+
+void tst_QTCalc::definitions() {
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    QFETCH(QString, call);
+    QFETCH(QString, result);
+    QCOMPARE(evaluate("40+2"), QString("42"));
+    const auto variables = service->getVars();
+    QCOMPARE(service->preview(line), QString());
+    QCOMPARE(service->getFuncs().count(name), 0u);
+
+    QSignalSpy results(service.get(), &QTCalc::result);
+    const calcOutcome outcome = service->evaluate(line);
+    QCOMPARE(results.count(), 0);
+    QCOMPARE(outcome.text, shown);
+    QVERIFY(!outcome.failed);
+    QVERIFY(outcome.definition);
+    QCOMPARE(service->lastErrorSentence(), QString());
+    QCOMPARE(service->getFuncs().at(name), stored);
+    // A definition is no number: "ans" and the current expression stay.
+    QCOMPARE(service->getVars(), variables);
+    QCOMPARE(service->evaluateAgain().text, QString("42"));
+    // The window's road shows the same text.
+    QCOMPARE(evaluate(line), shown);
+    QCOMPARE(evaluate(call), result);
+
+    // The state file holds the body over ARG0, ARG1, ... and a new service calls it alike.
+    service->saveSettings();
+    QVERIFY(readFile("calcsettings").contains(("f" + name + '\0' + stored + '\0').toUtf8()));
+    recreateService();
+    service->loadSettings();
+    QCOMPARE(evaluate(call), result);
+}
+
+// Each definition error: its sentence names the problem, and the place shows the token.
+void tst_QTCalc::definitionErrors_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("placeText");
+    QTest::addColumn<int>("placePosition");
+
+    QTest::newRow("parameter given twice") << "f(x, y, x) = x*y"
+                                           << "The parameter x is given twice, at position 9"
+                                           << "x" << 8;
+    QTest::newRow("parameter that is a number") << "f(1) = 2"
+                                                << "A parameter must be a name, not '1', at "
+                                                   "position 3"
+                                                << "1" << 2;
+    QTest::newRow("negated parameter") << "f(-x) = 2"
+                                       << "A parameter must be a name, not '-x', at position 3"
+                                       << "-x" << 2;
+    QTest::newRow("two names in one parameter")
+        << "f(x y) = x"
+        << "A parameter must be a name, not 'y', at position 5"
+        << "y" << 4;
+    QTest::newRow("empty parameter") << "f(x, ) = x"
+                                     << "A parameter must be a name, not ')', at position 6"
+                                     << ")" << 5;
+    QTest::newRow("parameter with a call") << "f(g(x)) = 1"
+                                           << "A parameter must be a name, not '(', at position 4"
+                                           << "(" << 3;
+    QTest::newRow("parameter named ARG and digits")
+        << "f(ARG0) = ARG0*2"
+        << "The name ARG0 is kept for the arguments of a call (ARG followed by digits), at "
+           "position 3"
+        << "ARG0" << 2;
+    QTest::newRow("body naming ARG and digits")
+        << "f(x) = x + ARG1"
+        << "The name ARG1 is kept for the arguments of a call (ARG followed by digits), at "
+           "position 12"
+        << "ARG1" << 11;
+    QTest::newRow("parameter not used") << "f(x, y) = x*2"
+                                        << "The parameter y is not used in the body of the "
+                                           "function, at position 6"
+                                        << "y" << 5;
+    QTest::newRow("empty body") << "f(x) =   "
+                                << "The function f has no body after '='"
+                                << "" << -1;
+    QTest::newRow("body with a dangling operator")
+        << "f(x) = x +"
+        << "The body of the function f is not well formed: Unexpected token: '+', at position 10"
+        << "+" << 9;
+    QTest::newRow("body with an unknown character")
+        << "f(x) = x $ 2"
+        << "The body of the function f is not well formed: Unknown token: '$', at position 10"
+        << "$" << 9;
+    QTest::newRow("body with an open bracket")
+        << "f(x) = (x"
+        << "The body of the function f is not well formed: You didn't close all brackets, 1 "
+           "brackets still need to be closed!"
+        << "" << -1;
+    QTest::newRow("body with a second '='")
+        << "f(x) == x"
+        << "The body of the function f is not well formed: Unexpected token: '=', at position 7"
+        << "=" << 6;
+    QTest::newRow("name of a built-in function")
+        << "sqrt(x) = x"
+        << "sqrt is a built-in function; give your own function another name"
+        << "sqrt" << 0;
+    QTest::newRow("upper-case name of a built-in function")
+        << " SQRT(x) = x"
+        << "SQRT is a built-in function; give your own function another name"
+        << "SQRT" << 1;
+    QTest::newRow("negated name") << "-f(x) = x"
+                                  << "Not a valid function name: '-f', at position 1"
+                                  << "-f" << 0;
+    QTest::newRow("number for a name") << "2(x) = x"
+                                       << "Not a valid function name: '2', at position 1"
+                                       << "2" << 0;
+}
+
+void tst_QTCalc::definitionErrors() {
+    QFETCH(QString, line);
+    QFETCH(QString, sentence);
+    QFETCH(QString, placeText);
+    QFETCH(int, placePosition);
+    service->setFunc("f", "ARG0+1");
+    QCOMPARE(evaluate("f(1)"), QString("2"));
+    const auto functions = service->getFuncs();
+    const auto variables = service->getVars();
+
+    QCOMPARE(service->preview(line), QString());
+    bool failed = false;
+    QCOMPARE(evaluate(line, &failed), sentence);
+    QVERIFY(failed);
+    QCOMPARE(service->lastErrorSentence(), sentence);
+    QCOMPARE(service->lastErrorPlace().text, placeText);
+    QCOMPARE(service->lastErrorPlace().position, placePosition);
+    QCOMPARE(service->getFuncs(), functions);
+    QCOMPARE(service->getVars(), variables);
+
+    // The Dutch catalogue's road: the sentence is looked up, the body's own one too.
+    markingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QString marked = service->lastErrorSentence();
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(marked.startsWith("[nl] "), qPrintable(marked));
+    QCOMPARE(QString(marked).remove("[nl] "), sentence);
+}
+
+// A definition replaces the function of its name, whatever the dialog made it; variables and
+// every other line keep their meaning.
+void tst_QTCalc::definitionsReplaceAndKeepTheRest() {
+    service->setFunc("f", "ARG0+ARG1");
+    QCOMPARE(evaluate("f(x) = x*10"), QString("f(x) = x*10"));
+    QCOMPARE(service->getFuncs(), (std::map<QString, QString>{{"f", "ARG0*10"}}));
+    QCOMPARE(evaluate("f(3)"), QString("30"));
+    QCOMPARE(evaluate("f(a, b) = a - b"), QString("f(a, b) = a-b"));
+    QCOMPARE(evaluate("f(3, 1)"), QString("2"));
+
+    const struct {
+        const char *line;
+        const char *result;
+    } unchanged[] = {
+        {"x = 5", "5"},
+        {"y=(x)*2", "10"},
+        {"f(x, 1)", "4"},
+        {"(f(1, 1))", "0"},
+        {"a = f(x, 2)", "3"},
+        {"max(x = 7, 2)", "7"},
+        {"(x)=1", "Unexpected token: '=', at position 4"},
+        {"x(1)", "Unknown function: x"},
+    };
+    for (const auto &row : unchanged) {
+        QCOMPARE(evaluate(row.line), QString(row.result));
+    }
+    QCOMPARE(service->getVars().at("x"), 7.0);
+    QCOMPARE(service->getFuncs().size(), 1u);
+}
+
+// A definition as long as the input line holds, with thousands of parameters, is made and
+// called; each parameter keeps its own number, the tenth and the hundredth included.
+void tst_QTCalc::longDefinition() {
+    QStringList parameters;
+    QStringList uses;
+    QStringList arguments;
+    for (int i = 0; i < 2000; ++i) {
+        parameters << QStringLiteral("p%1").arg(i);
+        uses << QStringLiteral("p%1*%2").arg(i).arg(i % 3);
+        arguments << QString::number(i % 2);
+    }
+    const QString line = "big(" + parameters.join(',') + ")=" + uses.join('+');
+    QVERIFY(line.size() < 32767);
+    const calcOutcome outcome = service->evaluate(line);
+    QVERIFY2(outcome.definition, qPrintable(outcome.text.left(200)));
+    QVERIFY(service->getFuncs().at("big").startsWith("ARG0*0+ARG1*1+ARG2*2+ARG3*0+"));
+    calc::real expected = 0;
+    for (int i = 0; i < 2000; ++i) {
+        expected += (i % 2) * (i % 3);
+    }
+    QCOMPARE(evaluate("big(" + arguments.join(',') + ")"), QString::number(expected));
 }
 
 void tst_QTCalc::memberFunction() {
