@@ -127,10 +127,10 @@ void QTCalc::recalculate() {
 
 calcOutcome QTCalc::evaluate(const QString &expr) {
     const std::string text = toEngine(expr);
-    if (isDefinitionLine(text)) {
-        return define(text);
-    }
-    return run([&] { return engine.calculate(text); }, expr);
+    const calcOutcome outcome =
+        isDefinitionLine(text) ? define(text) : run([&] { return engine.calculate(text); }, expr);
+    lastDefined = outcome.definition;
+    return outcome;
 }
 
 calcOutcome QTCalc::define(const std::string &line) {

@@ -97,6 +97,9 @@ public:
         int position = -1;
     };
     errorPlace lastErrorPlace() const { return lastPlace; }
+    // Whether the last evaluate() (or calculate()) defined a function: its text is the
+    // definition, no result.
+    bool lastWasDefinition() const { return lastDefined; }
 
     // Holds the lock of the state file at path (the file path + ".lock" beside it) until
     // releaseStateLock() or destruction, waiting at most waitMilliseconds (negative: without
@@ -197,6 +200,7 @@ private:
     // result.
     std::function<QString()> lastError;
     errorPlace lastPlace;
+    bool lastDefined = false;
     stateSharing share;
 };
 

@@ -60,6 +60,13 @@ void calculationFlow::answered(const QString &answer, bool failed) {
         markError();
         return;
     }
+    if (service->lastWasDefinition()) {
+        // The line says what was defined, selected so that the next keystroke replaces it; a
+        // definition is no result to list, carry on or copy.
+        input->setText(answer);
+        input->selectAll();
+        return;
+    }
     // Selected from the end back to the start: the cursor stands at 0 and the next keystroke
     // replaces the result, or carries it on with an operator.
     input->showResult(answer);

@@ -31,8 +31,8 @@ public:
 
     // The expression to calculate now, the input line's text, entered into the history.
     QString take();
-    // The service's answer to the expression last taken: a result, or failed with an error
-    // sentence, which the window shows.
+    // The service's answer to the expression last taken: a result, a function's definition
+    // (shown in the line, not listed), or failed with an error sentence, which the window shows.
     void answered(const QString &answer, bool failed);
 
 signals:
