@@ -2,9 +2,9 @@
 // from the key press until the muted line beneath shows the new answer and everything the key
 // posted is painted. The window holds 10,000 variables and 1,000 functions. Beside it, in the
 // same run: the same key with the live result switched off (what a keystroke costs anyway) and
-// the direct query of the engine for the same expression. Prints the medians and the ratios.
-// Started with "--check", it exits 1 when a keystroke with the live result is not painted
-// within one frame (16 ms).
+// the same key in a bare Qt line edit, and the direct query of the engine for the same
+// expression. Prints the medians and the ratios. Started with "--check", it exits 1 when a
+// keystroke with the live result is not painted within one frame (16 ms).
 #include "bench/windowfixture.h"
 #include "engine/calculator.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -86,8 +86,29 @@ int main(int argc, char **argv) {
             times.push_back(key.nsecsElapsed() / 1e6);
         }
     };
+    // A bare line edit of the same size, in a window of its own: what Qt's line edit costs.
+    QLineEdit bare;
+    bare.setMaxLength(input->maxLength());
+    bare.resize(input->size());
+    bare.show();
+    static_cast<void>(QTest::qWaitForWindowExposed(&bare));
+    auto typeBare = [&](const QString &before, std::vector<double> &times) {
+        for (int run = 0; run < runs; ++run) {
+            bare.setText(before);
+            settle();
+            QElapsedTimer key;
+            key.start();
+            QTest::keyClick(&bare, Qt::Key_7);
+            settle();
+            times.push_back(key.nsecsElapsed() / 1e6);
+        }
+    };
     auto measure = [&](const char *name, const QString &before) {
-        std::vector<double> liveTimes, plainTimes, directTimes;
+        std::vector<double> liveTimes, plainTimes, bareTimes, directTimes;
+        typeBare(before, bareTimes);
+        window.activateWindow();
+        static_cast<void>(QTest::qWaitForWindowActive(&window));
+        input->setFocus();
         typeKey(before, true, liveTimes);
         typeKey(before, false, plainTimes);
         const std::string typed = (before + QLatin1Char('7')).toStdString();
@@ -104,17 +125,19 @@ int main(int argc, char **argv) {
         }
         const double liveTime = median(liveTimes);
         const double plainTime = median(plainTimes);
+        const double bareTime = median(bareTimes);
         const double directTime = median(directTimes);
         withinFrame = withinFrame && liveTime <= frame;
-        std::printf("  %-34s live %8.3f ms  off %8.3f ms (%5.2f x)  direct query %7.3f ms "
-                    "(%6.2f x)\n",
-                    name, liveTime, plainTime, liveTime / std::max(plainTime, 1e-6), directTime,
+        std::printf("  %-20s live %7.3f ms  off %7.3f ms (%5.2f x)  bare line edit %7.3f ms "
+                    "(%5.2f x)  direct query %7.3f ms (%6.2f x)\n",
+                    name, liveTime, plainTime, liveTime / std::max(plainTime, 1e-6), bareTime,
+                    liveTime / std::max(bareTime, 1e-6), directTime,
                     liveTime / std::max(directTime, 1e-6));
     };
 
     std::printf("%d variables, %d functions; median of %d keystrokes each; live: key to the live "
                 "result painted; off: the same key with the live result off; direct: the engine's "
-                "query alone\n",
+                "query alone; bare: the same key in a bare Qt line edit\n",
                 variables, functions, runs);
     measure("f3(v1,2)*v9999+", QStringLiteral("f3(v1,2)*v9999+"));
     measure("32,767 characters", longExpression(longest));
