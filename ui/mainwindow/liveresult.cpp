@@ -5,6 +5,7 @@
 #include "ui/mainwindow/expressioninput.h"
 
 #include <QAction>
+#include <QColor>
 #include <QEvent>
 #include <QLabel>
 #include <QPalette>
@@ -12,8 +13,9 @@
 
 namespace {
 
-// Draws its text muted, and nothing while the error line beneath it shows a sentence (also
-// while that sentence fades out): each step of a fade repaints the line and, with it, this
+// Draws its text in the palette's muted placeholder colour and normal weight, whatever the error
+// line beneath it sets for its sentence, and nothing while that line shows a sentence (also
+// while the sentence fades out): each step of a fade repaints the line and, with it, this
 // label on top of it.
 class resultLabel : public QLabel {
 public:
@@ -23,9 +25,7 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setTextFormat(Qt::PlainText);
         setAlignment(Qt::AlignCenter);
-        QPalette muted = palette();
-        muted.setColor(QPalette::WindowText, palette().color(QPalette::PlaceholderText));
-        setPalette(muted);
+        mute();
     }
 
 protected:
@@ -36,19 +36,26 @@ protected:
     }
     void changeEvent(QEvent *event) override {
         QLabel::changeEvent(event);
-        if (event->type() == QEvent::PaletteChange && !changingPalette) {
-            // A new palette (dark or light) mutes the text in its own placeholder colour.
-            changingPalette = true;
-            QPalette muted = palette();
-            muted.setColor(QPalette::WindowText, muted.color(QPalette::PlaceholderText));
-            setPalette(muted);
-            changingPalette = false;
+        // A new palette (dark or light) mutes the text in its own placeholder colour.
+        if (event->type() == QEvent::PaletteChange && !muting) {
+            mute();
         }
     }
 
 private:
+    void mute() {
+        muting = true;
+        const QColor muted = line->window()->palette().color(QPalette::PlaceholderText);
+        setStyleSheet(QStringLiteral("color:rgba(%1,%2,%3,%4);font-weight:normal;")
+                          .arg(muted.red())
+                          .arg(muted.green())
+                          .arg(muted.blue())
+                          .arg(muted.alpha()));
+        muting = false;
+    }
+
     errorLine *line;
-    bool changingPalette = false;
+    bool muting = false;
 };
 
 } // namespace
