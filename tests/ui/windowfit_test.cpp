@@ -226,6 +226,22 @@ void tst_WindowFit::everyErrorSentenceIsReadWhole() {
         QVERIFY2(metrics.horizontalAdvance(line) <= errorLine()->width(), qPrintable(line));
     }
     QVERIFY(int(lines.size()) * metrics.lineSpacing() <= errorLine()->height());
+    // As drawn: no stroke of the sentence reaches the line's left or right edge, where a
+    // sentence too wide for it would be cut.
+    const QImage drawn = errorLine()->grab().toImage();
+    const QColor red = errorDisplay()->colour();
+    const auto reddish = [&red](QRgb pixel) {
+        return qAbs(qRed(pixel) - red.red()) < 40 && qAbs(qGreen(pixel) - red.green()) < 40 &&
+               qAbs(qBlue(pixel) - red.blue()) < 40;
+    };
+    bool anyRed = false;
+    for (int y = 0; y < drawn.height(); ++y) {
+        QVERIFY(!reddish(drawn.pixel(0, y)) && !reddish(drawn.pixel(drawn.width() - 1, y)));
+        for (int x = 0; x < drawn.width(); ++x) {
+            anyRed = anyRed || reddish(drawn.pixel(x, y));
+        }
+    }
+    QVERIFY(anyRed);
     // The window keeps its fixed height.
     QCOMPARE(window->height(), height);
     QCOMPARE(window->maximumHeight(), height);

@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -819,11 +820,15 @@ void tst_WindowUse::arrowKeysMoveThroughTheResults() {
     enter("7-1");
     enter("2^3");
     QListWidget *list = results();
+    const QPoint frame(0, list->height() / 2);
+    const QRgb unfocusedFrame = list->grab().toImage().pixel(frame);
     // Tab leads from the input line to the list.
     for (int i = 0; i < 6 && !list->hasFocus(); ++i) {
         press(Qt::Key_Tab);
     }
     QVERIFY(list->hasFocus());
+    // The focus shows: the frame takes another colour.
+    QVERIFY(list->grab().toImage().pixel(frame) != unfocusedFrame);
     QCOMPARE(list->currentRow(), 3);
     // The row with the keyboard is the selected, highlighted one.
     QVERIFY(list->currentItem()->isSelected());

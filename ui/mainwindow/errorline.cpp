@@ -169,11 +169,16 @@ void errorLine::paintEvent(QPaintEvent *) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const arrangement shown = arranged();
-    painter.setFont(shown.font);
-    option.fontMetrics = QFontMetrics(shown.font);
-    // A sentence is shown as it is: an ampersand is no mnemonic here.
-    option.text =
-        shown.lines.join(QLatin1Char('\n')).replace(QLatin1Char('&'), QLatin1String("&&"));
+    // The button without its text, then the sentence in the font and lines it was measured
+    // in: the style would draw it in the button's own font.
+    option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
+    const arrangement shown = arranged();
+    if (shown.lines.isEmpty()) {
+        return;
+    }
+    painter.setFont(shown.font);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    // A sentence is shown as it is: an ampersand is no mnemonic here.
+    painter.drawText(textRoom(), Qt::AlignCenter, shown.lines.join(QLatin1Char('\n')));
 }

@@ -32,6 +32,10 @@ resultsList::resultsList(QWidget *parent) : QListWidget(parent) {
     QFont rowFont = font();
     rowFont.setBold(false);
     setFont(rowFont);
+    // With the keyboard in the list its frame takes the highlight, as the input line's does:
+    // Up, Down and Return then work on the rows.
+    setStyleSheet(QStringLiteral("resultsList { border: 1px solid palette(mid); }"
+                                 "resultsList:focus { border: 1px solid palette(highlight); }"));
     connect(this, &QListWidget::itemActivated, this, &resultsList::rowActivated);
     setAccessibleName(tr("Results"));
 }
