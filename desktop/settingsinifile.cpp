@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,6 +36,35 @@ bool isUtf8(const std::string &text) {
 
 std::string latin1ToUtf8(const std::string &text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size())).toUtf8().toStdString();
+}
+
+// Texts of the results list are stored as UTF-8, as the history's entries are.
+std::string toStoredText(const QString &text) {
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+QString fromStoredText(const std::string &text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The index of a results key "<prefix><digits>" (no sign, no leading zero), or -1.
+int rowIndex(const std::string &key, const std::string &prefix) {
+    if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0) {
+        return -1;
+    }
+    const std::string digits = key.substr(prefix.size());
+    if (digits.size() > 9 || (digits.size() > 1 && digits[0] == '0')) {
+        return -1;
+    }
+    int index = 0;
+    for (const char digit : digits) {
+        if (digit < '0' || digit > '9') {
+            return -1;
+        }
+        index = index * 10 + (digit - '0');
+    }
+    return index;
 }
 
 // Every value text of the document read as Latin-1, when any of them is no valid UTF-8.
@@ -307,4 +337,70 @@ int settingsIniFile::resultsHeight() {
 
 void settingsIniFile::setResultsHeight(int height) {
     document["window"]["resultsHeight"] = height;
+}
+
+QList<QPair<QString, QString>> settingsIniFile::results() const {
+    QList<QPair<QString, QString>> rows;
+    if (!document.exists("results")) {
+        return rows;
+    }
+    const zini::section stored = document.get("results");
+    const zini::value size = stored.get("results_size");
+    if (!size.isType(zini::intType) || size.toInt() <= 0) {
+        return rows;
+    }
+    // No more rows than are ever written are read.
+    const std::size_t count = std::size_t(qMin(size.toInt(), keptResults));
+    // One walk through the section: looking each key up would cost a walk per key.
+    std::vector<std::string> expressions(count, std::string());
+    std::vector<std::string> answers(count, std::string());
+    std::vector<bool> found(count * 2, false);
+    for (const zini::value &entry : stored) {
+        const std::string key = entry.getName();
+        int index = rowIndex(key, "expression");
+        std::size_t column = 0;
+        if (index < 0) {
+            index = rowIndex(key, "result");
+            column = 1;
+        }
+        if (index < 0 || std::size_t(index) >= count || found[std::size_t(index) * 2 + column]) {
+            continue;
+        }
+        found[std::size_t(index) * 2 + column] = true;
+        (column == 0 ? expressions : answers)[std::size_t(index)] = entry.toString();
+    }
+    rows.reserve(qsizetype(count));
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!found[i * 2] || !found[i * 2 + 1]) {
+            continue;
+        }
+        const QString expression = fromStoredText(expressions[i]);
+        const QString answer = fromStoredText(answers[i]);
+        // Longer than the input line could hold: left out, as a history entry is.
+        if (expression.size() > longestResultText || answer.size() > longestResultText) {
+            continue;
+        }
+        rows.append({expression, answer});
+    }
+    return rows;
+}
+
+void settingsIniFile::setResults(const QList<QPair<QString, QString>> &rows) {
+    // The newest rows that the input line could hold, newest first.
+    std::vector<const QPair<QString, QString> *> kept;
+    for (qsizetype i = rows.size() - 1; i >= 0 && kept.size() < std::size_t(keptResults); --i) {
+        const QPair<QString, QString> &row = rows.at(i);
+        if (row.first.size() <= longestResultText && row.second.size() <= longestResultText) {
+            kept.push_back(&row);
+        }
+    }
+    zini::section stored("results");
+    stored.add(zini::value("results_size", int(kept.size())));
+    int index = 0;
+    for (auto row = kept.rbegin(); row != kept.rend(); ++row, ++index) {
+        const std::string number = zini::intToString(index);
+        stored.add(zini::value("expression" + number, toStoredText((*row)->first)));
+        stored.add(zini::value("result" + number, toStoredText((*row)->second)));
+    }
+    document["results"] = stored;
 }

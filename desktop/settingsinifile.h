@@ -4,6 +4,8 @@
 #include "zini/inifile.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -101,6 +103,18 @@ public:
     // section "window"); 0 when the file holds no positive number.
     int resultsHeight();
     void setResultsHeight(int height);
+
+    // The rows of the results list, oldest first, as (expression, result) (section
+    // "results": "results_size", then expression0, result0, expression1, ...). A row whose
+    // key is missing, or whose expression or result is longer than the input line holds
+    // (longestResultText characters), is left out; so is everything when "results_size" is
+    // no number. Reading adds nothing to the document.
+    QList<QPair<QString, QString>> results() const;
+    // Replaces the stored rows by the last keptResults rows of rows that the input line could
+    // hold; longer rows are left out.
+    void setResults(const QList<QPair<QString, QString>> &rows);
+    static const int keptResults = 1000;
+    static const int longestResultText = 32767;
 
 private:
     // Copies the file that load() could not read to "settings.ini.bak", once; true when

@@ -615,6 +615,10 @@ p, li { white-space: pre-wrap; }
             <source>Copy the e&amp;xpression</source>
             <translation>Copy the e&amp;xpression</translation>
         </message>
+        <message>
+            <source>C&amp;lear the list</source>
+            <translation>C&amp;lear the list</translation>
+        </message>
     </context>
     <context>
         <name>varWidget</name>

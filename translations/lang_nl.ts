@@ -615,6 +615,10 @@ p, li { white-space: pre-wrap; }
             <source>Copy the e&amp;xpression</source>
             <translation>Expressie k&amp;opiëren</translation>
         </message>
+        <message>
+            <source>C&amp;lear the list</source>
+            <translation>&amp;Lijst wissen</translation>
+        </message>
     </context>
     <context>
         <name>varWidget</name>

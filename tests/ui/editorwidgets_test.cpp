@@ -663,13 +663,13 @@ void tst_EditorWidgets::updateTouchesOnlyTheRowsThatDiffer() {
     focused->setFocus();
     focused->setCursorPosition(0);
 
-    // New names join at the bottom in name order; a changed value shows in its row.
+    // New names join in name order; a changed value shows in its row.
     vars.updateVars({{"a", 1}, {"b", 2}, {"c", 3}, {"d", 5}, {"f", 1.0 / 3.0}, {"z", 26}});
-    QCOMPARE(namesOf(rowsOf<varWidget>(&vars)), (QStringList{"b", "d", "f", "a", "c", "z"}));
+    QCOMPARE(namesOf(rowsOf<varWidget>(&vars)), (QStringList{"a", "b", "c", "d", "f", "z"}));
     const QList<varWidget *> after = rowsOf<varWidget>(&vars);
-    QCOMPARE(after.mid(0, 3), before);
-    QCOMPARE(after.at(1)->findChild<numberBox *>("valueBox")->value(), 5.0);
-    QCOMPARE(after.at(4)->findChild<numberBox *>("valueBox")->value(), 3.0);
+    QCOMPARE((QList<varWidget *>{after.at(1), after.at(3), after.at(4)}), before);
+    QCOMPARE(after.at(3)->findChild<numberBox *>("valueBox")->value(), 5.0);
+    QCOMPARE(after.at(2)->findChild<numberBox *>("valueBox")->value(), 3.0);
     // The row being edited keeps its caret; nothing is reported.
     QCOMPARE(focused->cursorPosition(), 0);
     QCOMPARE(added.count() + renamed.count() + changed.count(), 0);

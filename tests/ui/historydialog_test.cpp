@@ -206,7 +206,8 @@ void tst_HistoryDialog::useButton_data() {
     QTest::addColumn<QStringList>("used");
     QTest::newRow("entry selected") << "u" << QStringList{"B"};
     QTest::newRow("slot selected") << "uuu" << QStringList{"x"};
-    QTest::newRow("nothing selected") << "" << QStringList{};
+    // Opened without browsing, the dialog stands at the newest entry.
+    QTest::newRow("opened without browsing") << "" << QStringList{"B"};
 }
 
 void tst_HistoryDialog::useButton() {
@@ -226,8 +227,8 @@ void tst_HistoryDialog::useButton() {
         emitted << arguments.at(0).toString();
     }
     QCOMPARE(emitted, used);
-    // Use hides the dialog; with nothing to use the button cannot be pressed.
-    QCOMPARE(dialog->isVisible(), used.isEmpty());
+    // Use hides the dialog.
+    QVERIFY(dialog->isHidden());
 }
 
 void tst_HistoryDialog::removeButton_data() {
@@ -302,19 +303,22 @@ void tst_HistoryDialog::ownKeysSkipSlotWhenNotBrowsing() {
     dialog->show();
     dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    // Opened at the newest entry, selected, without browsing.
+    QCOMPARE(list()->currentRow(), 1);
+    QCOMPARE(dialog->currentExpression(), QString());
     QStringList seen;
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(list(), Qt::Key_Up);
         seen << dialog->currentExpression();
     }
-    // Not browsing: the slot is skipped, so Up goes B, A, B.
-    QCOMPARE(seen, (QStringList{"B", "A", "B"}));
-    for (int i = 0; i < 3; ++i) {
+    // Not browsing: the slot is skipped, so Up from B goes A, B, A.
+    QCOMPARE(seen, (QStringList{"A", "B", "A"}));
+    for (int i = 0; i < 2; ++i) {
         QTest::keyClick(list(), Qt::Key_Down);
         seen << dialog->currentExpression();
     }
-    // Down from B skips the slot too: A, B, A.
-    QCOMPARE(seen.mid(3), (QStringList{"A", "B", "A"}));
+    // Down from A skips the slot too: B, A.
+    QCOMPARE(seen.mid(3), (QStringList{"B", "A"}));
     QVERIFY(!slotButton()->isChecked());
 
     // Stepping from the main window after the dialog's own keys still keeps the input's text

@@ -279,13 +279,13 @@ void tst_VarsFuncsDialog::reloadShowsAVariableAssignedByACalculation() {
     dialog->findChild<QTabWidget *>("varsFuncsTab")->setCurrentIndex(2);
     QCOMPARE(calculate("a=4"), QString("4"));
     dialog->reload();
-    // The new row joins at the bottom (ans, 0 before the first calculation, was there
-    // already), the delete list in name order.
+    // The new row joins in name order (ans, 0 before the first calculation, was there
+    // already), as the delete list does.
     QCOMPARE(rowNames<varWidget>(page("scrollVariables")),
-             (QStringList{"ans", "e", "phi", "pi", "x", "y", "a"}));
+             (QStringList{"a", "ans", "e", "phi", "pi", "x", "y"}));
     QCOMPARE(itemTexts(dialog->findChild<QListWidget *>("varsList")),
              (QStringList{"a", "ans", "e", "phi", "pi", "x", "y"}));
-    varWidget *row = rowsOf<varWidget>(page("scrollVariables")).last();
+    varWidget *row = rowsOf<varWidget>(page("scrollVariables")).first();
     QCOMPARE(row->findChild<numberBox *>("valueBox")->value(), 4.0);
 }
 
@@ -387,14 +387,15 @@ void tst_VarsFuncsDialog::calculationShowsAtOnceKeepingRowsScrollAndFocus() {
     QCOMPARE(calculate("zz=5"), QString("5"));
     dialog->reload();
 
-    // New rows join at the bottom; every other row is the one that was there.
+    // New rows join in name order; every other row is the one that was there.
     const QList<varWidget *> after = rowsOf<varWidget>(vars);
     QCOMPARE(after.size(), before.size() + 2);
-    QCOMPARE(after.mid(0, before.size()), before);
-    QCOMPARE(after.at(before.size())->name(), QString("a"));
+    QCOMPARE(after.at(0)->name(), QString("a"));
+    QCOMPARE(after.mid(1, before.size()), before);
     QCOMPARE(after.last()->name(), QString("zz"));
     QCOMPARE(after.last()->findChild<numberBox *>("valueBox")->value(), 5.0);
-    QCOMPARE(after.at(66)->findChild<numberBox *>("valueBox")->value(), 7.0);
+    QCOMPARE(after.at(67)->name(), QString("v062"));
+    QCOMPARE(after.at(67)->findChild<numberBox *>("valueBox")->value(), 7.0);
     QVERIFY(box->hasFocus());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
     QCoreApplication::processEvents();
@@ -422,10 +423,11 @@ void tst_VarsFuncsDialog::hiddenDialogCatchesUpWhenShown() {
              (QStringList{"ans", "e", "phi", "pi", "x", "y"}));
 
     dialog->show();
+    // New names join in name order.
     QCOMPARE(rowNames<varWidget>(page("scrollVariables")),
-             (QStringList{"ans", "e", "phi", "pi", "y", "h"}));
+             (QStringList{"ans", "e", "h", "phi", "pi", "y"}));
     QCOMPARE(rowsOf<varWidget>(page("scrollVariables"))
-                 .at(4)
+                 .at(5)
                  ->findChild<numberBox *>("valueBox")
                  ->value(),
              9.0);
@@ -448,9 +450,9 @@ void tst_VarsFuncsDialog::refusedRenameShowsTheKeptName() {
         return nullptr;
     };
 
-    // A constant renamed in the dialog is back under its own name at once.
+    // A constant renamed in the dialog is back under its own name at once, in name order.
     retype(rowNamed("pi")->findChild<QLineEdit *>("nameEdit"), "tau");
-    QCOMPARE(rowNames<varWidget>(vars), (QStringList{"ans", "e", "phi", "tau", "x", "y", "pi"}));
+    QCOMPARE(rowNames<varWidget>(vars), (QStringList{"ans", "e", "phi", "pi", "tau", "x", "y"}));
     QVERIFY(rowNamed("pi")->findChild<numberBox *>("valueBox")->value() == M_PI);
     QCOMPARE(service->getVars().at("tau"), 3.141592653589793);
 

@@ -26,6 +26,7 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -33,6 +34,29 @@ namespace {
 
 using testsupport::readFile;
 using testsupport::writeFile;
+
+// The translations of context in the catalogue lang_<word>.ts of the sources.
+QStringList catalogueTexts(const QString &word, const QString &context) {
+    QFile file(QStringLiteral(TARNIVOX_SOURCE_DIR "/translations/lang_%1.ts").arg(word));
+    QStringList texts;
+    if (!file.open(QIODevice::ReadOnly)) {
+        return texts;
+    }
+    QXmlStreamReader xml(&file);
+    QString current;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        if (xml.name() == QLatin1String("name")) {
+            current = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation") && current == context) {
+            texts << xml.readElementText();
+        }
+    }
+    return texts;
+}
 
 // The settings of every case: no update check goes out.
 const QByteArray noAutoCheck = "[main]\nautoCheckForUpdates=false\n\n";
@@ -76,6 +100,8 @@ private slots:
     void controlsHaveAccessibleNames();
     void errorSentenceFollowsLanguage_data();
     void errorSentenceFollowsLanguage();
+    void everyErrorSentenceIsReadWhole_data();
+    void everyErrorSentenceIsReadWhole();
     void errorRedSuitsThePalette_data();
     void errorRedSuitsThePalette();
 
@@ -145,6 +171,80 @@ void tst_WindowFit::errorSentenceNeverWidensTheWindow() {
     QCOMPARE(errorLine()->toolTip(), QString());
     QCOMPARE(errorLine()->accessibleDescription(), QString());
     QCOMPARE(window->width(), width);
+}
+
+// Every sentence of the calculator in both languages, with short values in its places, and
+// the sentence of a real calculation: read whole at the window's first width.
+void tst_WindowFit::everyErrorSentenceIsReadWhole_data() {
+    QTest::addColumn<QString>("languageEntry");
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("calculated: power with a fraction as exponent")
+        << "actionEnglish"
+        << "2^0.5"
+        << "The exponent of a power must be a whole number; for roots use ~";
+    QTest::newRow("calculated: Dutch, brackets left open") << "actionDutch"
+                                                           << "((((1"
+                                                           << "";
+    for (const char *word : {"en", "nl"}) {
+        const QStringList texts = catalogueTexts(QLatin1String(word), QStringLiteral("QTCalc"));
+        QVERIFY(texts.size() > 10);
+        for (const QString &text : texts) {
+            const QString sentence = QString(text)
+                                         .replace(QLatin1String("%1"), QLatin1String("x"))
+                                         .replace(QLatin1String("%2"), QLatin1String("12"))
+                                         .replace(QLatin1String("%3"), QLatin1String("f"));
+            QTest::addRow("%s: %s", word, qPrintable(text))
+                << (word == QLatin1String("en") ? "actionEnglish" : "actionDutch") << ""
+                << sentence;
+        }
+    }
+}
+
+void tst_WindowFit::everyErrorSentenceIsReadWhole() {
+    QFETCH(QString, languageEntry);
+    QFETCH(QString, expression);
+    QFETCH(QString, sentence);
+    start();
+    switchTo(languageEntry.toLatin1().constData());
+    const int height = window->height();
+    if (expression.isEmpty()) {
+        window->displayErrorMessage(sentence);
+    } else {
+        calculate(expression);
+        if (sentence.isEmpty()) {
+            sentence = errorLine()->text();
+        }
+    }
+    QCOMPARE(errorLine()->text(), sentence);
+    QTest::qWait(900);
+    const QStringList lines = errorDisplay()->shownLines();
+    QVERIFY(lines.size() <= 2);
+    QCOMPARE(lines.join(QLatin1Char(' ')), sentence);
+    const QFontMetrics metrics(errorDisplay()->shownFont());
+    for (const QString &line : lines) {
+        QVERIFY2(metrics.horizontalAdvance(line) <= errorLine()->width(), qPrintable(line));
+    }
+    QVERIFY(int(lines.size()) * metrics.lineSpacing() <= errorLine()->height());
+    // As drawn: no stroke of the sentence reaches the line's left or right edge, where a
+    // sentence too wide for it would be cut.
+    const QImage drawn = errorLine()->grab().toImage();
+    const QColor red = errorDisplay()->colour();
+    const auto reddish = [&red](QRgb pixel) {
+        return qAbs(qRed(pixel) - red.red()) < 40 && qAbs(qGreen(pixel) - red.green()) < 40 &&
+               qAbs(qBlue(pixel) - red.blue()) < 40;
+    };
+    bool anyRed = false;
+    for (int y = 0; y < drawn.height(); ++y) {
+        QVERIFY(!reddish(drawn.pixel(0, y)) && !reddish(drawn.pixel(drawn.width() - 1, y)));
+        for (int x = 0; x < drawn.width(); ++x) {
+            anyRed = anyRed || reddish(drawn.pixel(x, y));
+        }
+    }
+    QVERIFY(anyRed);
+    // The window keeps its fixed height.
+    QCOMPARE(window->height(), height);
+    QCOMPARE(window->maximumHeight(), height);
 }
 
 void tst_WindowFit::narrowestWindowKeepsControlsApart() {

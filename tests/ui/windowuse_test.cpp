@@ -1,10 +1,15 @@
 // The main window in everyday use, offscreen, driven by real key and mouse events: Return
 // calculates at once, a fresh result carries on with an operator, the results list with its
 // settings, the output-type and angle indicator, copy and paste, errors that select what they
-// point at, the language switch, history duplicates and the variables dialog's filter.
+// point at, the language switch, history duplicates and the variables dialog's filter; the
+// results list kept across restarts and reached with the keys, Escape out of a menu, the
+// history dialog's first selection, the variables in name order and the double click on a
+// grouped result.
 #include "tests/support/qtsupport.h"
+#include "tests/support/rowsupport.h"
 #include "tests/support/windowfixture.h"
 #include "ui/dialogs/entryrow.h"
+#include "ui/dialogs/varwidget.h"
 #include "ui/mainwindow/mainwindow.h"
 
 #include <QAction>
@@ -12,14 +17,18 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -76,6 +85,16 @@ private slots:
     void historyDialogReturnAndDoubleClickUseTheEntry_data();
     void historyDialogReturnAndDoubleClickUseTheEntry();
     void dialogFilterShowsMatchingRows();
+    void resultsRowsSurviveRestart();
+    void resultsKeepTheLastThousandRowsThatFit();
+    void clearEntryEmptiesTheResults();
+    void arrowKeysMoveThroughTheResults();
+    void escapeOutOfAMenuGivesTheKeyboardBack_data();
+    void escapeOutOfAMenuGivesTheKeyboardBack();
+    void historyDialogOpensAtTheNewestEntry();
+    void variablesStayInNameOrder();
+    void doubleClickSelectsTheWholeGroupedNumber_data();
+    void doubleClickSelectsTheWholeGroupedNumber();
 
 private:
     // Opens the window with the compiled catalogues of the build, so that a language switch
@@ -93,6 +112,13 @@ private:
 
     QPushButton *errorLine() const { return child<QPushButton>("errorMessage"); }
     QListWidget *results() const { return child<QListWidget>("resultsList"); }
+    // Presses key as the keyboard does: through the window, to whatever has the keyboard
+    // (an open menu first), shortcuts included.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    }
+    // Chooses entry in the context menu of the results list's first row.
+    void chooseInResultsMenu(const QString &entry);
     QString settingsPath() const { return directory->filePath("settings.ini"); }
 };
 
@@ -674,6 +700,318 @@ void tst_WindowUse::dialogFilterShowsMatchingRows() {
     QTest::keyClick(filter, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(filter, Qt::Key_Delete);
     QTRY_COMPARE(visibleNames("scrollVariables").size(), all + 1);
+}
+
+void tst_WindowUse::chooseInResultsMenu(const QString &entry) {
+    QListWidget *list = results();
+    QTRY_VERIFY(!list->visualItemRect(list->item(0)).isEmpty());
+    const QPoint at = list->visualItemRect(list->item(0)).center();
+    bool chosen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        auto *wanted = menu->findChild<QAction *>(entry);
+        QVERIFY(wanted != nullptr);
+        menu->setActiveAction(wanted);
+        QTest::keyClick(menu, Qt::Key_Return);
+        chosen = true;
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &event);
+    QVERIFY(chosen);
+    // The offscreen platform leaves the closed menu the active window; a desktop gives the
+    // activation back to the window.
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    input()->setFocus();
+}
+
+void tst_WindowUse::resultsRowsSurviveRestart() {
+    start();
+    enter("1+2");
+    enter("1/0");
+    enter("x=4");
+    // Closed with the list never shown: the rows are kept all the same.
+    restart();
+    QVERIFY(window->findChild<QListWidget *>() == nullptr);
+    enter("x*2");
+    QCOMPARE(resultRows(), (QStringList{"1+2 = 3", "x=4 = 4", "x*2 = 8"}));
+    QCOMPARE(results()->currentRow(), 2);
+
+    // Shown at the start, the list comes back with its rows, the newest current.
+    restart();
+    QVERIFY(resultsShown());
+    QCOMPARE(resultRows(), (QStringList{"1+2 = 3", "x=4 = 4", "x*2 = 8"}));
+    QCOMPARE(results()->currentRow(), 2);
+    // A kept row is used as a row of this session.
+    QTRY_VERIFY(!results()->visualItemRect(results()->item(1)).isEmpty());
+    const QPoint second = results()->visualItemRect(results()->item(1)).center();
+    QTest::mouseClick(results()->viewport(), Qt::LeftButton, Qt::NoModifier, second);
+    QTest::mouseDClick(results()->viewport(), Qt::LeftButton, Qt::NoModifier, second);
+    QCOMPARE(input()->text(), QStringLiteral("4"));
+}
+
+void tst_WindowUse::resultsKeepTheLastThousandRowsThatFit() {
+    // A file holding 1,000 rows, the first with an expression the input line cannot hold and
+    // the second with one it just holds.
+    const QByteArray tooLong(32768, '1');
+    const QByteArray longest(32767, '2');
+    QByteArray stored = noAutoCheck + "[results]\nresults_size=1000\n";
+    for (int i = 0; i < 1000; ++i) {
+        const QByteArray number = QByteArray::number(i);
+        const QByteArray expression = i == 0 ? tooLong : i == 1 ? longest : "r" + number;
+        stored +=
+            "expression" + number + "=" + expression + "\nresult" + number + "=" + number + "\n";
+    }
+    writeFile(settingsPath(), stored);
+    start();
+    QStringList rows = resultRows();
+    QCOMPARE(rows.size(), 999);
+    QCOMPARE(results()->item(0)->data(Qt::UserRole).toString(), QString::fromLatin1(longest));
+    QCOMPARE(rows.at(1), QStringLiteral("r2 = 2"));
+    QCOMPARE(rows.last(), QStringLiteral("r999 = 999"));
+
+    // One row more makes 1,000, all kept; the row the line just holds is one of them.
+    enter("5*5");
+    restart();
+    QByteArray written = readFile(settingsPath());
+    QVERIFY(written.contains("results_size=1000\n"));
+    QVERIFY(!written.contains(tooLong));
+    rows = resultRows();
+    QCOMPARE(rows.size(), 1000);
+    QCOMPARE(results()->item(0)->data(Qt::UserRole).toString(), QString::fromLatin1(longest));
+    QCOMPARE(rows.last(), QStringLiteral("5*5 = 25"));
+
+    // Past 1,000 the oldest rows give way.
+    enter("6*6");
+    enter("7*7");
+    restart();
+    written = readFile(settingsPath());
+    QVERIFY(written.contains("results_size=1000\n"));
+    rows = resultRows();
+    QCOMPARE(rows.size(), 1000);
+    QCOMPARE(rows.first(), QStringLiteral("r3 = 3"));
+    QCOMPARE(rows.at(997), QStringLiteral("5*5 = 25"));
+    QCOMPARE(rows.last(), QStringLiteral("7*7 = 49"));
+}
+
+void tst_WindowUse::clearEntryEmptiesTheResults() {
+    start();
+    action("actionShow_results")->trigger();
+    enter("3*4");
+    enter("5");
+    restart();
+    QCOMPARE(results()->count(), 2);
+    chooseInResultsMenu(QStringLiteral("clearResults"));
+    QCOMPARE(results()->count(), 0);
+    enter("1+1");
+    QCOMPARE(resultRows(), QStringList{"1+1 = 2"});
+    restart();
+    QCOMPARE(resultRows(), QStringList{"1+1 = 2"});
+    chooseInResultsMenu(QStringLiteral("clearResults"));
+    // Saved a few seconds later, without a close.
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(settingsPath()).contains("results_size=0"), 10000);
+    window.reset();
+    start();
+    QCOMPARE(resultRows(), QStringList());
+}
+
+void tst_WindowUse::arrowKeysMoveThroughTheResults() {
+    start();
+    action("actionShow_results")->trigger();
+    enter("1+2");
+    enter("5*5");
+    enter("7-1");
+    enter("2^3");
+    QListWidget *list = results();
+    const QPoint frame(0, list->height() / 2);
+    const QRgb unfocusedFrame = list->grab().toImage().pixel(frame);
+    // Tab leads from the input line to the list.
+    for (int i = 0; i < 6 && !list->hasFocus(); ++i) {
+        press(Qt::Key_Tab);
+    }
+    QVERIFY(list->hasFocus());
+    // The focus shows: the frame takes another colour.
+    QVERIFY(list->grab().toImage().pixel(frame) != unfocusedFrame);
+    QCOMPARE(list->currentRow(), 3);
+    // The row with the keyboard is the selected, highlighted one.
+    QVERIFY(list->currentItem()->isSelected());
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    QCOMPARE(list->currentRow(), 1);
+    QVERIFY(list->currentItem()->isSelected());
+    press(Qt::Key_Up);
+    press(Qt::Key_Down);
+    QCOMPARE(list->currentRow(), 1);
+    // The history stayed where it was.
+    QCOMPARE(input()->text(), QStringLiteral("8"));
+    press(Qt::Key_Return);
+    QCOMPARE(input()->text(), QStringLiteral("25"));
+    QVERIFY(input()->hasFocus());
+    QCOMPARE(list->count(), 4);
+    // Back in the input line, Up and Down step the history again.
+    press(Qt::Key_Up);
+    QCOMPARE(input()->text(), QStringLiteral("2^3"));
+}
+
+void tst_WindowUse::escapeOutOfAMenuGivesTheKeyboardBack_data() {
+    QTest::addColumn<QString>("opening");
+    QTest::newRow("File menu by Alt+F") << "alt";
+    QTest::newRow("File menu by the mouse") << "mouse";
+    QTest::newRow("submenu open, Escape until closed") << "submenu";
+}
+
+void tst_WindowUse::escapeOutOfAMenuGivesTheKeyboardBack() {
+    QFETCH(QString, opening);
+    start();
+    auto *bar = window->findChild<QMenuBar *>(QStringLiteral("menuBar"));
+    auto *file = child<QMenu>("menuFile");
+    auto *settings = child<QMenu>("menuSettings");
+    if (opening == "alt") {
+        press(Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(file->isVisible());
+    } else if (opening == "mouse") {
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                          bar->actionGeometry(file->menuAction()).center());
+        QTRY_VERIFY(file->isVisible());
+    } else {
+        // Settings, down to Language, and into it.
+        press(Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(settings->isVisible());
+        press(Qt::Key_Down);
+        QCOMPARE(settings->activeAction(), child<QMenu>("menuLanuage")->menuAction());
+        press(Qt::Key_Right);
+        QTRY_VERIFY(child<QMenu>("menuLanuage")->isVisible());
+    }
+    // The user reads the menu (the event loop runs), then presses Escape until no menu is open.
+    QTest::qWait(50);
+    for (int i = 0; i < 3 && QApplication::activePopupWidget() != nullptr; ++i) {
+        press(Qt::Key_Escape);
+    }
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+    // Once the window has the keyboard back, as it has before the next key arrives.
+    QTRY_VERIFY(window->isActiveWindow());
+    QVERIFY(input()->hasFocus());
+    press(Qt::Key_F);
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(input()->text(), QStringLiteral("f"));
+    press(Qt::Key_Return);
+    QVERIFY(window->isVisible());
+    QCOMPARE(input()->text(), QStringLiteral("f"));
+    QVERIFY(errorLine()->text().contains(QStringLiteral("f")));
+}
+
+void tst_WindowUse::historyDialogOpensAtTheNewestEntry() {
+    start();
+    enter("1+1");
+    enter("2+2");
+    enter("3+3");
+    press(Qt::Key_H, Qt::ControlModifier);
+    auto *dialog = window->findChild<QDialog *>(QStringLiteral("calcHistoryDialog"));
+    QVERIFY(dialog != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto *list = dialog->findChild<QListWidget *>(QStringLiteral("listHistory"));
+    QCOMPARE(list->currentRow(), 2);
+    QVERIFY(list->currentItem()->isSelected());
+    // Closed unused, the main window's Up still starts at the newest entry.
+    dialog->findChild<QPushButton *>(QStringLiteral("buttonClose"))->click();
+    QVERIFY(dialog->isHidden());
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    input()->setFocus();
+    press(Qt::Key_Up);
+    QCOMPARE(input()->text(), QStringLiteral("3+3"));
+
+    // Opened again after a new calculation, at that one; the keys start from there.
+    enter("4+4");
+    press(Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(list->currentRow(), 3);
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(input()->text(), QStringLiteral("3+3"));
+}
+
+void tst_WindowUse::variablesStayInNameOrder() {
+    start();
+    enter("m=1");
+    QDialog *dialog = openVarsFuncs();
+    QVERIFY(dialog != nullptr);
+    // The dialog takes the keyboard first; the user then goes back to the main window.
+    QTRY_VERIFY(dialog->isActiveWindow());
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    input()->setFocus();
+    // Made while the dialog is open: before, between and after the rows there.
+    enter("zeta=2");
+    QCOMPARE(input()->text(), QStringLiteral("2"));
+    enter("b=3");
+    enter("n=4");
+    QCOMPARE(input()->text(), QStringLiteral("4"));
+    QWidget *variables = dialog->findChild<QWidget *>(QStringLiteral("scrollVariables"));
+    QWidget *rows =
+        variables->findChild<QPushButton *>(QStringLiteral("addButton"))->parentWidget();
+    const auto shownNames = [rows] {
+        QStringList names;
+        for (varWidget *row : testsupport::rowsOf<varWidget>(rows)) {
+            names << row->name();
+        }
+        return names;
+    };
+    // The tables are the program's: earlier cases left variables, and a long list is built
+    // in slices.
+    QTRY_VERIFY_WITH_TIMEOUT(shownNames().contains(QStringLiteral("zeta")), 30000);
+    const QStringList names = shownNames();
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(names, sorted);
+    for (const char *name : {"ans", "b", "m", "n", "pi"}) {
+        QVERIFY2(names.contains(QLatin1String(name)), name);
+    }
+}
+
+void tst_WindowUse::doubleClickSelectsTheWholeGroupedNumber_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("clickedCharacter");
+    QTest::addColumn<QString>("selected");
+    const QString mark(QChar(0x2009));
+    const QString big = "1" + mark + "099" + mark + "511" + mark + "627" + mark + "776";
+    QTest::newRow("middle group of an integer") << "2^40" << big << 8 << big;
+    QTest::newRow("first group of an integer") << "2^40" << big << 0 << big;
+    QTest::newRow("last group of an integer") << "2^40" << big << 17 << big;
+    const QString fraction = "1" + mark + "234.5678";
+    QTest::newRow("fraction's decimals") << "1234.5678" << fraction << 8 << fraction;
+    // Only the number: what stands beside it in the line stays out.
+    QTest::newRow("number in an expression") << ""
+                                             << "3*" + big + "+2" << 6 << big;
+}
+
+void tst_WindowUse::doubleClickSelectsTheWholeGroupedNumber() {
+    QFETCH(QString, expression);
+    QFETCH(QString, shown);
+    QFETCH(int, clickedCharacter);
+    QFETCH(QString, selected);
+    writeFile(settingsPath(), noAutoCheck + "[calculator]\ndigitGrouping=true\n");
+    start();
+    if (expression.isEmpty()) {
+        input()->setText(shown);
+    } else {
+        enter(expression);
+    }
+    QCOMPARE(input()->text(), shown);
+    // A point just left of the character's middle, where the nearest caret position turns from
+    // before it to after it.
+    int middle = 0;
+    while (middle < input()->width() &&
+           input()->cursorPositionAt(QPoint(middle, 5)) <= clickedCharacter) {
+        ++middle;
+    }
+    const QPoint at(middle - 1, input()->height() / 2);
+    QCOMPARE(input()->cursorPositionAt(at), clickedCharacter);
+    QTest::mouseClick(input(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(input(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(input()->selectedText(), selected);
 }
 
 QTEST_MAIN(tst_WindowUse)

@@ -78,10 +78,10 @@ void entryList::updateEntries(const std::map<QString, QVariant> &entries) {
             row->second->showValue(value);
             ++row;
         } else if (!building || (anyBuilt && name <= builtUpTo)) {
-            // New among the built rows; later names are built with the rest. It goes to the
-            // bottom, as an added row does: a row put between others would move every row
-            // below it, which costs a frame and more in a long list.
-            appendRow(name, value);
+            // New among the built rows; later names are built with the rest. It goes where
+            // its name puts it, into the block of the row it comes before: only that block is
+            // laid out again, however long the list.
+            insertRow(name, value);
         }
     }
     while (row != byName.end()) {
@@ -228,6 +228,28 @@ entryRow *entryList::appendRow(const QString &name, const QVariant &value, bool 
         lastBlock->show();
     } else if (newBlock) {
         lastBlock->hide();
+    }
+    connect(row, &entryRow::renamed, this, &entryList::changeName);
+    byName.emplace(name, row);
+    return row;
+}
+
+entryRow *entryList::insertRow(const QString &name, const QVariant &value) {
+    const auto next = byName.upper_bound(name);
+    if (next == byName.end()) {
+        return appendRow(name, value);
+    }
+    QWidget *block = next->second->parentWidget();
+    auto *blockLayout = static_cast<QVBoxLayout *>(block->layout());
+    entryRow *row = createRow(name, value);
+    const bool shown = passesFilter(name);
+    if (!shown) {
+        row->hide();
+    }
+    // The block grows past its usual number of rows; it stays one block.
+    blockLayout->insertWidget(blockLayout->indexOf(next->second), row);
+    if (shown) {
+        block->show();
     }
     connect(row, &entryRow::renamed, this, &entryList::changeName);
     byName.emplace(name, row);

@@ -21,8 +21,8 @@ class entryRow;
 // slices of a few milliseconds once it has been painted, so that the window opens at once and
 // stays responsive; a hidden list waits until it is shown again. updateEntries() brings the
 // rows in line with the calculator by touching only the rows that differ, so that the user's
-// row, focus and scroll position stay where they are; rows of new names join at the bottom,
-// as added rows do.
+// row, focus and scroll position stay where they are; rows of new names join in name order.
+// A row the user adds with the button joins at the bottom, beside the button, to be named.
 class entryList : public QWidget {
     Q_OBJECT
 
@@ -32,7 +32,7 @@ public:
     QString uniqueName(const QString &base, bool allowOneMatch) const;
 
     // Shows the entries that the calculator holds now: removes the rows of names it no longer
-    // has, shows changed values, and adds rows for new names at the bottom. Rows are matched
+    // has, shows changed values, and adds rows for new names in name order. Rows are matched
     // by the names they are known under; emits nothing.
     void updateEntries(const std::map<QString, QVariant> &entries);
     // The calculator refused to rename an entry: the row known as refusedName is known and
@@ -80,6 +80,9 @@ private:
     // Creates the row for an entry below every row, just above the add button; it is shown
     // when it passes the filter or always is true.
     entryRow *appendRow(const QString &name, const QVariant &value, bool always = false);
+    // Creates the row for an entry before the row of the next name (at the bottom when there
+    // is none); it is shown when it passes the filter.
+    entryRow *insertRow(const QString &name, const QVariant &value);
     // Deletes a row, and its block when that is left empty.
     void removeRow(entryRow *row);
     // Builds rows of the entries still waiting, at most count of them.

@@ -39,10 +39,22 @@ Ui::calcHistoryDialog *calcHistoryDialog::form() {
 }
 
 void calcHistoryDialog::setVisible(bool visible) {
+    const bool opening = visible && !isVisible();
     if (visible) {
         form();
     }
+    // Opened while the history is not browsed, the dialog shows the newest entry selected for
+    // Use and its own keys; the browsing position is left alone, so the main window's Up still
+    // starts at the newest entry.
+    if (opening && history.position() == -1 && count() > 0) {
+        selectingNewest = true;
+        ui->listHistory->setCurrentRow(count() - 1);
+        selectingNewest = false;
+    }
     QDialog::setVisible(visible);
+    if (opening && ui->listHistory->currentItem() != nullptr) {
+        ui->listHistory->scrollToItem(ui->listHistory->currentItem());
+    }
 }
 
 void calcHistoryDialog::addExpression(const QString &expr) {
@@ -120,6 +132,11 @@ bool calcHistoryDialog::newer(const QString &currExpr) {
 }
 
 void calcHistoryDialog::goUpActivated() {
+    // From the newest entry that the opening selected, Up goes on to the one before it.
+    if (history.position() == -1 && count() > 0 && ui != nullptr &&
+        ui->listHistory->currentRow() == count() - 1) {
+        history.setPosition(count() - 1);
+    }
     if (history.move(expressionHistory::towardsOlder)) {
         showPosition();
     }
@@ -155,7 +172,7 @@ void calcHistoryDialog::on_listHistory_itemSelectionChanged() {
     const bool rowSelected = !ui->listHistory->selectedItems().isEmpty();
     ui->buttonUse->setEnabled(rowSelected || ui->buttonCurrExpr->isChecked());
     ui->buttonRemove->setEnabled(rowSelected);
-    if (ui->listHistory->currentRow() != -1) {
+    if (ui->listHistory->currentRow() != -1 && !selectingNewest) {
         history.setPosition(ui->listHistory->currentRow());
     }
     ui->buttonCurrExpr->setChecked(ui->listHistory->currentItem() == nullptr);

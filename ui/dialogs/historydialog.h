@@ -57,7 +57,8 @@ public slots:
     // Steps towards older entries (Up); false, with nothing changed, in an empty history.
     bool older(const QString &currExpr);
 
-    // Builds the form first when it is shown.
+    // Builds the form first when it is shown; opened while the history is not browsed, it
+    // selects the newest entry (without starting to browse).
     void setVisible(bool visible) override;
 
 protected:
@@ -89,4 +90,6 @@ private:
     expressionHistory history;
     QShortcut *goUp;
     QShortcut *goDown;
+    // The opening's selection of the newest entry is under way.
+    bool selectingNewest = false;
 };

@@ -2,16 +2,20 @@
 
 #include "desktop/errorcolour.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QPalette>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace {
 
 const int fadeInterval = 75; // milliseconds per fade step of 10 %
+// The smallest pixel size a sentence on two lines is drawn in.
+const int leastPixelSize = 9;
 
 } // namespace
 
@@ -112,13 +116,69 @@ QSize errorLine::minimumSizeHint() const {
     return QSize(0, QPushButton::minimumSizeHint().height());
 }
 
+QRect errorLine::textRoom() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    return QRect(contents.left(), 0, contents.width(), height());
+}
+
+errorLine::arrangement errorLine::arranged() const {
+    const QString sentence = text();
+    if (sentence.isEmpty()) {
+        return {font(), {}};
+    }
+    const int width = textRoom().width();
+    if (fontMetrics().horizontalAdvance(sentence) <= width) {
+        return {font(), {sentence}};
+    }
+    // Two lines in the largest font whose two lines fit the height and hold the sentence;
+    // at the least size, what the second line cannot hold is elided.
+    QFont smaller = font();
+    int pixels = QFontInfo(smaller).pixelSize();
+    smaller.setPixelSize(pixels);
+    while (pixels > leastPixelSize && 2 * QFontMetrics(smaller).lineSpacing() > height()) {
+        smaller.setPixelSize(--pixels);
+    }
+    for (;; smaller.setPixelSize(--pixels)) {
+        const QFontMetrics metrics(smaller);
+        if (metrics.horizontalAdvance(sentence) <= width) {
+            return {smaller, {sentence}};
+        }
+        // The first line ends where the words no longer fit; the second holds the rest.
+        QTextLayout layout(sentence, smaller);
+        QTextOption wrapping;
+        wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(wrapping);
+        layout.beginLayout();
+        QTextLine first = layout.createLine();
+        first.setLineWidth(width);
+        layout.endLayout();
+        const int firstLength = first.textLength();
+        const QString rest = sentence.mid(firstLength).trimmed();
+        const bool restFits = metrics.horizontalAdvance(rest) <= width;
+        if (restFits || pixels <= leastPixelSize) {
+            return {smaller,
+                    {sentence.left(firstLength).trimmed(),
+                     restFits ? rest : metrics.elidedText(rest, Qt::ElideRight, width)}};
+        }
+    }
+}
+
 void errorLine::paintEvent(QPaintEvent *) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    // A sentence is shown as it is: an ampersand is no mnemonic here.
-    QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
-    option.text = shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+    // The button without its text, then the sentence in the font and lines it was measured
+    // in: the style would draw it in the button's own font.
+    option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
+    const arrangement shown = arranged();
+    if (shown.lines.isEmpty()) {
+        return;
+    }
+    painter.setFont(shown.font);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    // A sentence is shown as it is: an ampersand is no mnemonic here.
+    painter.drawText(textRoom(), Qt::AlignCenter, shown.lines.join(QLatin1Char('\n')));
 }

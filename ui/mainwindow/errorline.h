@@ -1,16 +1,20 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPushButton>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QPaintEvent;
 class QTimer;
 
 // The main window's error display: a flat button whose sentence never widens the window and
-// fades in and out. What does not fit is drawn elided at the end; the whole sentence is the
-// tool tip and the accessible description, and text() keeps it unshortened. The sentence is
+// fades in and out. A sentence too long for one line is drawn on two, in a font small enough
+// that both fit the line's height (the window's height does not change); only what two lines
+// cannot hold either is elided at the end. The whole sentence is the tool tip and the
+// accessible description, and text() keeps it unshortened. The sentence is
 // bold and red, in the red that suits the window's background (errorRedOn), at the opacity
 // the fade has reached.
 class errorLine : public QPushButton {
@@ -42,6 +46,10 @@ public:
     QColor colour() const { return shownRed; }
     int opacity() const { return errorMessageAlpha; }
 
+    // The sentence's lines as drawn (none for no sentence), and the font they are drawn in.
+    QStringList shownLines() const { return arranged().lines; }
+    QFont shownFont() const { return arranged().font; }
+
     // The height of a button; no width, so that a sentence never asks the layout for room.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -50,6 +58,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    struct arrangement {
+        QFont font;
+        QStringList lines;
+    };
+    // How the sentence is drawn at the present size.
+    arrangement arranged() const;
+    // Where the sentence is drawn: the button's contents across, its whole height down.
+    QRect textRoom() const;
+
     // Stops the fade timer and releases it once its current notification has returned.
     void releaseFadeTimer();
     // Starts a new fade timer whose steps run step.

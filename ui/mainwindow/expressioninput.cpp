@@ -19,6 +19,20 @@ const QString binaryOperators = QStringLiteral("+*/^~%&|<>");
 // The name that stands for the last result.
 const QString lastResultName = QStringLiteral("ans");
 
+// The mark between digit groups of a grouped result.
+const QChar groupMark(0x2009);
+
+// Characters of a word that a grouping mark or a decimal point joins: digits, the letters of
+// hexadecimal digits and of names.
+bool joinsGroups(QChar character) {
+    return character.isLetterOrNumber() || character == QLatin1Char('_');
+}
+
+// What stands between two groups of one number.
+bool joinsNumber(QChar character) {
+    return character == groupMark || character == QLatin1Char('.');
+}
+
 bool isNameCharacter(QChar character) {
     return character == QLatin1Char('_') ||
            (character.unicode() < 128 && character.isLetterOrNumber());
@@ -161,6 +175,35 @@ void expressionInput::mouseReleaseEvent(QMouseEvent *event) {
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+}
+
+void expressionInput::mouseDoubleClickEvent(QMouseEvent *event) {
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton || !hasSelectedText()) {
+        return;
+    }
+    // The line selects one word, and a grouping mark or a decimal point ends a word: the groups
+    // on either side of the selection that they join to it belong to the same number.
+    const QString line = text();
+    qsizetype start = selectionStart();
+    qsizetype end = start + selectedText().size();
+    while (start >= 2 && joinsNumber(line.at(start - 1)) && joinsGroups(line.at(start - 2)) &&
+           joinsGroups(line.at(start))) {
+        start -= 2;
+        while (start > 0 && joinsGroups(line.at(start - 1))) {
+            --start;
+        }
+    }
+    while (end + 1 < line.size() && joinsNumber(line.at(end)) && joinsGroups(line.at(end + 1)) &&
+           joinsGroups(line.at(end - 1))) {
+        end += 2;
+        while (end < line.size() && joinsGroups(line.at(end))) {
+            ++end;
+        }
+    }
+    if (start != selectionStart() || end != selectionStart() + selectedText().size()) {
+        setSelection(static_cast<int>(start), static_cast<int>(end - start));
+    }
 }
 
 void expressionInput::dropEvent(QDropEvent *event) {

@@ -14,7 +14,8 @@ class QMouseEvent;
 // followed by the operator, while anything else replaces it as in any line edit. Escape
 // empties the line. Pasted or dropped text never changes the expression silently: several
 // lines are handed on to be calculated one by one, and text that would make the line longer
-// than it holds is refused as a whole.
+// than it holds is refused as a whole. A double click on a number shown with digit grouping
+// selects the whole number, its grouping marks included.
 class expressionInput : public QLineEdit {
     Q_OBJECT
 
@@ -47,6 +48,7 @@ protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:

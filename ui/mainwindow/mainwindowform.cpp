@@ -1,6 +1,7 @@
 #include "ui/mainwindow/mainwindowform.h"
 #include "ui_mainwindow.h"
 
+#include "ui/mainwindow/menuescape.h"
 #include "ui/mainwindow/modeindicator.h"
 
 #include <QActionGroup>
@@ -107,6 +108,7 @@ void completeForm(Ui::MainWindow *ui, QMainWindow *window) {
     groupExclusively(window, {ui->action_Radians, ui->action_Degrees});
     groupExclusively(window, {ui->actionEnglish, ui->actionDutch});
     addModeIndicator(ui, window);
+    new menuEscape(ui->menuBar, ui->calcInput);
 }
 
 QAction *outputTypeEntry(const QMainWindow *window, outputType type) {

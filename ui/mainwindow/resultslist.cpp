@@ -32,6 +32,10 @@ resultsList::resultsList(QWidget *parent) : QListWidget(parent) {
     QFont rowFont = font();
     rowFont.setBold(false);
     setFont(rowFont);
+    // With the keyboard in the list its frame takes the highlight, as the input line's does:
+    // Up, Down and Return then work on the rows.
+    setStyleSheet(QStringLiteral("resultsList { border: 1px solid palette(mid); }"
+                                 "resultsList:focus { border: 1px solid palette(highlight); }"));
     connect(this, &QListWidget::itemActivated, this, &resultsList::rowActivated);
     setAccessibleName(tr("Results"));
 }
@@ -77,10 +81,16 @@ bool resultsList::event(QEvent *event) {
     if (event->type() == QEvent::LanguageChange) {
         setAccessibleName(tr("Results"));
     }
-    // Return on a row uses it; the window's own Return (calculate) waits outside the list.
+    // Return on a row uses it, and Up and Down move through the rows: the window's own
+    // Return (calculate) and Up and Down (the history) wait outside the list.
     if (event->type() == QEvent::ShortcutOverride) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && currentItem() != nullptr) {
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        const int key = keyEvent->key();
+        const bool usesRow =
+            (key == Qt::Key_Return || key == Qt::Key_Enter) && currentItem() != nullptr;
+        const bool moves = (key == Qt::Key_Up || key == Qt::Key_Down) &&
+                           (keyEvent->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (usesRow || moves) {
             event->accept();
             return true;
         }
@@ -109,6 +119,9 @@ void resultsList::contextMenuEvent(QContextMenuEvent *event) {
     useExpression->setObjectName(QStringLiteral("useExpression"));
     copyResult->setObjectName(QStringLiteral("copyResult"));
     copyExpression->setObjectName(QStringLiteral("copyExpression"));
+    menu.addSeparator();
+    QAction *clearList = menu.addAction(tr("C&lear the list"));
+    clearList->setObjectName(QStringLiteral("clearResults"));
     QAction *chosen = menu.exec(event->globalPos());
     if (chosen == useResult) {
         emit useText(result);
@@ -118,6 +131,8 @@ void resultsList::contextMenuEvent(QContextMenuEvent *event) {
         QGuiApplication::clipboard()->setText(result);
     } else if (chosen == copyExpression) {
         QGuiApplication::clipboard()->setText(expression);
+    } else if (chosen == clearList) {
+        emit clearAsked();
     }
 }
 

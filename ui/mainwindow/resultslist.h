@@ -9,9 +9,11 @@ class QContextMenuEvent;
 class QEvent;
 class QListWidgetItem;
 
-// The calculations of this session, one row "expression = result" each, the newest at the
-// bottom and in view. Activating a row (double click, Return) offers its result for the input
-// line; the context menu also offers the expression and copies either to the clipboard.
+// The calculations, one row "expression = result" each, the newest at the bottom and in view.
+// Activating a row (double click, Return) offers its result for the input line; the context
+// menu also offers the expression, copies either to the clipboard and asks to clear the list.
+// With the keyboard in the list, Up and Down move through its rows (the window's own Up and
+// Down, which step the history, wait outside it).
 class resultsList : public QListWidget {
     Q_OBJECT
 
@@ -29,6 +31,8 @@ public:
 signals:
     // The user asked to put text (a row's result or expression) into the input line.
     void useText(const QString &text);
+    // The user asked to remove every row.
+    void clearAsked();
 
 protected:
     bool event(QEvent *event) override;

@@ -6,6 +6,8 @@
 #include <QBoxLayout>
 #include <QMainWindow>
 
+#include <utility>
+
 namespace {
 
 // The height the list adds to the window when it is first shown, and the least it may have.
@@ -21,6 +23,47 @@ resultsPanel::resultsPanel(QMainWindow *window, QBoxLayout *layout, QAction *sho
 
 int resultsPanel::leastHeight() {
     return leastListHeight;
+}
+
+void resultsPanel::setEarlierRows(std::function<QList<row>()> reader) {
+    earlierRows = std::move(reader);
+}
+
+void resultsPanel::readEarlierRows() {
+    if (earlierRead) {
+        return;
+    }
+    earlierRead = true;
+    if (earlierRows) {
+        pending = earlierRows() + pending;
+    }
+}
+
+QList<resultsPanel::row> resultsPanel::rows() {
+    if (made == nullptr) {
+        readEarlierRows();
+        return pending;
+    }
+    QList<row> shown;
+    shown.reserve(made->count());
+    for (int i = 0; i < made->count(); ++i) {
+        shown.append({made->expressionAt(i), made->resultAt(i)});
+    }
+    return shown;
+}
+
+bool resultsPanel::rowsChanged() const {
+    return earlierRead || !pending.isEmpty();
+}
+
+void resultsPanel::clear() {
+    // Nothing of the earlier sessions is read any more: they are gone too.
+    earlierRead = true;
+    pending.clear();
+    if (made != nullptr) {
+        made->clear();
+    }
+    emit cleared();
 }
 
 void resultsPanel::add(const QString &expression, const QString &result) {
@@ -82,10 +125,12 @@ resultsList *resultsPanel::list() {
         made->setObjectName(QStringLiteral("resultsList"));
         made->setMinimumHeight(leastListHeight);
         made->hide();
+        readEarlierRows();
         made->addResults(pending);
         pending.clear();
         layout->addWidget(made, 1);
         connect(made, &resultsList::useText, this, &resultsPanel::useText);
+        connect(made, &resultsList::clearAsked, this, &resultsPanel::clear);
     }
     return made;
 }

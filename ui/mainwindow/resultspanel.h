@@ -5,16 +5,19 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QBoxLayout;
 class QMainWindow;
 class resultsList;
 
-// The results list in the main window, under the input line: it keeps this session's results
-// from the first one on, makes the list only when it is first shown (a start that never shows
-// it builds no list), and sizes the window with it: while the list is hidden the window has
-// the fixed height its form gives it, while it is shown the window grows by the list's height
-// and may be resized in height.
+// The results list in the main window, under the input line: it keeps the rows of earlier
+// sessions (read from where setEarlierRows() says only when they are first needed) and this
+// session's results, makes the list only when it is first shown (a start that never shows it
+// builds no list and reads no rows), and sizes the window with it: while the list is hidden the
+// window has the fixed height its form gives it, while it is shown the window grows by the
+// list's height and may be resized in height.
 class resultsPanel : public QObject {
     Q_OBJECT
 
@@ -23,8 +26,21 @@ public:
     // showEntry, a checkable entry, shows and hides it.
     resultsPanel(QMainWindow *window, QBoxLayout *layout, QAction *showEntry);
 
+    // One row: the expression and its result.
+    using row = QPair<QString, QString>;
+
+    // The rows of earlier sessions, oldest first, come from reader, called at most once: when
+    // the list is first shown or the rows are first asked for.
+    void setEarlierRows(std::function<QList<row>()> reader);
     // Adds the row "expression = result", in view at the bottom.
     void add(const QString &expression, const QString &result);
+    // Every row, oldest first: the earlier sessions' rows and this session's.
+    QList<row> rows();
+    // Whether rows() may differ from the earlier rows as read: they were read (and so may have
+    // been cleared), or this session added rows. False at first, when nothing need be stored.
+    bool rowsChanged() const;
+    // Removes every row, the earlier sessions' as well, and emits cleared().
+    void clear();
     // The height the shown list adds to the window: the present one while it is shown, else
     // the one it had when last shown or was given; 0 for none.
     int addedHeight() const;
@@ -39,18 +55,25 @@ signals:
     void useText(const QString &text);
     // The list was shown or hidden.
     void shownChanged(bool shown);
+    // The rows were removed.
+    void cleared();
 
 private:
     void setShown(bool shown);
     bool isShown() const;
     // The list, made with the rows collected so far.
     resultsList *list();
+    // Puts the earlier sessions' rows before this session's, once.
+    void readEarlierRows();
 
     QMainWindow *window;
     QBoxLayout *layout;
     resultsList *made = nullptr;
-    // The rows of this session while the list has not been made.
-    QList<QPair<QString, QString>> pending;
+    // The rows while the list has not been made: this session's, after the earlier ones once
+    // they are read.
+    QList<row> pending;
+    std::function<QList<row>()> earlierRows;
+    bool earlierRead = false;
     // The window's fixed height without the list, and the height the shown list adds to it.
     int compactHeight = 0;
     int listHeight = 0;

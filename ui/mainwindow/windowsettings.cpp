@@ -27,6 +27,10 @@ windowSettings::windowSettings(const QString &path, const windowParts &window)
         emit problem(tr("The settings and history could not be saved in %1.")
                          .arg(QDir::toNativeSeparators(document.path())));
     });
+    // The results list's rows of earlier sessions stay in the document until the list is first
+    // shown or its rows are saved: a start with the list hidden converts none of them.
+    parts.results->setEarlierRows([this] { return document.results(); });
+    connect(parts.results, &resultsPanel::cleared, this, &windowSettings::changed);
 }
 
 void windowSettings::changed() {
@@ -43,6 +47,9 @@ bool windowSettings::save() {
         document.setWindowGeometry(parts.place->toStore());
         if (parts.results->addedHeight() >= resultsPanel::leastHeight()) {
             document.setResultsHeight(parts.results->addedHeight());
+        }
+        if (parts.results->rowsChanged()) {
+            document.setResults(parts.results->rows());
         }
         return document.save();
     } catch (...) {

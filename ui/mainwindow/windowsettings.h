@@ -20,8 +20,8 @@ class MainWindow;
 
 // The main window's settings.ini: the stored choices put back into the window at start-up,
 // and the file written a few seconds after each change and at close, with the history, the
-// window's geometry and the results list's height as they are then. Whatever fails is said in
-// a sentence naming the file (problem), once until a save succeeds again.
+// window's geometry and the results list's height and rows as they are then. Whatever fails is said
+// in a sentence naming the file (problem), once until a save succeeds again.
 class windowSettings : public QObject {
     Q_OBJECT
 
@@ -58,8 +58,8 @@ signals:
     void problem(const QString &sentence);
 
 private:
-    // Puts the history, the geometry and the results list's height into the document and
-    // writes it; false on failure.
+    // Puts the history, the geometry and the results list's height and rows into the document
+    // and writes it; false on failure.
     bool save();
     // restore(), apart from the window's place.
     bool restoreChoices();
