@@ -241,6 +241,9 @@ int main(int argc, char *argv[]) {
 
     QTCalc service(output, angle);
     service.setDigitGrouping(parser.isSet(groupOption));
+    // A file given with --state that does not load is left as it is: the run says so and
+    // saves nothing over it.
+    service.sharing().setReplacesUnloadable(false);
     bool failed = false;
     QObject::connect(&service, &QTCalc::error, [&failed](const QString &msg) {
         failed = true;

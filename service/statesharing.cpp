@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,13 @@ const int lockRetryDelay = 250;
 // The user's way of writing a file name given in the file system's own bytes.
 QString shownPath(const QByteArray &nativePath) {
     return QFile::decodeName(nativePath);
+}
+
+// Now on the system clock in nanoseconds, as file modification times count.
+long long nowNanoseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
 } // namespace
@@ -57,6 +65,11 @@ bool stateSharing::save() {
 }
 
 void stateSharing::changed() {
+    // A sharer that holds the lock (the console, from load to save) is alone with the file:
+    // nobody else's change can meet its own.
+    if (!lock.held()) {
+        noteChanges();
+    }
     if (!saveTimer.isActive()) {
         saveTimer.start();
     }
@@ -68,6 +81,42 @@ void stateSharing::setLockWait(int milliseconds) {
 
 void stateSharing::setMakeFolders(bool make) {
     makeFolders = make;
+}
+
+void stateSharing::setReplacesUnloadable(bool replace) {
+    replacesUnloadable = replace;
+}
+
+void stateSharing::noteChanges() {
+    const long long now = nowNanoseconds();
+    std::map<std::string, std::string> current = shared.entries();
+    auto mine = current.begin();
+    auto seen = lastSeen.begin();
+    // Both maps are sorted: one pass finds every entry added, changed or removed.
+    while (mine != current.end() || seen != lastSeen.end()) {
+        if (seen == lastSeen.end() || (mine != current.end() && mine->first < seen->first)) {
+            changeTimes[mine->first] = now;
+            ++mine;
+        } else if (mine == current.end() || seen->first < mine->first) {
+            changeTimes[seen->first] = now;
+            ++seen;
+        } else {
+            if (mine->second != seen->second) {
+                changeTimes[mine->first] = now;
+            }
+            ++mine;
+            ++seen;
+        }
+    }
+    lastSeen = std::move(current);
+}
+
+void stateSharing::markUnloadable(const QByteArray &nativePath, const QString &sentence) {
+    if (unloadableFile == nativePath) {
+        return;
+    }
+    unloadableFile = nativePath;
+    emit error(sentence);
 }
 
 base::lockResult stateSharing::holdLock(const QByteArray &nativePath, int waitMilliseconds) {
@@ -105,6 +154,7 @@ stateSharing::fileStamp stateSharing::stampOf(const std::string &path) {
 
 void stateSharing::recordBaseline(const std::string &path) {
     baseline = shared.entries();
+    lastSeen = baseline;
     baselinePath = path;
     baselineStamp = stampOf(path);
 }
@@ -121,10 +171,25 @@ bool stateSharing::mergeFrom(const std::string &path) {
     calc::stateFile theirs;
     try {
         theirs.readFile(path);
+    } catch (const calc::parseError &) {
+        // Saves replace the file whole, so this is no half-written save but a damaged file:
+        // it is said once and copied aside before the next save replaces it.
+        const QByteArray nativePath = QByteArray::fromStdString(path);
+        markUnloadable(nativePath, stateFileUnloadableSentence(shownPath(nativePath),
+                                                               replacesUnloadable
+                                                                   ? shownPath(nativePath + ".bak")
+                                                                   : QString()));
+        baselineStamp = stamp;
+        return false;
     } catch (...) {
-        // Half a file or none is never taken in; the next save writes the shared state.
+        // A file that cannot be read now is never taken in.
         return false;
     }
+    // Another program replaced a file that failed to load here: there is nothing left to copy.
+    if (unloadableFile == QByteArray::fromStdString(path)) {
+        unloadableFile.clear();
+    }
+    const long long savedAt = stamp.seconds * 1000000000LL + stamp.nanoseconds;
     const std::map<std::string, std::string> ours = shared.entries();
     std::vector<std::string> keys;
     for (const auto &entry : baseline) {
@@ -148,13 +213,24 @@ bool stateSharing::mergeFrom(const std::string &path) {
         const std::string *before = valueIn(baseline, key);
         const std::string *saved = valueIn(theirs.entries, key);
         const std::string *current = valueIn(ours, key);
-        // Taken in only what the other program changed and this one did not: of a name both
-        // changed, this program's value is the newer one.
-        if (key.size() < 2 || same(before, saved) || !same(current, before) ||
-            same(current, saved)) {
+        // Taken in what the other program changed; of a name both changed, the other
+        // program's value when it saved after this program's change. A change whose time is
+        // unknown here counts as the newer one.
+        if (key.size() < 2 || same(before, saved) || same(current, saved)) {
             continue;
         }
+        if (!same(current, before)) {
+            const auto mine = changeTimes.find(key);
+            if (mine == changeTimes.end() || mine->second >= savedAt) {
+                continue;
+            }
+        }
         shared.adopt(key, saved);
+        if (saved != nullptr) {
+            lastSeen[key] = *saved;
+        } else {
+            lastSeen.erase(key);
+        }
         changed = true;
     }
     baseline = theirs.entries;
@@ -202,6 +278,12 @@ void stateSharing::takeIn() {
 
 bool stateSharing::loadFrom(const QByteArray &nativePath) {
     const std::string enginePath = nativePath.toStdString();
+    if (!base::safeToFollow(enginePath)) {
+        // Marked so that no save writes through it either, and said once.
+        unloadableFile = nativePath;
+        emit error(stateFileLinkSentence(shownPath(nativePath)));
+        return false;
+    }
     struct stat status;
     if (::stat(enginePath.c_str(), &status) != 0 && errno == ENOENT) {
         recordBaseline(enginePath);
@@ -224,20 +306,39 @@ bool stateSharing::loadFrom(const QByteArray &nativePath) {
         recordBaseline(enginePath);
         return true;
     } catch (const calc::parseError &err) {
-        // The file is kept aside before a save replaces it, so its content can be recovered.
-        unloadableFile = nativePath;
-        emit error(stateFileSentence(err.id == calc::errorId::corruptedFile ? fileCorrupted
-                                                                            : unknownVersion));
+        // The window keeps the file aside before a save replaces it, so its content can be
+        // recovered; the console leaves it alone and says so, naming it.
+        unloadableFile.clear();
+        markUnloadable(nativePath,
+                       replacesUnloadable
+                           ? stateFileSentence(err.id == calc::errorId::corruptedFile
+                                                   ? fileCorrupted
+                                                   : unknownVersion)
+                           : stateFileUnloadableSentence(shownPath(nativePath), QString()));
     } catch (const calc::fileError &) {
         // A file that exists but cannot be read is never replaced unseen either.
-        unloadableFile = nativePath;
-        emit error(stateFileSentence(loadFailed));
+        unloadableFile.clear();
+        markUnloadable(nativePath, stateFileSentence(loadFailed));
     }
+    // What another program saves there later, in place of this file, is taken in as a change
+    // made since: none of it is lost by the next save.
+    baseline.clear();
+    baselinePath = enginePath;
+    baselineStamp = stampOf(enginePath);
+    lastSeen = shared.entries();
     return false;
 }
 
 bool stateSharing::saveTo(const QByteArray &nativePath) {
     const std::string enginePath = nativePath.toStdString();
+    if (!replacesUnloadable && unloadableFile == nativePath) {
+        // Said when loading: the file stays as it is.
+        return false;
+    }
+    if (!base::safeToFollow(enginePath)) {
+        emit error(stateFileLinkSentence(shownPath(nativePath)));
+        return false;
+    }
     const QString folder = QFileInfo(shownPath(nativePath)).absolutePath();
     const std::string nativeFolder = QFile::encodeName(folder).toStdString();
     struct stat folderStatus;
@@ -259,21 +360,27 @@ bool stateSharing::saveTo(const QByteArray &nativePath) {
         emit error(stateFileBusySentence(shownPath(nativePath)));
         return false;
     }
+    const bool tookIn = mergeFrom(enginePath);
+    if (!replacesUnloadable && unloadableFile == nativePath) {
+        return false;
+    }
     struct stat fileStatus;
     if (!unloadableFile.isEmpty() && unloadableFile == nativePath &&
-        ::lstat(enginePath.c_str(), &fileStatus) == 0) {
+        ::stat(enginePath.c_str(), &fileStatus) == 0) {
         // The copy replaces an older one atomically: a copy that fails keeps the older one.
         // Something that is no regular file (a FIFO) is never read, and never replaced either.
+        // The copy is never written through a link, and nobody may read it who could not
+        // read the file.
         std::string content;
         if (base::readFile(enginePath, content) != base::readResult::read ||
-            base::replaceFile(enginePath + ".bak", content) != base::replaceResult::replaced) {
+            base::writeCopy(enginePath + ".bak", content, fileStatus.st_mode) !=
+                base::replaceResult::replaced) {
             // Replacing the file now would destroy the only copy of the user's data.
             emit error(stateFileSentence(saveFailed));
             return false;
         }
         unloadableFile.clear();
     }
-    const bool tookIn = mergeFrom(enginePath);
     try {
         file.entries = shared.entries();
         file.writeFile(enginePath);

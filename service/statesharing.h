@@ -46,13 +46,19 @@ public:
     QString stateFile() const;
 
     // Loads the file at nativePath into the shared state. A missing file is silent; a failure
-    // emits error() and leaves the state as it was. Returns false on failure.
+    // emits error() and leaves the state as it was. A file that is no state file of this
+    // version (damaged, cut, another program's) is never replaced unseen: the sentence names
+    // it, and a save replaces it only after copying it aside (see setReplacesUnloadable). A
+    // link that another user could have chosen (safeToFollow) is neither read nor written.
+    // Returns false on failure.
     bool loadFrom(const QByteArray &nativePath);
     // Writes the shared state atomically to nativePath and stops the automatic save. A file
-    // that failed to load there is first copied once to nativePath + ".bak", which replaces an
-    // older copy only once it is complete. When the file changed since this sharer last loaded
-    // or saved it (another program saved it), the other program's changes are taken in first:
-    // a name only it changed gets its value, a name both changed keeps this side's. The file's
+    // that failed to load there, or that another program left damaged, is first copied once to
+    // nativePath + ".bak" (never through a link there, with no wider permissions than the
+    // file), which replaces an older copy only once it is complete. When the file changed
+    // since this sharer last loaded or saved it (another program saved it), the other
+    // program's changes are taken in first: a name only it changed gets its value, and of a
+    // name both changed the change made later in time is kept. The file's
     // folder is made only when setMakeFolders(true) was called; otherwise a missing folder is
     // an error naming it. While another program holds the file's lock longer than the lock
     // wait the save does not happen: with a wait of 0 it is tried again shortly from the
@@ -77,6 +83,10 @@ public:
     void setLockWait(int milliseconds);
     // Whether a save makes the state file's missing folder.
     void setMakeFolders(bool make);
+    // Whether a save may replace a file that failed to load, once it is copied aside (the
+    // default, for the window), or leaves it as it is and saves nothing (the console, which
+    // says so when loading).
+    void setReplacesUnloadable(bool replace);
 
     // Watches stateFile(): when another program saves it, its changes are taken in (as before
     // a save) and takenIn() is emitted.
@@ -106,6 +116,10 @@ private:
     // anything in the shared state changed.
     bool mergeFrom(const std::string &path);
     void watchFolderOf(const QString &path);
+    // Marks the file at nativePath as one that failed to load, saying so once in sentence.
+    void markUnloadable(const QByteArray &nativePath, const QString &sentence);
+    // Records which entries changed since the last call, and when.
+    void noteChanges();
 
     sharedState &shared;
     // The path given by setStateFile; empty for "calcsettings" in the current folder.
@@ -119,6 +133,12 @@ private:
     QByteArray lockedPath;
     int lockWait = -1;
     bool makeFolders = false;
+    bool replacesUnloadable = true;
+    // The entries as noteChanges last saw them, and when each entry last changed here
+    // (nanoseconds of the system clock, as file times count): of a name that both this program
+    // and another changed, the later change is kept.
+    std::map<std::string, std::string> lastSeen;
+    std::map<std::string, long long> changeTimes;
     // The entries of the file as last loaded or saved here, the file they came from or went
     // to, and its stamp then.
     std::map<std::string, std::string> baseline;

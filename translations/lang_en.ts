@@ -370,6 +370,18 @@ You can find your current version under Help &gt; About...</translation>
             <source>The folder %1 does not exist; the variables and functions were not saved.</source>
             <translation>The folder %1 does not exist; the variables and functions were not saved.</translation>
         </message>
+        <message>
+            <source>The file %1 is not a state file that can be loaded; it was left as it is and nothing was saved in it.</source>
+            <translation>The file %1 is not a state file that can be loaded; it was left as it is and nothing was saved in it.</translation>
+        </message>
+        <message>
+            <source>The file %1 is not a state file that can be loaded. It is copied to %2 before anything is saved in its place.</source>
+            <translation>The file %1 is not a state file that can be loaded. It is copied to %2 before anything is saved in its place.</translation>
+        </message>
+        <message>
+            <source>The file %1 is a link that another user owns or could have made; it was neither read nor written.</source>
+            <translation>The file %1 is a link that another user owns or could have made; it was neither read nor written.</translation>
+        </message>
     </context>
     <context>
         <name>calcHistoryDialog</name>

@@ -370,6 +370,18 @@ Uw huidige versie vindt u via Help &gt; Over...</translation>
             <source>The folder %1 does not exist; the variables and functions were not saved.</source>
             <translation>De map %1 bestaat niet; de variabelen en functies zijn niet opgeslagen.</translation>
         </message>
+        <message>
+            <source>The file %1 is not a state file that can be loaded; it was left as it is and nothing was saved in it.</source>
+            <translation>Het bestand %1 is geen toestandsbestand dat geladen kan worden; het is gelaten zoals het was en er is niets in opgeslagen.</translation>
+        </message>
+        <message>
+            <source>The file %1 is not a state file that can be loaded. It is copied to %2 before anything is saved in its place.</source>
+            <translation>Het bestand %1 is geen toestandsbestand dat geladen kan worden. Het wordt naar %2 gekopieerd voordat er iets op zijn plaats wordt opgeslagen.</translation>
+        </message>
+        <message>
+            <source>The file %1 is a link that another user owns or could have made; it was neither read nor written.</source>
+            <translation>Het bestand %1 is een koppeling die van een andere gebruiker is of door een andere gebruiker gemaakt kan zijn; het is niet gelezen en niet geschreven.</translation>
+        </message>
     </context>
     <context>
         <name>calcHistoryDialog</name>

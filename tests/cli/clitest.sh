@@ -75,31 +75,33 @@ state)
     printf '\001ftwice\000ARG0*2\000vx\000%s\000' 3 >fn
     check "a function from the file" "7" "$("$cli" --state fn "twice(x)+1")"
     check "the function is written back" "6" "$("$cli" --state fn "twice(x)")"
+    # A file that does not load is named and left as it was, this run and the next: nothing
+    # is saved over it and no copy of it is made.
+    unloadable="is not a state file that can be loaded; it was left as it is and nothing was saved in it."
     printf '\002old\000' >bad
+    cp bad bad.orig
     both=$("$cli" --state bad "y=1" 2>&1); status=$?
-    check "unloadable file" "error: An unexpected error occurred while loading the settings!${nl}1" \
-        "$both"
+    check "unloadable file" "error: The file bad ${unloadable}${nl}1" "$both"
     check "exit status after a load failure" 1 "$status"
-    printf '\002old\000' >expected
-    cmp -s expected bad.bak
-    check "the unloadable file is kept aside" 0 "$?"
-    rm expected
-    check "the new file loads" "1" "$("$cli" --state bad "y" 2>&1)"
+    "$cli" --state bad "y=2" >/dev/null 2>&1
+    check "exit status of the next run" 1 "$?"
+    cmp -s bad.orig bad
+    check "the unloadable file is left as it was" 0 "$?"
     printf '\001vy\0002\000vzz\00098765' >cut
     cp cut cut.orig
     check "a file cut inside its last record is damaged and changes nothing" \
-        "error: Couldn't load the settings, the file seems to be corrupted!${nl}error: Unknown variable: zz${nl}error: Unknown variable: y" \
+        "error: The file cut ${unloadable}${nl}error: Unknown variable: zz${nl}error: Unknown variable: y" \
         "$("$cli" --state cut zz y 2>&1)"
-    cmp -s cut.orig cut.bak
-    check "the damaged file is kept aside" 0 "$?"
-    rm cut.orig
+    cmp -s cut.orig cut
+    check "the damaged file is left as it was" 0 "$?"
     printf '\001vx\000hello\000' >word
     check "a value that is no number is damaged" \
-        "error: Couldn't load the settings, the file seems to be corrupted!${nl}error: Unknown variable: x" \
+        "error: The file word ${unloadable}${nl}error: Unknown variable: x" \
         "$("$cli" --state word x 2>&1)"
-    check "and kept aside" "$(printf '\001vx\000hello\000' | od -c)" "$(od -c <word.bak)"
-    check "no temporary or lock files left" \
-        "bad${nl}bad.bak${nl}cut${nl}cut.bak${nl}exact${nl}fn${nl}st${nl}word${nl}word.bak" \
+    check "and left as it was" "$(printf '\001vx\000hello\000' | od -c)" "$(od -c <word)"
+    rm bad.orig cut.orig
+    check "no copies, temporary or lock files" \
+        "bad${nl}cut${nl}exact${nl}fn${nl}st${nl}word" \
         "$(ls -A)"
     ;;
 concurrent)
@@ -129,8 +131,8 @@ fifo)
     ln -s pipe link
     for target in pipe link; do
         both=$(timeout 20 "$cli" --state $target 1+1 2>&1); status=$?
-        check "$target: refused at once" \
-            "error: An unexpected error occurred while trying to load the settings!${nl}2${nl}error: An unexpected error occurred while trying to save the settings!" \
+        check "$target: refused at once, and nothing saved over it" \
+            "error: An unexpected error occurred while trying to load the settings!${nl}2" \
             "$both"
         check "$target: exit status" 1 "$status"
     done
@@ -191,6 +193,37 @@ bytes)
     check "the exact file written" "yes" "$([ -f "$name" ] && echo yes)"
     check "no other file" 1 "$(ls -A | wc -l | tr -d ' ')"
     check "read back" "10" "$("$cli" "--state=$name" 'z*2')"
+    ;;
+shared)
+    # --state in a folder every user may write to, where another user (65534) plants links to
+    # this user's private file: it is never read into a copy, written through, or widened.
+    chmod 755 "$work"
+    mkdir shared private
+    chmod 1777 shared
+    chmod 700 private
+    printf 'ssh-ed25519 own key\n' >private/secret
+    chmod 600 private/secret
+    cp private/secret secret.orig
+    if ! setpriv --reuid=65534 --regid=65534 --clear-groups sh -c \
+        "printf 'ssh-ed25519 their key\n' >shared/calc && ln -s ../private/secret shared/calc.bak && ln -s ../private/secret shared/other"; then
+        echo "skipped: cannot run commands as user 65534 here" >&2
+        exit 0
+    fi
+    both=$("$cli" --state shared/calc 'x=1' 2>&1); status=$?
+    check "a planted backup link: the file is not loaded and left" \
+        "error: The file shared/calc is not a state file that can be loaded; it was left as it is and nothing was saved in it.${nl}1" \
+        "$both"
+    check "exit status" 1 "$status"
+    both=$("$cli" --state shared/other 'x=1' 2>&1); status=$?
+    check "a planted state file link is refused, naming it" \
+        "error: The file shared/other is a link that another user owns or could have made; it was neither read nor written.${nl}1" \
+        "$both"
+    check "exit status" 1 "$status"
+    cmp -s secret.orig private/secret
+    check "the private file unchanged" 0 "$?"
+    check "and still private" "600" "$(stat -c %a private/secret)"
+    check "no copy and no lock file in the shared folder" "calc${nl}calc.bak${nl}other" "$(ls -A shared)"
+    check "no lock file beside the private file" "secret" "$(ls -A private)"
     ;;
 usage)
     "$cli" -o nonsense 1 >out.txt 2>err.txt; status=$?

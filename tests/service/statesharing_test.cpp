@@ -87,6 +87,14 @@ private slots:
     void takesInAnotherProgramsSave();
     void busyLockIsRetriedFromTheEventLoop();
     void sharesAPlainTable();
+    void laterChangeWins_data();
+    void laterChangeWins();
+    void damagedWhileRunningIsKeptAside();
+    void consoleSaveAfterADamagedLoadIsMerged();
+    void backupIsNoWiderThanItsOriginal_data();
+    void backupIsNoWiderThanItsOriginal();
+    void linksOfAnotherUserAreRefused_data();
+    void linksOfAnotherUserAreRefused();
 
 private:
     stateSharing &sharing() { return service->sharing(); }
@@ -379,8 +387,8 @@ void tst_stateSharing::takesInAnotherProgramsSave_data() {
 }
 
 // Another program saves the state file while the service has it: what only the other program
-// changed is taken in, a name both changed keeps the service's value, and the next save keeps
-// all of it.
+// changed is taken in, a name both changed gets the other program's later value, and the next
+// save keeps all of it.
 void tst_stateSharing::takesInAnotherProgramsSave() {
     QFETCH(bool, watched);
     QFETCH(bool, throughALink);
@@ -409,7 +417,7 @@ void tst_stateSharing::takesInAnotherProgramsSave() {
         QVERIFY(takenIn.wait(5000));
         const auto vars = service->getVars();
         QCOMPARE(vars.at("mine"), 10.0);
-        QCOMPARE(vars.at("both"), 20.0);
+        QCOMPARE(vars.at("both"), 200.0);
         QCOMPARE(vars.at("theirs"), 300.0);
         QCOMPARE(vars.at("z"), 99.0);
         QCOMPARE(vars.at("x"), 198.0);
@@ -417,7 +425,7 @@ void tst_stateSharing::takesInAnotherProgramsSave() {
     QVERIFY(sharing().saveTo(native(sharing().stateFile())));
     QCOMPARE(takenIn.count(), 1);
     QCOMPARE(runCli({"mine", "both", "theirs", "z", "x", "twice(4)"}),
-             QByteArray("10\n20\n300\n99\n198\n8\n"));
+             QByteArray("10\n200\n300\n99\n198\n8\n"));
 }
 
 // While another process holds the state file's lock, a save with no lock wait returns at
@@ -483,6 +491,175 @@ void tst_stateSharing::sharesAPlainTable() {
     stateSharing readerSharing(reader);
     QVERIFY(readerSharing.loadFrom(file));
     QCOMPARE(reader.table, mine.table);
+}
+
+void tst_stateSharing::laterChangeWins_data() {
+    QTest::addColumn<bool>("consoleLater");
+    QTest::newRow("the console changes after the window") << true;
+    QTest::newRow("the window changes after the console") << false;
+}
+
+// The window and the console change the same variable (and so ans): whichever change was made
+// later in time is kept, in the window and in the file, whatever saves last.
+void tst_stateSharing::laterChangeWins() {
+    QFETCH(bool, consoleLater);
+    sharing().setStateFile(directory->filePath("calcsettings"));
+    QCOMPARE(evaluate("keep=1"), QString("1"));
+    QVERIFY(sharing().save());
+    if (consoleLater) {
+        QCOMPARE(evaluate("keep=100"), QString("100"));
+        QTest::qWait(20);
+        QCOMPARE(runCli({"keep=200"}), QByteArray("200\n"));
+    } else {
+        QCOMPARE(runCli({"keep=200"}), QByteArray("200\n"));
+        QTest::qWait(20);
+        QCOMPARE(evaluate("keep=100"), QString("100"));
+    }
+    QVERIFY(sharing().save());
+    const QString kept = consoleLater ? "200" : "100";
+    QCOMPARE(evaluate("keep"), kept);
+    QCOMPARE(runCli({"keep", "ans"}), (kept + "\n" + kept + "\n").toUtf8());
+}
+
+// A state file that another program left damaged while the window runs is said once, naming
+// it, and copied aside before the next save replaces it; a later console run on a damaged file
+// leaves both the file and that copy as they are.
+void tst_stateSharing::damagedWhileRunningIsKeptAside() {
+    sharing().setStateFile(directory->filePath("calcsettings"));
+    service->setVar("x", 5);
+    QVERIFY(sharing().save());
+    sharing().watch();
+    QSignalSpy errors(&sharing(), &stateSharing::error);
+    const QByteArray damaged = bytes("\x01vx\0"
+                                     "5\0vy\0");
+    writeFile("calcsettings", damaged);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 5000);
+    const QString path = directory->filePath("calcsettings");
+    QCOMPARE(errors.at(0).at(0).toString(),
+             QString("The file %1 is not a state file that can be loaded. It is copied to %1.bak "
+                     "before anything is saved in its place.")
+                 .arg(path));
+    // The same damaged file is not reported again, before or at the save.
+    QTest::qWait(300);
+    service->setVar("z", 9);
+    QVERIFY(sharing().save());
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(readFile("calcsettings.bak"), damaged);
+    QCOMPARE(runCli({"x", "z"}), QByteArray("5\n9\n"));
+
+    // Damaged again: the console leaves the file and the earlier copy alone.
+    const QByteArray again = bytes("\x09"
+                                   "other program\0");
+    writeFile("calcsettings", again);
+    QProcess cli;
+    cli.start(QStringLiteral(TARNIVOX_CLI), {"--state", "calcsettings", "w=1"});
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitCode(), 1);
+    QCOMPARE(cli.readAllStandardError(),
+             QByteArray("error: The file calcsettings is not a state file that can be loaded; it "
+                        "was left as it is and nothing was saved in it.\n"));
+    QCOMPARE(readFile("calcsettings"), again);
+    QCOMPARE(readFile("calcsettings.bak"), damaged);
+}
+
+// The window found its file damaged; the file is then replaced by a console run: what the
+// console saved is merged into the window's next save, not lost, and nothing good is copied
+// aside.
+void tst_stateSharing::consoleSaveAfterADamagedLoadIsMerged() {
+    sharing().setStateFile(directory->filePath("calcsettings"));
+    writeFile("calcsettings", bytes("\x01vx\0"));
+    QSignalSpy errors(&sharing(), &stateSharing::error);
+    QVERIFY(!sharing().load());
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(QFile::remove("calcsettings"));
+    QCOMPARE(runCli({"c=7"}), QByteArray("7\n"));
+    service->setVar("w", 1);
+    QVERIFY(sharing().save());
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(!QFile::exists("calcsettings.bak"));
+    QCOMPARE(runCli({"c", "w"}), QByteArray("7\n1\n"));
+}
+
+void tst_stateSharing::backupIsNoWiderThanItsOriginal_data() {
+    QTest::addColumn<int>("mode");
+    QTest::newRow("private") << 0600;
+    QTest::newRow("readable by the group") << 0640;
+    QTest::newRow("readable by all") << 0644;
+}
+
+// The copy of an unloadable file is readable by nobody the file itself was hidden from.
+void tst_stateSharing::backupIsNoWiderThanItsOriginal() {
+    QFETCH(int, mode);
+    const mode_t savedMask = ::umask(0);
+    writeFile("calcsettings", bytes("\x07"
+                                    "future\0"));
+    QCOMPARE(::chmod("calcsettings", mode_t(mode)), 0);
+    sharing().load();
+    service->setVar("z", 9);
+    const bool saved = sharing().save();
+    ::umask(savedMask);
+    QVERIFY(saved);
+    struct stat status {};
+    QCOMPARE(::lstat("calcsettings.bak", &status), 0);
+    QCOMPARE(int(status.st_mode & 0777), mode);
+}
+
+namespace {
+
+// Runs command as the unprivileged user 65534; false when this process cannot switch users.
+bool asOtherUser(const QString &command) {
+    QProcess process;
+    process.start("setpriv",
+                  {"--reuid=65534", "--regid=65534", "--clear-groups", "sh", "-c", command});
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+} // namespace
+
+void tst_stateSharing::linksOfAnotherUserAreRefused_data() {
+    QTest::addColumn<QString>("planting");
+    QTest::addColumn<QString>("errorPattern");
+    QTest::newRow("the backup a link to a private file")
+        << "printf 'their text' >shared/calc && ln -s ../private/secret shared/calc.bak"
+        << "An unexpected error occurred while trying to save the settings!";
+    QTest::newRow("the state file a link to a private file")
+        << "ln -s ../private/secret shared/calc"
+        << "The file %1 is a link that another user owns or could have made; it was neither "
+           "read nor written.";
+}
+
+// In a folder every user may write to, another user plants links: nothing is read through
+// them into a copy others may read, and nothing is written through them.
+void tst_stateSharing::linksOfAnotherUserAreRefused() {
+    QFETCH(QString, planting);
+    QFETCH(QString, errorPattern);
+    QCOMPARE(::chmod(".", 0755), 0);
+    QVERIFY(QDir().mkdir("shared"));
+    QCOMPARE(::chmod("shared", 01777), 0);
+    QVERIFY(QDir().mkdir("private"));
+    QCOMPARE(::chmod("private", 0700), 0);
+    const QByteArray secret("ssh-ed25519 the user's own key\n");
+    writeFile("private/secret", secret);
+    QCOMPARE(::chmod("private/secret", 0600), 0);
+    if (!asOtherUser(planting)) {
+        QSKIP("cannot run commands as user 65534 here (setpriv needs root)");
+    }
+    const QString path = directory->filePath("shared/calc");
+    sharing().setStateFile(path);
+    QSignalSpy errors(&sharing(), &stateSharing::error);
+    QVERIFY(!sharing().load());
+    service->setVar("z", 9);
+    QVERIFY(!sharing().save());
+    QVERIFY(errors.count() >= 1);
+    QCOMPARE(errors.last().at(0).toString(), errorPattern.arg(path));
+    QCOMPARE(readFile("private/secret"), secret);
+    struct stat status {};
+    QCOMPARE(::stat("private/secret", &status), 0);
+    QCOMPARE(int(status.st_mode & 0777), 0600);
+    QCOMPARE(::lstat("shared/calc.bak", &status) == 0 && S_ISREG(status.st_mode), false);
+    QCOMPARE(::lstat("shared/calc", &status), 0);
+    QCOMPARE(int(status.st_uid), 65534);
 }
 
 QTEST_GUILESS_MAIN(tst_stateSharing)
