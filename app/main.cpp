@@ -12,7 +12,10 @@
 #include <utility>
 
 #ifdef Q_OS_UNIX
+#include <QDialog>
+#include <QPointer>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -65,24 +68,63 @@ void consoleMessage(QtMsgType type, const QMessageLogContext &context, const QSt
 // The write end of the pair through which a termination signal reaches the event loop.
 int signalWriteEnd = -1;
 
+// Seconds from a termination signal to the end of the program at the latest: the close saves
+// within them (the state file's lock is waited for at most 5 s), and a close that still hangs
+// (a file system that no longer answers) is ended by the alarm's default action.
+const unsigned endingDeadline = 8;
+
+// The window a termination signal closes, once it exists.
+QPointer<QWidget> endingWindow;
+bool ending = false;
+
 void forwardSignal(int) {
     const char byte = 1;
     static_cast<void>(::write(signalWriteEnd, &byte, 1));
 }
 
+// Closes every box that is open, unanswered: nobody is there to answer it any more.
+void closeBoxes() {
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets) {
+        auto *dialog = qobject_cast<QDialog *>(widget);
+        if (dialog != nullptr && dialog->isVisible()) {
+            dialog->done(QDialog::Rejected);
+        }
+    }
+}
+
 // A request to end the program (SIGTERM, SIGINT, SIGHUP: logging out, a shutdown, kill) closes
 // the window as its close button does, so the history, settings and calculations are saved.
-void closeOnTerminationSignals(QWidget *window) {
+// Boxes open then, and any the close opens (a save that fails), are closed unanswered, and
+// every event loop ends, a box's own too: the program never waits for an answer.
+void endOnSignal() {
+    if (ending) {
+        return;
+    }
+    ending = true;
+    ::alarm(endingDeadline);
+    auto *closer = new QTimer(QCoreApplication::instance());
+    QObject::connect(closer, &QTimer::timeout, closeBoxes);
+    closer->start(50);
+    closeBoxes();
+    if (endingWindow != nullptr) {
+        endingWindow->close();
+    }
+    QCoreApplication::exit(0);
+}
+
+void endOnTerminationSignals() {
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) {
         return;
     }
     signalWriteEnd = ends[0];
-    auto *notifier = new QSocketNotifier(ends[1], QSocketNotifier::Read, window);
-    QObject::connect(notifier, &QSocketNotifier::activated, window, [window, notifier] {
+    auto *notifier =
+        new QSocketNotifier(ends[1], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier] {
         char byte = 0;
         static_cast<void>(::read(static_cast<int>(notifier->socket()), &byte, 1));
-        window->close();
+        endOnSignal();
     });
     struct sigaction action = {};
     action.sa_handler = forwardSignal;
@@ -111,6 +153,10 @@ int main(int argc, char *argv[]) {
         return 0; // the running window came to the front
     }
 
+#ifdef Q_OS_UNIX
+    // Before the window: a box its start shows is closed by a signal too.
+    endOnTerminationSignals();
+#endif
     int exitCode = 0;
     {
         // The window goes before the application object.
@@ -118,7 +164,12 @@ int main(int argc, char *argv[]) {
         QObject::connect(&instance, &singleInstance::activationRequested, &window,
                          [&window](const QByteArray &token) { bringToFront(&window, token); });
 #ifdef Q_OS_UNIX
-        closeOnTerminationSignals(&window);
+        endingWindow = &window;
+        if (ending) {
+            // The signal came while the window was being made.
+            window.close();
+            return 0;
+        }
 #endif
         window.show();
         exitCode = application.exec();

@@ -16,7 +16,9 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -81,8 +83,10 @@ QStringList settingsIniFile::distributionDefaultFiles() {
             continue;
         }
         const QString candidate = QDir(folder).filePath(QStringLiteral("tarnivox/settings.ini"));
-        // Only regular files: a FIFO or a folder there never blocks or breaks the start.
-        if (QFileInfo(candidate).isFile()) {
+        // Only regular files: a FIFO or a folder there never blocks or breaks the start. Only
+        // files nobody but root and this user can change, like the program's own files: a file
+        // another user owns or may write to (or one in such a folder) gives no defaults.
+        if (QFileInfo(candidate).isFile() && base::ownedSafely(libraryPath(candidate))) {
             files.append(candidate);
         }
     }
@@ -118,6 +122,10 @@ void settingsIniFile::takeDistributionDefaults() {
         }
         for (const zini::section &section : defaults) {
             const std::string sectionName = section.getName();
+            // Defaults are settings: a history is the user's own, never supplied.
+            if (sectionName == "history") {
+                continue;
+            }
             for (const zini::value &value : section) {
                 const std::string key = value.getName();
                 if (document.exists(sectionName) && document[sectionName].exists(key)) {
@@ -144,12 +152,18 @@ bool settingsIniFile::save() {
     }
     // A default the distribution supplied stays its own: it is written only once the user has
     // changed it, so a later default of the distribution still reaches the user.
+    // The keys that still hold their default are found first and removed per section in one
+    // pass, so a save takes time linear in the keys, however many defaults there are.
     zini::iniFile written = document;
+    std::map<std::string, std::vector<std::string>> unchanged;
     for (const suppliedDefault &entry : supplied) {
         if (written.exists(entry.section) && written[entry.section].exists(entry.key) &&
             written[entry.section][entry.key].toString() == entry.text) {
-            written[entry.section].remove(entry.key);
+            unchanged[entry.section].push_back(entry.key);
         }
+    }
+    for (const auto &[sectionName, keys] : unchanged) {
+        written[sectionName].removeEach(keys);
     }
     written.save(libraryPath(file));
     return true;

@@ -277,3 +277,10 @@ QString stateFileLinkSentence(const QString &path) {
                                        "have made; it was neither read nor written.")
         .arg(path);
 }
+
+QString stateFileLongFunctionSentence(const QString &names, const QString &path) {
+    return QCoreApplication::translate("QTCalc",
+                                       "The function %1 in %2 is longer than the 32,767 characters "
+                                       "the input line holds and was left out.")
+        .arg(names, path);
+}

@@ -33,3 +33,6 @@ QString stateFileUnloadableSentence(const QString &path, const QString &copy);
 // The translated sentence for a state file reached through a link that another user could
 // have chosen: names the file, which was neither read nor written.
 QString stateFileLinkSentence(const QString &path);
+// The translated sentence for functions in a state file whose bodies are longer than the input
+// line holds: names them and the file.
+QString stateFileLongFunctionSentence(const QString &names, const QString &path);

@@ -18,12 +18,37 @@ namespace {
 
 // Milliseconds from a change to the automatic save, and from a save that found the state file
 // locked by another program to the next try.
-const int autoSaveDelay = 5000;
+const int autoSaveDelay = 1000;
 const int lockRetryDelay = 250;
 
 // The user's way of writing a file name given in the file system's own bytes.
 QString shownPath(const QByteArray &nativePath) {
     return QFile::decodeName(nativePath);
+}
+
+// The longest function body loaded, in characters: the input line holds no more, and the
+// engine would need hundreds of times a longer body's size to take it in.
+const qsizetype longestBody = 32767;
+
+// Removes the functions whose bodies are longer than longestBody from entries; their names.
+QStringList leaveOutOverlong(std::map<std::string, std::string> &entries) {
+    QStringList names;
+    for (auto entry = entries.begin(); entry != entries.end();) {
+        const std::string &body = entry->second;
+        // No character takes more than four bytes, nor fewer than one.
+        const bool overlong =
+            entry->first.size() > 1 && entry->first[0] == 'f' &&
+            body.size() > std::size_t(longestBody) &&
+            (body.size() > 4 * std::size_t(longestBody) ||
+             QString::fromUtf8(body.data(), qsizetype(body.size())).size() > longestBody);
+        if (overlong) {
+            names << QString::fromUtf8(entry->first.data() + 1, qsizetype(entry->first.size() - 1));
+            entry = entries.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+    return names;
 }
 
 // Now on the system clock in nanoseconds, as file modification times count.
@@ -116,7 +141,7 @@ void stateSharing::markUnloadable(const QByteArray &nativePath, const QString &s
         return;
     }
     unloadableFile = nativePath;
-    emit error(sentence);
+    say(sentence);
 }
 
 base::lockResult stateSharing::holdLock(const QByteArray &nativePath, int waitMilliseconds) {
@@ -186,8 +211,14 @@ bool stateSharing::mergeFrom(const std::string &path) {
         return false;
     }
     // Another program replaced a file that failed to load here: there is nothing left to copy.
-    if (unloadableFile == QByteArray::fromStdString(path)) {
+    const QByteArray nativePath = QByteArray::fromStdString(path);
+    if (unloadableFile == nativePath) {
         unloadableFile.clear();
+    }
+    const QStringList leftOut = leaveOutOverlong(theirs.entries);
+    if (!leftOut.isEmpty()) {
+        markUnloadable(nativePath, stateFileLongFunctionSentence(leftOut.join(QStringLiteral(", ")),
+                                                                 shownPath(nativePath)));
     }
     const long long savedAt = stamp.seconds * 1000000000LL + stamp.nanoseconds;
     const std::map<std::string, std::string> ours = shared.entries();
@@ -255,11 +286,16 @@ void stateSharing::watchFolderOf(const QString &path) {
         return;
     }
     // A link's own folder and its target's: a save through another link replaces the target.
+    // A folder that does not exist yet is watched through the nearest one above it that does:
+    // its notice comes back here, one level deeper each time, down to the file.
     const QString target = QFileInfo(path).canonicalFilePath();
-    for (const QString &folder : {QFileInfo(path).absolutePath(),
-                                  target.isEmpty() ? QString() : QFileInfo(target).path()}) {
-        if (!folder.isEmpty() && !watcher->directories().contains(folder) &&
-            QFileInfo(folder).isDir()) {
+    for (QString folder : {QFileInfo(path).absolutePath(),
+                           target.isEmpty() ? QString() : QFileInfo(target).path()}) {
+        while (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+            const QString above = QFileInfo(folder).path();
+            folder = above == folder ? QString() : above;
+        }
+        if (!folder.isEmpty() && !watcher->directories().contains(folder)) {
             watcher->addPath(folder);
         }
     }
@@ -271,17 +307,45 @@ void stateSharing::watchFolderOf(const QString &path) {
 void stateSharing::takeIn() {
     const QString path = stateFile();
     watchFolderOf(path);
-    if (mergeFrom(QFile::encodeName(path).toStdString())) {
+    const bool tookIn = mergeFrom(QFile::encodeName(path).toStdString());
+    sayWhatFailed();
+    if (tookIn) {
         emit takenIn();
     }
 }
 
+void stateSharing::say(const QString &sentence) {
+    unsaid.append(sentence);
+}
+
+void stateSharing::sayWhatFailed() {
+    // A slot may show a box with an event loop of its own: by now no lock taken for this load
+    // or save is held any more, so other programs go on meanwhile.
+    const QStringList sentences = std::move(unsaid);
+    unsaid.clear();
+    for (const QString &sentence : sentences) {
+        emit error(sentence);
+    }
+}
+
 bool stateSharing::loadFrom(const QByteArray &nativePath) {
+    const bool loaded = loadLocked(nativePath);
+    sayWhatFailed();
+    return loaded;
+}
+
+bool stateSharing::saveTo(const QByteArray &nativePath) {
+    const bool saved = saveLocked(nativePath);
+    sayWhatFailed();
+    return saved;
+}
+
+bool stateSharing::loadLocked(const QByteArray &nativePath) {
     const std::string enginePath = nativePath.toStdString();
     if (!base::safeToFollow(enginePath)) {
         // Marked so that no save writes through it either, and said once.
         unloadableFile = nativePath;
-        emit error(stateFileLinkSentence(shownPath(nativePath)));
+        say(stateFileLinkSentence(shownPath(nativePath)));
         return false;
     }
     struct stat status;
@@ -297,6 +361,7 @@ bool stateSharing::loadFrom(const QByteArray &nativePath) {
     }
     try {
         file.readFile(enginePath);
+        const QStringList leftOut = leaveOutOverlong(file.entries);
         if (!shared.apply(file)) {
             throw calc::parseError(calc::errorId::corruptedFile, enginePath);
         }
@@ -304,6 +369,14 @@ bool stateSharing::loadFrom(const QByteArray &nativePath) {
             unloadableFile.clear();
         }
         recordBaseline(enginePath);
+        if (!leftOut.isEmpty()) {
+            // What was left out is in the file only: it is copied aside before the file is
+            // replaced, or (the console) the file is left as it is.
+            markUnloadable(nativePath,
+                           stateFileLongFunctionSentence(leftOut.join(QStringLiteral(", ")),
+                                                         shownPath(nativePath)));
+            return false;
+        }
         return true;
     } catch (const calc::parseError &err) {
         // The window keeps the file aside before a save replaces it, so its content can be
@@ -329,14 +402,14 @@ bool stateSharing::loadFrom(const QByteArray &nativePath) {
     return false;
 }
 
-bool stateSharing::saveTo(const QByteArray &nativePath) {
+bool stateSharing::saveLocked(const QByteArray &nativePath) {
     const std::string enginePath = nativePath.toStdString();
     if (!replacesUnloadable && unloadableFile == nativePath) {
         // Said when loading: the file stays as it is.
         return false;
     }
     if (!base::safeToFollow(enginePath)) {
-        emit error(stateFileLinkSentence(shownPath(nativePath)));
+        say(stateFileLinkSentence(shownPath(nativePath)));
         return false;
     }
     const QString folder = QFileInfo(shownPath(nativePath)).absolutePath();
@@ -345,7 +418,7 @@ bool stateSharing::saveTo(const QByteArray &nativePath) {
     if (::stat(nativeFolder.c_str(), &folderStatus) != 0 && errno == ENOENT) {
         // The window makes its own data folder; a folder named by the user is never made.
         if (!makeFolders || !QDir().mkpath(folder)) {
-            emit error(stateFolderMissingSentence(folder));
+            say(stateFolderMissingSentence(folder));
             return false;
         }
     }
@@ -357,7 +430,7 @@ bool stateSharing::saveTo(const QByteArray &nativePath) {
             saveTimer.start(lockRetryDelay);
             return false;
         }
-        emit error(stateFileBusySentence(shownPath(nativePath)));
+        say(stateFileBusySentence(shownPath(nativePath)));
         return false;
     }
     const bool tookIn = mergeFrom(enginePath);
@@ -376,7 +449,7 @@ bool stateSharing::saveTo(const QByteArray &nativePath) {
             base::writeCopy(enginePath + ".bak", content, fileStatus.st_mode) !=
                 base::replaceResult::replaced) {
             // Replacing the file now would destroy the only copy of the user's data.
-            emit error(stateFileSentence(saveFailed));
+            say(stateFileSentence(saveFailed));
             return false;
         }
         unloadableFile.clear();
@@ -385,7 +458,7 @@ bool stateSharing::saveTo(const QByteArray &nativePath) {
         file.entries = shared.entries();
         file.writeFile(enginePath);
     } catch (const calc::fileError &) {
-        emit error(stateFileSentence(saveFailed));
+        say(stateFileSentence(saveFailed));
         return false;
     }
     recordBaseline(enginePath);

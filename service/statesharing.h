@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <map>
@@ -96,7 +97,8 @@ public:
     void takeIn();
 
 signals:
-    // Loading or saving failed; the sentence names what failed.
+    // Loading or saving failed; the sentence names what failed. Emitted once the load or save
+    // is over and the lock it took is released again.
     void error(const QString &msg);
     // The shared state changed because another program saved the file.
     void takenIn();
@@ -116,6 +118,13 @@ private:
     // anything in the shared state changed.
     bool mergeFrom(const std::string &path);
     void watchFolderOf(const QString &path);
+    // The bodies of loadFrom and saveTo, which hold the file's lock while they run.
+    bool loadLocked(const QByteArray &nativePath);
+    bool saveLocked(const QByteArray &nativePath);
+    // A sentence for error(), emitted by sayWhatFailed once no lock of this load or save is
+    // held: a box shown by a slot never keeps other programs waiting.
+    void say(const QString &sentence);
+    void sayWhatFailed();
     // Marks the file at nativePath as one that failed to load, saying so once in sentence.
     void markUnloadable(const QByteArray &nativePath, const QString &sentence);
     // Records which entries changed since the last call, and when.
@@ -146,4 +155,5 @@ private:
     fileStamp baselineStamp;
     QFileSystemWatcher *watcher = nullptr;
     QTimer takeInTimer;
+    QStringList unsaid;
 };

@@ -382,6 +382,10 @@ You can find your current version under Help &gt; About...</translation>
             <source>The file %1 is a link that another user owns or could have made; it was neither read nor written.</source>
             <translation>The file %1 is a link that another user owns or could have made; it was neither read nor written.</translation>
         </message>
+        <message>
+            <source>The function %1 in %2 is longer than the 32,767 characters the input line holds and was left out.</source>
+            <translation>The function %1 in %2 is longer than the 32,767 characters the input line holds and was left out.</translation>
+        </message>
     </context>
     <context>
         <name>calcHistoryDialog</name>

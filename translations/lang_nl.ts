@@ -382,6 +382,10 @@ Uw huidige versie vindt u via Help &gt; Over...</translation>
             <source>The file %1 is a link that another user owns or could have made; it was neither read nor written.</source>
             <translation>Het bestand %1 is een koppeling die van een andere gebruiker is of door een andere gebruiker gemaakt kan zijn; het is niet gelezen en niet geschreven.</translation>
         </message>
+        <message>
+            <source>The function %1 in %2 is longer than the 32,767 characters the input line holds and was left out.</source>
+            <translation>De functie %1 in %2 is langer dan de 32.767 tekens die de invoerregel kan bevatten en is weggelaten.</translation>
+        </message>
     </context>
     <context>
         <name>calcHistoryDialog</name>

@@ -194,6 +194,28 @@ bytes)
     check "no other file" 1 "$(ls -A | wc -l | tr -d ' ')"
     check "read back" "10" "$("$cli" "--state=$name" 'z*2')"
     ;;
+writeerrors)
+    # Results that cannot be written (a full disk, a closed output, a reader that has gone)
+    # are said on standard error and end the run with status 1; the state is saved all the
+    # same, and nothing meant for the output lands in a file the run opened.
+    full="tarnivox-cli: the results could not be written to standard output: No space left on device"
+    closed="tarnivox-cli: the results could not be written to standard output: Bad file descriptor"
+    broken="tarnivox-cli: the results could not be written to standard output: Broken pipe"
+    "$cli" --state st 'x=5' >/dev/full 2>err.txt; status=$?
+    check "a full disk: exit status" 1 "$status"
+    check "a full disk: the sentence" "$full" "$(cat err.txt)"
+    "$cli" --state st 'x=x+1' 'y=2' >&- 2>err.txt; status=$?
+    check "a closed output: exit status" 1 "$status"
+    check "a closed output: the sentence" "$closed" "$(cat err.txt)"
+    check "the state saved, and no result in it or its lock" "6${nl}2" "$("$cli" --state st x y)"
+    awk 'BEGIN { for (i = 0; i < 100000; i++) print i }' >lines
+    { "$cli" <lines 2>err.txt; echo $? >status; } | head -1 >first
+    check "a broken pipe: the reader's line" "0" "$(cat first)"
+    check "a broken pipe: exit status" 1 "$(cat status)"
+    check "a broken pipe: the sentence" "$broken" "$(cat err.txt)"
+    check "the errors still reach a full output's neighbour" \
+        "error: Can't divide by 0!${nl}$full" "$("$cli" 1 '1/0' 2>&1 >/dev/full)"
+    ;;
 shared)
     # --state in a folder every user may write to, where another user (65534) plants links to
     # this user's private file: it is never read into a copy, written through, or widened.
@@ -263,6 +285,17 @@ limits)
     check "NUL in an error line" "error: Unknown token: ' ', at position 2${nl}3" \
         "$("$cli" <nul 2>&1)"
     check "the last line needs no line break" "5" "$(printf '2+3' | "$cli")"
+    # A function body longer than the input line holds is left out when loading, and the file
+    # that holds it is left as it was.
+    { printf '\001vx\0003\000flong\000'; awk 'BEGIN { while (n++ < 40000) printf "1"; printf "%c", 0 }'; } >longfn
+    cp longfn longfn.orig
+    both=$("$cli" --state longfn 'x+1' 'long()' 2>&1); status=$?
+    check "an overlong function body is left out, the rest loaded" \
+        "error: The function long in longfn is longer than the 32,767 characters the input line holds and was left out.${nl}4${nl}error: Unknown function: long" \
+        "$both"
+    check "exit status" 1 "$status"
+    cmp -s longfn longfn.orig
+    check "the file left as it was" 0 "$?"
     ;;
 language)
     # ans across runs on one state file, as the saved variables are.

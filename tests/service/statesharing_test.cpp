@@ -95,6 +95,11 @@ private slots:
     void backupIsNoWiderThanItsOriginal();
     void linksOfAnotherUserAreRefused_data();
     void linksOfAnotherUserAreRefused();
+    void watchesAFolderMadeLater();
+    void overlongFunctionIsLeftOut_data();
+    void overlongFunctionIsLeftOut();
+    void errorsAreSaidWithTheLockFree_data();
+    void errorsAreSaidWithTheLockFree();
 
 private:
     stateSharing &sharing() { return service->sharing(); }
@@ -103,14 +108,14 @@ private:
 void tst_stateSharing::autoSave_data() {
     QTest::addColumn<QStringList>("changes");
     QTest::addColumn<bool>("saved");
-    QTest::newRow("two changes, one save 5 s after the first")
+    QTest::newRow("two changes, one save 1 s after the first")
         << QStringList{"x=1", "var y"} << true;
     QTest::newRow("deleting an unknown name still counts") << QStringList{"delete nothing"} << true;
     QTest::newRow("a failed calculation is no change") << QStringList{"1/0"} << false;
 }
 
-// Changes are made 1 s apart: "var NAME" sets a variable, "delete NAME" deletes one, anything
-// else is calculated.
+// Changes are made 0.3 s apart: "var NAME" sets a variable, "delete NAME" deletes one, anything
+// else is calculated. A killed window loses at most the last second.
 void tst_stateSharing::autoSave() {
     QFETCH(QStringList, changes);
     QFETCH(bool, saved);
@@ -118,7 +123,7 @@ void tst_stateSharing::autoSave() {
     clock.start();
     for (int i = 0; i < changes.size(); ++i) {
         if (i > 0) {
-            QTest::qWait(1000);
+            QTest::qWait(300);
         }
         const QString &change = changes.at(i);
         if (change.startsWith("var ")) {
@@ -129,7 +134,7 @@ void tst_stateSharing::autoSave() {
             evaluate(change);
         }
     }
-    QTest::qWait(int(4700 - clock.elapsed()));
+    QTest::qWait(int(850 - clock.elapsed()));
     QVERIFY(!QFile::exists("calcsettings"));
     if (!saved) {
         QTest::qWait(1000);
@@ -137,15 +142,15 @@ void tst_stateSharing::autoSave() {
         return;
     }
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists("calcsettings"), 1000);
-    QVERIFY(clock.elapsed() < 6000);
+    QVERIFY(clock.elapsed() < 1600);
     if (changes.size() > 1) {
         QVERIFY(readFile("calcsettings")
                     .contains(bytes("vy\0"
                                     "7\0")));
     }
-    // Changes within the 5 s do not start a second save.
+    // Changes within the second do not start a second save.
     QVERIFY(QFile::remove("calcsettings"));
-    QTest::qWait(1500);
+    QTest::qWait(int(2000 - clock.elapsed()));
     QVERIFY(!QFile::exists("calcsettings"));
 }
 
@@ -319,11 +324,12 @@ void tst_stateSharing::fifoIsNeitherWaitedOnNorReplaced() {
     QVERIFY(!QFile::exists("fifo.bak"));
 }
 
-// Whether another process could take the lock of the state file "calcsettings" right now.
-static bool othersMayLock() {
+// Whether another process could take the lock of the state file (by default "calcsettings")
+// right now.
+static bool othersMayLock(const char *lockFile = "calcsettings.lock") {
     const pid_t child = ::fork();
     if (child == 0) {
-        const int descriptor = ::open("calcsettings.lock", O_RDWR | O_CREAT, 0666);
+        const int descriptor = ::open(lockFile, O_RDWR | O_CREAT, 0666);
         ::_exit(descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? 0 : 1);
     }
     int status = 0;
@@ -660,6 +666,100 @@ void tst_stateSharing::linksOfAnotherUserAreRefused() {
     QCOMPARE(::lstat("shared/calc.bak", &status) == 0 && S_ISREG(status.st_mode), false);
     QCOMPARE(::lstat("shared/calc", &status), 0);
     QCOMPARE(int(status.st_uid), 65534);
+}
+
+// The window's data folder does not exist yet when it starts watching: what the console saves
+// there later is still taken in.
+void tst_stateSharing::watchesAFolderMadeLater() {
+    const QString path = directory->filePath("data/tarnivox/calcsettings");
+    sharing().setStateFile(path);
+    QVERIFY(sharing().load());
+    sharing().watch();
+    QSignalSpy takenIn(&sharing(), &stateSharing::takenIn);
+    QTest::qWait(200);
+    QVERIFY(QDir().mkpath("data/tarnivox"));
+    QTest::qWait(300);
+    QProcess cli;
+    cli.start(QStringLiteral(TARNIVOX_CLI), {"--state", path, "late=42"});
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.readAllStandardOutput(), QByteArray("42\n"));
+    QVERIFY(takenIn.wait(5000));
+    QCOMPARE(evaluate("late"), QString("42"));
+}
+
+void tst_stateSharing::overlongFunctionIsLeftOut_data() {
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("as long as the input line holds") << QString(32767, '1') << true;
+    QTest::newRow("one character more") << QString(32768, '1') << false;
+    QTest::newRow("two-byte characters, as many as it holds")
+        << QString(32767, QChar(0xe9)) << true;
+    QTest::newRow("ten million characters") << QString(10 * 1000 * 1000, '1') << false;
+}
+
+// A function body longer than the input line holds is left out when loading, with a sentence
+// naming it and the file; the rest loads, and the file is copied aside before it is replaced.
+void tst_stateSharing::overlongFunctionIsLeftOut() {
+    QFETCH(QString, body);
+    QFETCH(bool, loaded);
+    const QByteArray content = bytes("\x01vx\0"
+                                     "3\0flong\0") +
+                               body.toUtf8() + QByteArray(1, '\0');
+    writeFile("calcsettings", content);
+    QSignalSpy errors(&sharing(), &stateSharing::error);
+    QCOMPARE(sharing().load(), loaded);
+    QCOMPARE(evaluate("x"), QString("3"));
+    QCOMPARE(service->getFuncs().count("long"), std::size_t(loaded ? 1 : 0));
+    if (loaded) {
+        QCOMPARE(errors.count(), 0);
+        return;
+    }
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(),
+             QString("The function long in %1 is longer than the 32,767 characters the input "
+                     "line holds and was left out.")
+                 .arg(directory->filePath("calcsettings")));
+    QVERIFY(sharing().save());
+    QCOMPARE(readFile("calcsettings.bak"), content);
+}
+
+void tst_stateSharing::errorsAreSaidWithTheLockFree_data() {
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("a damaged file when loading") << "damaged";
+    QTest::newRow("a FIFO when saving") << "fifo";
+    QTest::newRow("no room for the copy of a damaged file") << "copy";
+    QTest::newRow("damaged by another program, noticed when saving") << "merge";
+}
+
+// A slot of error() may show a box that stays open for long: by the time it runs, the lock the
+// load or save took is free, so other programs on the file go on.
+void tst_stateSharing::errorsAreSaidWithTheLockFree() {
+    QFETCH(QString, problem);
+    QList<bool> lockFree;
+    connect(&sharing(), &stateSharing::error, this,
+            [&lockFree] { lockFree.append(othersMayLock()); });
+    if (problem == "damaged") {
+        writeFile("calcsettings", bytes("\x01vx\0"));
+        QVERIFY(!sharing().load());
+    } else if (problem == "fifo") {
+        QCOMPARE(::mkfifo("calcsettings", 0600), 0);
+        sharing().load();
+        QVERIFY(!sharing().save());
+    } else if (problem == "copy") {
+        writeFile("calcsettings", bytes("\x01vx\0"));
+        QVERIFY(QDir().mkpath("calcsettings.bak/occupied"));
+        sharing().load();
+        QVERIFY(!sharing().save());
+    } else {
+        QVERIFY(sharing().save());
+        writeFile("calcsettings", bytes("\x01vx\0"));
+        QTest::qWait(20);
+        service->setVar("z", 1);
+        QVERIFY(QDir().mkpath("calcsettings.bak/occupied"));
+        QVERIFY(!sharing().save());
+    }
+    QVERIFY(!lockFree.isEmpty());
+    QCOMPARE(lockFree, QList<bool>(lockFree.size(), true));
 }
 
 QTEST_GUILESS_MAIN(tst_stateSharing)
