@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
+#include <QMessageBox>
 #include <QStringList>
 
 #include <cstdio>
@@ -146,17 +148,30 @@ int main(int argc, char *argv[]) {
     // Lets the desktop match the window to the installed .desktop file and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tarnivox.Tarnivox"));
 
+#ifdef Q_OS_UNIX
+    // Before any box of the start: a signal closes those too.
+    endOnTerminationSignals();
+#endif
     // Decided once: the start-up folder's own files (portable) or the user's folders.
     const fileLocations files = fileLocations::atStartUp();
     singleInstance instance(singleInstance::serverNameFor(files.settingsFolder()));
     if (instance.handOverOrListen()) {
         return 0; // the running window came to the front
     }
+    // Without a socket to reach it, a window already running on these files is never joined:
+    // the two would lose each other's history.
+    if (!instance.holdFilesAlone(files.settingsFolder())) {
+        const QString sentence =
+            QCoreApplication::translate("main", "Tarnivox is already running with the files in %1. "
+                                                "Close it before starting it again.")
+                .arg(QDir::toNativeSeparators(files.settingsFolder()));
+        // Said on standard error too, for a start from a terminal or a script.
+        writeToStandardError(sentence);
+        QMessageBox::critical(nullptr, QCoreApplication::translate("MainWindow", "Error"),
+                              sentence);
+        return 1;
+    }
 
-#ifdef Q_OS_UNIX
-    // Before the window: a box its start shows is closed by a signal too.
-    endOnTerminationSignals();
-#endif
     int exitCode = 0;
     {
         // The window goes before the application object.

@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The path as the 8-bit text in the file system's encoding that the INI library takes.
@@ -180,10 +182,14 @@ bool settingsIniFile::backUpUnreadableFile() {
     }
     // Read without waiting: a FIFO or a device in its place is no file to keep, and is never
     // waited on (the program would hang at close).
+    // The copy is never written through a link, and nobody may read it who could not read the
+    // file.
     const std::string path = libraryPath(unreadableFile);
     std::string content;
+    struct stat status;
     if (base::readFile(path, content) != base::readResult::read ||
-        base::replaceFile(path + ".bak", content) != base::replaceResult::replaced) {
+        ::stat(path.c_str(), &status) != 0 ||
+        base::writeCopy(path + ".bak", content, status.st_mode) != base::replaceResult::replaced) {
         return false;
     }
     unreadableFile.clear();

@@ -284,3 +284,10 @@ QString stateFileLongFunctionSentence(const QString &names, const QString &path)
                                        "the input line holds and was left out.")
         .arg(names, path);
 }
+
+QString stateFileUnsavedSentence(const QString &path) {
+    return QCoreApplication::translate("QTCalc",
+                                       "Variables and functions that could not be saved last time "
+                                       "were taken from %1; they are saved with the next save.")
+        .arg(path);
+}

@@ -36,3 +36,6 @@ QString stateFileLinkSentence(const QString &path);
 // The translated sentence for functions in a state file whose bodies are longer than the input
 // line holds: names them and the file.
 QString stateFileLongFunctionSentence(const QString &names, const QString &path);
+// The translated sentence for variables and functions that a save could not write at the
+// last close, taken in from the file that kept them: names that file.
+QString stateFileUnsavedSentence(const QString &path);

@@ -2,12 +2,14 @@
 
 #include "service/sentences.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
@@ -330,14 +332,81 @@ void stateSharing::sayWhatFailed() {
 
 bool stateSharing::loadFrom(const QByteArray &nativePath) {
     const bool loaded = loadLocked(nativePath);
+    if (keepsUnsaved) {
+        takeInUnsaved(nativePath);
+    }
     sayWhatFailed();
     return loaded;
 }
 
 bool stateSharing::saveTo(const QByteArray &nativePath) {
     const bool saved = saveLocked(nativePath);
+    if (saved) {
+        for (const std::string &place : unsavedTaken) {
+            ::unlink(place.c_str());
+        }
+        unsavedTaken.clear();
+    } else if (keepsUnsaved && !(lockWait == 0 && saveTimer.isActive())) {
+        // A save retried shortly (the lock was busy) has lost nothing yet.
+        keepUnsaved(nativePath);
+    }
     sayWhatFailed();
     return saved;
+}
+
+void stateSharing::setKeepsUnsaved(bool keep) {
+    keepsUnsaved = keep;
+}
+
+std::vector<std::string> stateSharing::unsavedPlaces(const QByteArray &nativePath) {
+    const QByteArray absolute =
+        QFile::encodeName(QFileInfo(QFile::decodeName(nativePath)).absoluteFilePath());
+    const QByteArray hash =
+        QCryptographicHash::hash(absolute, QCryptographicHash::Sha256).toHex().left(24);
+    return {nativePath.toStdString() + ".unsaved",
+            QFile::encodeName(QDir::tempPath()).toStdString() + "/tarnivox-unsaved-" +
+                std::to_string(::geteuid()) + "-" + hash.toStdString()};
+}
+
+void stateSharing::keepUnsaved(const QByteArray &nativePath) {
+    calc::stateFile unsaved;
+    unsaved.entries = shared.entries();
+    const std::string content = unsaved.content();
+    for (const std::string &place : unsavedPlaces(nativePath)) {
+        // Readable by this user alone, and never written through a link.
+        if (base::writeCopy(place, content, 0600) == base::replaceResult::replaced) {
+            return;
+        }
+    }
+}
+
+void stateSharing::takeInUnsaved(const QByteArray &nativePath) {
+    for (const std::string &place : unsavedPlaces(nativePath)) {
+        struct stat status;
+        // Only a file of this user's that nobody else can change: one planted in the temporary
+        // folder by another user is passed over.
+        if (::lstat(place.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+            !base::ownedSafely(place)) {
+            continue;
+        }
+        calc::stateFile unsaved;
+        try {
+            unsaved.readFile(place);
+        } catch (...) {
+            continue;
+        }
+        leaveOutOverlong(unsaved.entries);
+        // Newer than the state file: each entry is taken as a change made here.
+        for (const auto &entry : unsaved.entries) {
+            if (entry.first.size() > 1) {
+                shared.adopt(entry.first, &entry.second);
+            }
+        }
+        noteChanges();
+        unsavedTaken.push_back(place);
+        say(stateFileUnsavedSentence(QFile::decodeName(QByteArray::fromStdString(place))));
+        changed();
+    }
 }
 
 bool stateSharing::loadLocked(const QByteArray &nativePath) {

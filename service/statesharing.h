@@ -11,6 +11,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class QFileSystemWatcher;
 
@@ -89,6 +90,13 @@ public:
     // says so when loading).
     void setReplacesUnloadable(bool replace);
 
+    // Whether a save that fails keeps what it could not save in a file of its own: nativePath +
+    // ".unsaved" beside the state file, or, when that cannot be written, a file of this user in
+    // the temporary folder. The next load of the state file takes such a file in on top of
+    // what the state file holds, says so naming it, and the next save that succeeds removes
+    // it. Off at first; the window turns it on, so that its last save at close loses nothing.
+    void setKeepsUnsaved(bool keep);
+
     // Watches stateFile(): when another program saves it, its changes are taken in (as before
     // a save) and takenIn() is emitted.
     void watch();
@@ -118,6 +126,12 @@ private:
     // anything in the shared state changed.
     bool mergeFrom(const std::string &path);
     void watchFolderOf(const QString &path);
+    // Where the unsaved state of nativePath is kept, most preferred first.
+    static std::vector<std::string> unsavedPlaces(const QByteArray &nativePath);
+    // Writes the shared state to the first of unsavedPlaces that takes it.
+    void keepUnsaved(const QByteArray &nativePath);
+    // Takes in the unsaved state kept for nativePath, when there is one this user's own.
+    void takeInUnsaved(const QByteArray &nativePath);
     // The bodies of loadFrom and saveTo, which hold the file's lock while they run.
     bool loadLocked(const QByteArray &nativePath);
     bool saveLocked(const QByteArray &nativePath);
@@ -143,6 +157,9 @@ private:
     int lockWait = -1;
     bool makeFolders = false;
     bool replacesUnloadable = true;
+    bool keepsUnsaved = false;
+    // Unsaved states taken in, removed by the next save that succeeds.
+    std::vector<std::string> unsavedTaken;
     // The entries as noteChanges last saw them, and when each entry last changed here
     // (nanoseconds of the system clock, as file times count): of a name that both this program
     // and another changed, the later change is kept.

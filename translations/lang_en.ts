@@ -386,6 +386,10 @@ You can find your current version under Help &gt; About...</translation>
             <source>The function %1 in %2 is longer than the 32,767 characters the input line holds and was left out.</source>
             <translation>The function %1 in %2 is longer than the 32,767 characters the input line holds and was left out.</translation>
         </message>
+        <message>
+            <source>Variables and functions that could not be saved last time were taken from %1; they are saved with the next save.</source>
+            <translation>Variables and functions that could not be saved last time were taken from %1; they are saved with the next save.</translation>
+        </message>
     </context>
     <context>
         <name>calcHistoryDialog</name>
@@ -504,6 +508,13 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>Add function</source>
             <translation>Add function</translation>
+        </message>
+    </context>
+    <context>
+        <name>main</name>
+        <message>
+            <source>Tarnivox is already running with the files in %1. Close it before starting it again.</source>
+            <translation>Tarnivox is already running with the files in %1. Close it before starting it again.</translation>
         </message>
     </context>
     <context>

@@ -386,6 +386,10 @@ Uw huidige versie vindt u via Help &gt; Over...</translation>
             <source>The function %1 in %2 is longer than the 32,767 characters the input line holds and was left out.</source>
             <translation>De functie %1 in %2 is langer dan de 32.767 tekens die de invoerregel kan bevatten en is weggelaten.</translation>
         </message>
+        <message>
+            <source>Variables and functions that could not be saved last time were taken from %1; they are saved with the next save.</source>
+            <translation>Variabelen en functies die de vorige keer niet opgeslagen konden worden, zijn uit %1 gehaald; ze worden bij de volgende keer opslaan bewaard.</translation>
+        </message>
     </context>
     <context>
         <name>calcHistoryDialog</name>
@@ -504,6 +508,13 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>Add function</source>
             <translation>Functie toevoegen</translation>
+        </message>
+    </context>
+    <context>
+        <name>main</name>
+        <message>
+            <source>Tarnivox is already running with the files in %1. Close it before starting it again.</source>
+            <translation>Tarnivox draait al met de bestanden in %1. Sluit het voordat u het opnieuw start.</translation>
         </message>
     </context>
     <context>

@@ -27,6 +27,8 @@ private slots:
     void defaultsTrustedOnlyAsSuch();
     void defaultsGiveNoHistory();
     void saveWithManyDefaultsIsQuick();
+    void backupNeverThroughALinkNorWider_data();
+    void backupNeverThroughALinkNorWider();
 
 private:
     QString pathOf(const QString &name) const { return folder->filePath(name); }
@@ -130,6 +132,51 @@ void tst_SettingsIniFile::saveWithManyDefaultsIsQuick() {
     QVERIFY2(took < 3000, qPrintable(QString("%1 ms").arg(took)));
     QVERIFY(!readFile("user/settings.ini").contains("key1"));
     QVERIFY(readFile("user/settings.ini").contains("angleType=deg"));
+}
+
+void tst_SettingsIniFile::backupNeverThroughALinkNorWider_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("plantedLink");
+    QTest::newRow("a private file") << 0600 << false;
+    QTest::newRow("a file readable by all") << 0644 << false;
+    QTest::newRow("a link planted at the copy's name") << 0600 << true;
+}
+
+// The copy of a settings file that could not be read gets no wider permissions than the file,
+// and is never written through a link: such a link stops the save instead.
+void tst_SettingsIniFile::backupNeverThroughALinkNorWider() {
+    QFETCH(int, mode);
+    QFETCH(bool, plantedLink);
+    const QByteArray damaged("[main\nlanguage=nl\n");
+    writeFile("user/settings.ini", damaged);
+    const QByteArray file = QFile::encodeName(pathOf("user/settings.ini"));
+    QCOMPARE(::chmod(file.constData(), mode_t(mode)), 0);
+    writeFile("victim", "precious");
+    if (plantedLink) {
+        QCOMPARE(::symlink("../victim", (file + ".bak").constData()), 0);
+    }
+    settingsIniFile settings(pathOf("user/settings.ini"));
+    bool threw = false;
+    try {
+        settings.load();
+    } catch (...) {
+        threw = true;
+    }
+    QVERIFY(threw);
+    const mode_t savedMask = ::umask(0);
+    const bool saved = settings.save();
+    ::umask(savedMask);
+    QCOMPARE(readFile("victim"), QByteArray("precious"));
+    if (plantedLink) {
+        QVERIFY(!saved);
+        QCOMPARE(readFile("user/settings.ini"), damaged);
+        return;
+    }
+    QVERIFY(saved);
+    QCOMPARE(readFile("user/settings.ini.bak"), damaged);
+    struct stat status {};
+    QCOMPARE(::stat((file + ".bak").constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 0777), mode);
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsIniFile)

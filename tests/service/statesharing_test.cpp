@@ -98,6 +98,8 @@ private slots:
     void watchesAFolderMadeLater();
     void overlongFunctionIsLeftOut_data();
     void overlongFunctionIsLeftOut();
+    void unsavedStateReachesTheNextStart_data();
+    void unsavedStateReachesTheNextStart();
     void errorsAreSaidWithTheLockFree_data();
     void errorsAreSaidWithTheLockFree();
 
@@ -721,6 +723,69 @@ void tst_stateSharing::overlongFunctionIsLeftOut() {
                  .arg(directory->filePath("calcsettings")));
     QVERIFY(sharing().save());
     QCOMPARE(readFile("calcsettings.bak"), content);
+}
+
+void tst_stateSharing::unsavedStateReachesTheNextStart_data() {
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<bool>("beside"); // kept beside the state file, else in the temporary folder
+    QTest::newRow("a folder in the state file's place") << "folder" << true;
+    QTest::newRow("the lock held by another program") << "lock" << true;
+    QTest::newRow("no room beside it either") << "folder and occupied" << false;
+}
+
+// A save that cannot write (as the window's last one at close) keeps what it could not save;
+// the next start takes it in, says where from, and its first save writes it and removes it.
+void tst_stateSharing::unsavedStateReachesTheNextStart() {
+    QFETCH(QString, obstacle);
+    QFETCH(bool, beside);
+    const QString path = directory->filePath("calcsettings");
+    writeFile("calcsettings", bytes("\x01vold\0"
+                                    "1\0"));
+    sharing().setStateFile(path);
+    sharing().setKeepsUnsaved(true);
+    sharing().setLockWait(300);
+    QVERIFY(sharing().load());
+    service->setVar("kept", 42);
+    QProcess holder;
+    if (obstacle == "lock") {
+        holder.start("flock", {"-o", "calcsettings.lock", "sleep", "30"});
+        QVERIFY(holder.waitForStarted());
+        QTRY_VERIFY(!othersMayLock());
+    } else {
+        QVERIFY(QFile::remove("calcsettings"));
+        QVERIFY(QDir().mkdir("calcsettings"));
+        if (obstacle.endsWith("occupied")) {
+            QVERIFY(QDir().mkpath("calcsettings.unsaved/occupied"));
+        }
+    }
+    QVERIFY(!sharing().save());
+    recreateService();
+    if (obstacle == "lock") {
+        holder.kill();
+        holder.waitForFinished();
+    } else {
+        QVERIFY(QDir("calcsettings").removeRecursively());
+    }
+
+    sharing().setStateFile(path);
+    sharing().setKeepsUnsaved(true);
+    QSignalSpy errors(&sharing(), &stateSharing::error);
+    sharing().load();
+    QCOMPARE(evaluate("kept"), QString("42"));
+    QCOMPARE(errors.count(), 1);
+    const QString message = errors.at(0).at(0).toString();
+    const QString keptIn =
+        beside ? path + ".unsaved" : message.section(" were taken from ", 1).section(";", 0, 0);
+    QCOMPARE(message, QString("Variables and functions that could not be saved last time were "
+                              "taken from %1; they are saved with the next save.")
+                          .arg(keptIn));
+    QVERIFY(QFile::exists(keptIn));
+    if (!beside) {
+        QVERIFY(keptIn.startsWith(QDir::tempPath() + "/tarnivox-unsaved-"));
+    }
+    QVERIFY(sharing().save());
+    QVERIFY(!QFile::exists(keptIn));
+    QCOMPARE(runCli({"kept"}), QByteArray("42\n"));
 }
 
 void tst_stateSharing::errorsAreSaidWithTheLockFree_data() {
