@@ -18,8 +18,9 @@ check = checker("boxes_and_signals")
 SETTINGS = b"[main]\nlanguage=en\nautoCheckForUpdates=false\n"
 GOOD = b"\x01vx\x001.5\x00"
 DAMAGED = b"\x01vx\x00"
-# Seconds the window is given to start and show its box, and to end after a signal.
-STARTING = 4
+# Seconds the window is given to start and show its box (more under the sanitizers, which slow
+# the start several times), and to end after a signal.
+STARTING = 15 if "ASAN_OPTIONS" in os.environ else 4
 ENDING = 10
 
 

@@ -47,7 +47,9 @@ with scratch() as folder:
     environment.update(QT_QPA_PLATFORM="offscreen", HOME=home, TMPDIR=temporary)
     first = subprocess.Popen([window], cwd=start, env=environment, stdout=subprocess.DEVNULL,
                              stderr=subprocess.DEVNULL)
-    time.sleep(4)
+    # More time under the sanitizers, which slow the start several times.
+    starting = 15 if "ASAN_OPTIONS" in os.environ else 4
+    time.sleep(starting)
     check.expect(first.poll() is None, "the first window did not start")
     second = subprocess.Popen([window], cwd=start, env=environment, stdout=subprocess.DEVNULL,
                               stderr=subprocess.PIPE)
@@ -66,7 +68,7 @@ with scratch() as folder:
     # With the first window gone, a start goes ahead.
     third = subprocess.Popen([window], cwd=start, env=environment, stdout=subprocess.DEVNULL,
                              stderr=subprocess.PIPE)
-    time.sleep(4)
+    time.sleep(starting)
     check.expect(third.poll() is None, "a start after the first window ended was refused: %r"
                  % (third.stderr.read() if third.poll() is not None else b""))
     stop(third)
