@@ -11,8 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QSaveFile>
+#include <QScreen>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -58,6 +60,9 @@ void readLatin1Texts(zini::iniFile &document) {
         }
     }
 }
+
+// Pixels of the tallest screen there is; a stored height is never taken as more.
+const int tallestScreen = 16384;
 
 // The language of a first start: Dutch when the user's first language is, else English.
 const char *systemLanguageWord() {
@@ -308,7 +313,18 @@ int settingsIniFile::resultsHeight() {
         !document["window"]["resultsHeight"].isType(zini::intType)) {
         return 0;
     }
-    return qMax(0, document["window"]["resultsHeight"].toInt());
+    // No more than the tallest screen holds: a huge stored height never makes a huge window.
+    int tallest = tallestScreen;
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr) {
+        int screensTallest = 0;
+        for (const QScreen *screen : QGuiApplication::screens()) {
+            screensTallest = qMax(screensTallest, screen->availableGeometry().height());
+        }
+        if (screensTallest > 0) {
+            tallest = qMin(tallest, screensTallest);
+        }
+    }
+    return qBound(0, document["window"]["resultsHeight"].toInt(), tallest);
 }
 
 void settingsIniFile::setResultsHeight(int height) {

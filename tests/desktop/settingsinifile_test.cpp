@@ -27,6 +27,8 @@ private slots:
     void defaultsTrustedOnlyAsSuch();
     void defaultsGiveNoHistory();
     void saveWithManyDefaultsIsQuick();
+    void storedHeightIsBounded_data();
+    void storedHeightIsBounded();
     void backupNeverThroughALinkNorWider_data();
     void backupNeverThroughALinkNorWider();
 
@@ -132,6 +134,25 @@ void tst_SettingsIniFile::saveWithManyDefaultsIsQuick() {
     QVERIFY2(took < 3000, qPrintable(QString("%1 ms").arg(took)));
     QVERIFY(!readFile("user/settings.ini").contains("key1"));
     QVERIFY(readFile("user/settings.ini").contains("angleType=deg"));
+}
+
+void tst_SettingsIniFile::storedHeightIsBounded_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("height");
+    QTest::newRow("an ordinary height") << QByteArray("300") << 300;
+    QTest::newRow("taller than any screen") << QByteArray("2147483647") << 16384;
+    QTest::newRow("negative") << QByteArray("-5") << 0;
+    QTest::newRow("no number") << QByteArray("tall") << 0;
+}
+
+// A stored results height is taken as no more than a screen holds.
+void tst_SettingsIniFile::storedHeightIsBounded() {
+    QFETCH(QByteArray, stored);
+    QFETCH(int, height);
+    writeFile("user/settings.ini", "[window]\nresultsHeight=" + stored + "\n");
+    settingsIniFile settings(pathOf("user/settings.ini"));
+    settings.load();
+    QCOMPARE(settings.resultsHeight(), height);
 }
 
 void tst_SettingsIniFile::backupNeverThroughALinkNorWider_data() {
