@@ -6,13 +6,18 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
+#include <QMessageBox>
 #include <QStringList>
 
 #include <cstdio>
 #include <utility>
 
 #ifdef Q_OS_UNIX
+#include <QDialog>
+#include <QPointer>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -65,24 +70,63 @@ void consoleMessage(QtMsgType type, const QMessageLogContext &context, const QSt
 // The write end of the pair through which a termination signal reaches the event loop.
 int signalWriteEnd = -1;
 
+// Seconds from a termination signal to the end of the program at the latest: the close saves
+// within them (the state file's lock is waited for at most 5 s), and a close that still hangs
+// (a file system that no longer answers) is ended by the alarm's default action.
+const unsigned endingDeadline = 8;
+
+// The window a termination signal closes, once it exists.
+QPointer<QWidget> endingWindow;
+bool ending = false;
+
 void forwardSignal(int) {
     const char byte = 1;
     static_cast<void>(::write(signalWriteEnd, &byte, 1));
 }
 
+// Closes every box that is open, unanswered: nobody is there to answer it any more.
+void closeBoxes() {
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets) {
+        auto *dialog = qobject_cast<QDialog *>(widget);
+        if (dialog != nullptr && dialog->isVisible()) {
+            dialog->done(QDialog::Rejected);
+        }
+    }
+}
+
 // A request to end the program (SIGTERM, SIGINT, SIGHUP: logging out, a shutdown, kill) closes
 // the window as its close button does, so the history, settings and calculations are saved.
-void closeOnTerminationSignals(QWidget *window) {
+// Boxes open then, and any the close opens (a save that fails), are closed unanswered, and
+// every event loop ends, a box's own too: the program never waits for an answer.
+void endOnSignal() {
+    if (ending) {
+        return;
+    }
+    ending = true;
+    ::alarm(endingDeadline);
+    auto *closer = new QTimer(QCoreApplication::instance());
+    QObject::connect(closer, &QTimer::timeout, closeBoxes);
+    closer->start(50);
+    closeBoxes();
+    if (endingWindow != nullptr) {
+        endingWindow->close();
+    }
+    QCoreApplication::exit(0);
+}
+
+void endOnTerminationSignals() {
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) {
         return;
     }
     signalWriteEnd = ends[0];
-    auto *notifier = new QSocketNotifier(ends[1], QSocketNotifier::Read, window);
-    QObject::connect(notifier, &QSocketNotifier::activated, window, [window, notifier] {
+    auto *notifier =
+        new QSocketNotifier(ends[1], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier] {
         char byte = 0;
         static_cast<void>(::read(static_cast<int>(notifier->socket()), &byte, 1));
-        window->close();
+        endOnSignal();
     });
     struct sigaction action = {};
     action.sa_handler = forwardSignal;
@@ -104,11 +148,28 @@ int main(int argc, char *argv[]) {
     // Lets the desktop match the window to the installed .desktop file and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tarnivox.Tarnivox"));
 
+#ifdef Q_OS_UNIX
+    // Before any box of the start: a signal closes those too.
+    endOnTerminationSignals();
+#endif
     // Decided once: the start-up folder's own files (portable) or the user's folders.
     const fileLocations files = fileLocations::atStartUp();
     singleInstance instance(singleInstance::serverNameFor(files.settingsFolder()));
     if (instance.handOverOrListen()) {
         return 0; // the running window came to the front
+    }
+    // Without a socket to reach it, a window already running on these files is never joined:
+    // the two would lose each other's history.
+    if (!instance.holdFilesAlone(files.settingsFolder())) {
+        const QString sentence =
+            QCoreApplication::translate("main", "Tarnivox is already running with the files in %1. "
+                                                "Close it before starting it again.")
+                .arg(QDir::toNativeSeparators(files.settingsFolder()));
+        // Said on standard error too, for a start from a terminal or a script.
+        writeToStandardError(sentence);
+        QMessageBox::critical(nullptr, QCoreApplication::translate("MainWindow", "Error"),
+                              sentence);
+        return 1;
     }
 
     int exitCode = 0;
@@ -118,7 +179,12 @@ int main(int argc, char *argv[]) {
         QObject::connect(&instance, &singleInstance::activationRequested, &window,
                          [&window](const QByteArray &token) { bringToFront(&window, token); });
 #ifdef Q_OS_UNIX
-        closeOnTerminationSignals(&window);
+        endingWindow = &window;
+        if (ending) {
+            // The signal came while the window was being made.
+            window.close();
+            return 0;
+        }
 #endif
         window.show();
         exitCode = application.exec();

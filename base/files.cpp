@@ -109,6 +109,64 @@ std::string linkTarget(const std::string &path) {
     return path;
 }
 
+bool safeToFollow(const std::string &path) {
+    const uid_t user = ::geteuid();
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat status;
+        if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            return true;
+        }
+        if (status.st_uid != 0 && status.st_uid != user) {
+            return false;
+        }
+        struct stat folder;
+        if (::stat(folderOf(current).c_str(), &folder) != 0) {
+            return false;
+        }
+        if ((folder.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (folder.st_mode & S_ISVTX) == 0) {
+            return false;
+        }
+        std::string pointed(std::size_t(status.st_size > 0 ? status.st_size : 255) + 1, '\0');
+        const ssize_t length = ::readlink(current.c_str(), &pointed[0], pointed.size());
+        if (length < 0 || std::size_t(length) >= pointed.size()) {
+            return false;
+        }
+        pointed.resize(std::size_t(length));
+        current =
+            !pointed.empty() && pointed[0] == '/' ? pointed : folderOf(current) + "/" + pointed;
+    }
+    return false;
+}
+
+replaceResult writeCopy(const std::string &path, const std::string &content, unsigned mode) {
+    struct stat previous;
+    if (::lstat(path.c_str(), &previous) == 0) {
+        if (!S_ISREG(previous.st_mode)) {
+            return replaceResult::refused;
+        }
+    } else if (errno != ENOENT) {
+        return replaceResult::refused;
+    }
+    std::string temporary;
+    const int descriptor = createTemporary(path, temporary);
+    if (descriptor < 0) {
+        return replaceResult::refused;
+    }
+    ::fchmod(descriptor, mode & 0777);
+    const bool written = writeAll(descriptor, content);
+    if (::close(descriptor) != 0 || !written) {
+        ::unlink(temporary.c_str());
+        return replaceResult::writeFailed;
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return replaceResult::renameFailed;
+    }
+    syncFolder(folderOf(path));
+    return replaceResult::replaced;
+}
+
 replaceResult replaceFile(const std::string &path, const std::string &content) {
     const std::string target = linkTarget(path);
     struct stat previous;
@@ -240,6 +298,10 @@ lockResult fileLock::acquireWithin(const std::string &lockedFile, int waitMillis
     release();
     using clock = std::chrono::steady_clock;
     const clock::time_point deadline = clock::now() + std::chrono::milliseconds(waitMilliseconds);
+    // A link another user could have chosen never decides where the lock file is made.
+    if (!safeToFollow(lockedFile)) {
+        return lockResult::unavailable;
+    }
     const std::string name = linkTarget(lockedFile) + ".lock";
     while (true) {
         int opened =

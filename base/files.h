@@ -14,6 +14,14 @@ namespace base {
 // can remove or rename what is not theirs. False when path does not exist.
 bool ownedSafely(const std::string &path);
 
+// True when path may be opened by this user without another user choosing what it reaches:
+// path is no symbolic link, or every link on the way from it to the file it finally names is
+// owned by this user or root and lies in a folder nobody else may change (a folder others may
+// write to counts only when it is sticky, where nobody removes or renames what is not theirs).
+// A link another user owns, or one in a folder where anyone may put one, is refused. A missing
+// path is safe: nothing is followed.
+bool safeToFollow(const std::string &path);
+
 // How replaceFile ended.
 enum class replaceResult {
     replaced,    // the file now holds the new content
@@ -29,6 +37,13 @@ enum class replaceResult {
 // The file keeps its permission bits; a new file gets those the umask allows. Whatever fails,
 // the previous file stays as it was and the temporary file is removed.
 replaceResult replaceFile(const std::string &path, const std::string &content);
+
+// Writes content as the file at path, never through a link: a symbolic link there, or anything
+// that is no regular file, is refused and left as it is. The new content goes to a temporary
+// file beside path, created exclusively, and is renamed over path only once complete, so a
+// failure keeps the older file. The new file gets exactly the permission bits mode & 0777, so a
+// copy of a file is readable by nobody its original was hidden from.
+replaceResult writeCopy(const std::string &path, const std::string &content, unsigned mode);
 
 // How readFile ended.
 enum class readResult {

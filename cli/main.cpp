@@ -18,6 +18,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <new>
 #include <string>
 #include <unistd.h>
@@ -54,18 +55,33 @@ const std::size_t inputByteLimit = 4 * std::size_t(inputLimit);
 // How long a run waits while another program holds the state file's lock.
 const int stateLockWait = 10000;
 
-// Set once a write failed because the reader of the output has gone (a pipe closed early):
-// nothing more is written, the calculations and the save go on.
-bool readerGone = false;
+// Why writing to standard output failed (a full disk, a closed output, a reader that has gone),
+// as an errno value; 0 while it works. Once it failed, nothing more is written there, the
+// calculations and the save go on, and the run ends with a sentence on standard error and
+// exit status 1. The same for standard error, which then stays silent.
+int outputError = 0;
+int errorStreamError = 0;
+
+int &errorOf(std::FILE *stream) {
+    return stream == stdout ? outputError : errorStreamError;
+}
+
+void noteFailure(std::FILE *stream) {
+    if (errorOf(stream) == 0) {
+        errorOf(stream) = errno != 0 ? errno : EIO;
+    }
+}
 
 // The stream written to last; the other one is flushed before a line goes to this one, so the
 // two keep their order when joined, while each is written in large blocks.
 std::FILE *lastStream = nullptr;
 
 void flushOutput() {
-    errno = 0;
-    if (std::fflush(stdout) != 0 || std::fflush(stderr) != 0) {
-        readerGone = readerGone || errno == EPIPE;
+    for (std::FILE *stream : {stdout, stderr}) {
+        errno = 0;
+        if (errorOf(stream) == 0 && std::fflush(stream) != 0) {
+            noteFailure(stream);
+        }
     }
 }
 
@@ -77,19 +93,37 @@ void writeLine(std::FILE *stream, QString text) {
         .replace(QLatin1Char('\r'), QLatin1Char(' '))
         .replace(QChar(0), QLatin1Char(' '));
     const QByteArray bytes = text.toLocal8Bit() + '\n';
-    if (lastStream != nullptr && lastStream != stream) {
-        std::fflush(lastStream);
+    if (lastStream != nullptr && lastStream != stream && errorOf(lastStream) == 0) {
+        errno = 0;
+        if (std::fflush(lastStream) != 0) {
+            noteFailure(lastStream);
+        }
     }
     lastStream = stream;
-    if (readerGone) {
+    if (errorOf(stream) != 0) {
         return;
     }
     errno = 0;
     if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream) !=
             std::size_t(bytes.size()) ||
         (stream == stderr && std::fflush(stream) != 0)) {
-        readerGone = readerGone || errno == EPIPE;
+        noteFailure(stream);
     }
+}
+
+// A standard stream that is closed at the start gets /dev/null in its place, so that no file
+// the run opens (the state file, its lock) takes its number and receives the results. Returns
+// whether it was open.
+bool standardStreamOpen(int descriptor) {
+    if (::fcntl(descriptor, F_GETFD) >= 0) {
+        return true;
+    }
+    const int opened = ::open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (opened >= 0 && opened != descriptor) {
+        ::dup2(opened, descriptor);
+        ::close(opened);
+    }
+    return false;
 }
 
 // Reads standard input line by line through a buffer of its own. The output written so far
@@ -223,6 +257,13 @@ int main(int argc, char *argv[]) {
     // A reader that stops early (head) ends no run: writes then fail with EPIPE, and the
     // state is still saved.
     std::signal(SIGPIPE, SIG_IGN);
+    standardStreamOpen(STDIN_FILENO);
+    if (!standardStreamOpen(STDOUT_FILENO)) {
+        outputError = EBADF;
+    }
+    if (!standardStreamOpen(STDERR_FILENO)) {
+        errorStreamError = EBADF;
+    }
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tarnivox-cli"));
     QCoreApplication::setApplicationVersion(programVersion.toString());
@@ -292,6 +333,9 @@ int main(int argc, char *argv[]) {
 
     QTCalc service(output, angle);
     service.setDigitGrouping(parser.isSet(groupOption));
+    // A file given with --state that does not load is left as it is: the run says so and
+    // saves nothing over it.
+    service.sharing().setReplacesUnloadable(false);
     bool failed = false;
     QObject::connect(&service, &QTCalc::error, [&failed](const QString &msg) {
         failed = true;
@@ -389,5 +433,10 @@ int main(int argc, char *argv[]) {
         }
     }
     flushOutput();
-    return failed || readerGone ? someFailed : allSucceeded;
+    if (outputError != 0) {
+        writeLine(stderr, QStringLiteral("tarnivox-cli: the results could not be written to "
+                                         "standard output: %1")
+                              .arg(QString::fromLocal8Bit(std::strerror(outputError))));
+    }
+    return failed || outputError != 0 || errorStreamError != 0 ? someFailed : allSucceeded;
 }

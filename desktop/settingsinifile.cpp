@@ -11,13 +11,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QSaveFile>
+#include <QScreen>
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <map>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -85,6 +90,9 @@ void readLatin1Texts(zini::iniFile &document) {
     }
 }
 
+// Pixels of the tallest screen there is; a stored height is never taken as more.
+const int tallestScreen = 16384;
+
 // The language of a first start: Dutch when the user's first language is, else English.
 const char *systemLanguageWord() {
     const QStringList languages = QLocale::system().uiLanguages();
@@ -111,8 +119,10 @@ QStringList settingsIniFile::distributionDefaultFiles() {
             continue;
         }
         const QString candidate = QDir(folder).filePath(QStringLiteral("tarnivox/settings.ini"));
-        // Only regular files: a FIFO or a folder there never blocks or breaks the start.
-        if (QFileInfo(candidate).isFile()) {
+        // Only regular files: a FIFO or a folder there never blocks or breaks the start. Only
+        // files nobody but root and this user can change, like the program's own files: a file
+        // another user owns or may write to (or one in such a folder) gives no defaults.
+        if (QFileInfo(candidate).isFile() && base::ownedSafely(libraryPath(candidate))) {
             files.append(candidate);
         }
     }
@@ -148,6 +158,10 @@ void settingsIniFile::takeDistributionDefaults() {
         }
         for (const zini::section &section : defaults) {
             const std::string sectionName = section.getName();
+            // Defaults are settings: a history is the user's own, never supplied.
+            if (sectionName == "history") {
+                continue;
+            }
             for (const zini::value &value : section) {
                 const std::string key = value.getName();
                 if (document.exists(sectionName) && document[sectionName].exists(key)) {
@@ -174,12 +188,18 @@ bool settingsIniFile::save() {
     }
     // A default the distribution supplied stays its own: it is written only once the user has
     // changed it, so a later default of the distribution still reaches the user.
+    // The keys that still hold their default are found first and removed per section in one
+    // pass, so a save takes time linear in the keys, however many defaults there are.
     zini::iniFile written = document;
+    std::map<std::string, std::vector<std::string>> unchanged;
     for (const suppliedDefault &entry : supplied) {
         if (written.exists(entry.section) && written[entry.section].exists(entry.key) &&
             written[entry.section][entry.key].toString() == entry.text) {
-            written[entry.section].remove(entry.key);
+            unchanged[entry.section].push_back(entry.key);
         }
+    }
+    for (const auto &[sectionName, keys] : unchanged) {
+        written[sectionName].removeEach(keys);
     }
     written.save(libraryPath(file));
     return true;
@@ -196,10 +216,14 @@ bool settingsIniFile::backUpUnreadableFile() {
     }
     // Read without waiting: a FIFO or a device in its place is no file to keep, and is never
     // waited on (the program would hang at close).
+    // The copy is never written through a link, and nobody may read it who could not read the
+    // file.
     const std::string path = libraryPath(unreadableFile);
     std::string content;
+    struct stat status;
     if (base::readFile(path, content) != base::readResult::read ||
-        base::replaceFile(path + ".bak", content) != base::replaceResult::replaced) {
+        ::stat(path.c_str(), &status) != 0 ||
+        base::writeCopy(path + ".bak", content, status.st_mode) != base::replaceResult::replaced) {
         return false;
     }
     unreadableFile.clear();
@@ -332,7 +356,18 @@ int settingsIniFile::resultsHeight() {
         !document["window"]["resultsHeight"].isType(zini::intType)) {
         return 0;
     }
-    return qMax(0, document["window"]["resultsHeight"].toInt());
+    // No more than the tallest screen holds: a huge stored height never makes a huge window.
+    int tallest = tallestScreen;
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr) {
+        int screensTallest = 0;
+        for (const QScreen *screen : QGuiApplication::screens()) {
+            screensTallest = qMax(screensTallest, screen->availableGeometry().height());
+        }
+        if (screensTallest > 0) {
+            tallest = qMin(tallest, screensTallest);
+        }
+    }
+    return qBound(0, document["window"]["resultsHeight"].toInt(), tallest);
 }
 
 void settingsIniFile::setResultsHeight(int height) {

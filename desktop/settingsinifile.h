@@ -100,7 +100,8 @@ public:
     bool resultsShown();
     void setResultsShown(bool shown);
     // The height in pixels that the shown results list adds to the window ("resultsHeight" of
-    // section "window"); 0 when the file holds no positive number.
+    // section "window"); 0 when the file holds no positive number, and never more than the
+    // tallest screen's available height (16,384 without screens).
     int resultsHeight();
     void setResultsHeight(int height);
 

@@ -160,6 +160,16 @@ bool singleInstance::handOverOrListen() {
     return false;
 }
 
+bool singleInstance::holdFilesAlone(const QString &filesFolder) {
+    if (isListening()) {
+        return true;
+    }
+    QDir().mkpath(filesFolder);
+    const std::string name =
+        QFile::encodeName(QDir(filesFolder).filePath(QStringLiteral("instance"))).toStdString();
+    return filesLock.acquireWithin(name, 0) != base::lockResult::busy;
+}
+
 bool singleInstance::isListening() const {
     return listener >= 0;
 }

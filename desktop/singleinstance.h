@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/files.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -46,6 +48,13 @@ public:
     bool handOverOrListen();
     bool isListening() const;
 
+    // Without a private runtime folder there is no socket, and two programs on the same files
+    // would lose each other's history. The program that does not listen then holds, for its
+    // whole run, the lock of filesFolder + "/instance" (the folder made when missing): false
+    // when another program of this user holds it already, and this one must not start. True
+    // when this program listens, holds the lock, or no lock can be had there at all.
+    bool holdFilesAlone(const QString &filesFolder);
+
     // The socket's path; empty when there is no runtime folder.
     QByteArray path() const { return socketPath; }
 
@@ -67,6 +76,8 @@ private:
 
     QByteArray socketPath;
     int listener = -1;
+    // Held by holdFilesAlone for the program's run.
+    base::fileLock filesLock;
     QSocketNotifier *listenerWatcher = nullptr;
     int connections = 0;
 };

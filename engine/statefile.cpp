@@ -99,7 +99,7 @@ bool stateFile::applyTo(calculator &calc) const {
     return result;
 }
 
-void stateFile::writeFile(const std::string &path) const {
+std::string stateFile::content() const {
     std::string data(1, fileVersion);
     for (const auto &entry : entries) {
         data += entry.first;
@@ -107,6 +107,11 @@ void stateFile::writeFile(const std::string &path) const {
         data += entry.second;
         data += '\0';
     }
+    return data;
+}
+
+void stateFile::writeFile(const std::string &path) const {
+    const std::string data = content();
 
     // The previous file survives every failure: see base::replaceFile.
     switch (base::replaceFile(path, data)) {

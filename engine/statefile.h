@@ -28,6 +28,9 @@ public:
     // variables through parseNumber). False when an entry had an unknown kind byte.
     bool applyTo(calculator &calc) const;
 
+    // The bytes of the file that writeFile writes.
+    std::string content() const;
+
     // Replaces the file atomically through a temporary file beside it, so the previous file
     // survives any failure; a symbolic link stays and the replaced file keeps its permission
     // bits. Throws fileError code 1 (the target is not a regular file or may not be written,

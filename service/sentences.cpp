@@ -308,3 +308,37 @@ QString stateFolderMissingSentence(const QString &folder) {
                          "saved.")
         .arg(folder);
 }
+
+QString stateFileUnloadableSentence(const QString &path, const QString &copy) {
+    if (copy.isEmpty()) {
+        return QCoreApplication::translate("QTCalc",
+                                           "The file %1 is not a state file that can be loaded; it "
+                                           "was left as it is and nothing was saved in it.")
+            .arg(path);
+    }
+    return QCoreApplication::translate("QTCalc",
+                                       "The file %1 is not a state file that can be loaded. It "
+                                       "is copied to %2 before anything is saved in its place.")
+        .arg(path, copy);
+}
+
+QString stateFileLinkSentence(const QString &path) {
+    return QCoreApplication::translate("QTCalc",
+                                       "The file %1 is a link that another user owns or could "
+                                       "have made; it was neither read nor written.")
+        .arg(path);
+}
+
+QString stateFileLongFunctionSentence(const QString &names, const QString &path) {
+    return QCoreApplication::translate("QTCalc",
+                                       "The function %1 in %2 is longer than the 32,767 characters "
+                                       "the input line holds and was left out.")
+        .arg(names, path);
+}
+
+QString stateFileUnsavedSentence(const QString &path) {
+    return QCoreApplication::translate("QTCalc",
+                                       "Variables and functions that could not be saved last time "
+                                       "were taken from %1; they are saved with the next save.")
+        .arg(path);
+}

@@ -26,3 +26,16 @@ QString stateFileSentence(stateFileProblem problem);
 QString stateFileBusySentence(const QString &path);
 // The translated sentence for a state file whose folder does not exist: names the folder.
 QString stateFolderMissingSentence(const QString &folder);
+// The translated sentence for a state file that is no state file of this version: names the
+// file and, when the file will be copied aside before it is replaced, the copy; without a copy,
+// says the file was left as it is and nothing saved in it.
+QString stateFileUnloadableSentence(const QString &path, const QString &copy);
+// The translated sentence for a state file reached through a link that another user could
+// have chosen: names the file, which was neither read nor written.
+QString stateFileLinkSentence(const QString &path);
+// The translated sentence for functions in a state file whose bodies are longer than the input
+// line holds: names them and the file.
+QString stateFileLongFunctionSentence(const QString &names, const QString &path);
+// The translated sentence for variables and functions that a save could not write at the
+// last close, taken in from the file that kept them: names that file.
+QString stateFileUnsavedSentence(const QString &path);

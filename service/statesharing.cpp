@@ -2,14 +2,17 @@
 
 #include "service/sentences.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -17,12 +20,44 @@ namespace {
 
 // Milliseconds from a change to the automatic save, and from a save that found the state file
 // locked by another program to the next try.
-const int autoSaveDelay = 5000;
+const int autoSaveDelay = 1000;
 const int lockRetryDelay = 250;
 
 // The user's way of writing a file name given in the file system's own bytes.
 QString shownPath(const QByteArray &nativePath) {
     return QFile::decodeName(nativePath);
+}
+
+// The longest function body loaded, in characters: the input line holds no more, and the
+// engine would need hundreds of times a longer body's size to take it in.
+const qsizetype longestBody = 32767;
+
+// Removes the functions whose bodies are longer than longestBody from entries; their names.
+QStringList leaveOutOverlong(std::map<std::string, std::string> &entries) {
+    QStringList names;
+    for (auto entry = entries.begin(); entry != entries.end();) {
+        const std::string &body = entry->second;
+        // No character takes more than four bytes, nor fewer than one.
+        const bool overlong =
+            entry->first.size() > 1 && entry->first[0] == 'f' &&
+            body.size() > std::size_t(longestBody) &&
+            (body.size() > 4 * std::size_t(longestBody) ||
+             QString::fromUtf8(body.data(), qsizetype(body.size())).size() > longestBody);
+        if (overlong) {
+            names << QString::fromUtf8(entry->first.data() + 1, qsizetype(entry->first.size() - 1));
+            entry = entries.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+    return names;
+}
+
+// Now on the system clock in nanoseconds, as file modification times count.
+long long nowNanoseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
 } // namespace
@@ -57,6 +92,11 @@ bool stateSharing::save() {
 }
 
 void stateSharing::changed() {
+    // A sharer that holds the lock (the console, from load to save) is alone with the file:
+    // nobody else's change can meet its own.
+    if (!lock.held()) {
+        noteChanges();
+    }
     if (!saveTimer.isActive()) {
         saveTimer.start();
     }
@@ -68,6 +108,42 @@ void stateSharing::setLockWait(int milliseconds) {
 
 void stateSharing::setMakeFolders(bool make) {
     makeFolders = make;
+}
+
+void stateSharing::setReplacesUnloadable(bool replace) {
+    replacesUnloadable = replace;
+}
+
+void stateSharing::noteChanges() {
+    const long long now = nowNanoseconds();
+    std::map<std::string, std::string> current = shared.entries();
+    auto mine = current.begin();
+    auto seen = lastSeen.begin();
+    // Both maps are sorted: one pass finds every entry added, changed or removed.
+    while (mine != current.end() || seen != lastSeen.end()) {
+        if (seen == lastSeen.end() || (mine != current.end() && mine->first < seen->first)) {
+            changeTimes[mine->first] = now;
+            ++mine;
+        } else if (mine == current.end() || seen->first < mine->first) {
+            changeTimes[seen->first] = now;
+            ++seen;
+        } else {
+            if (mine->second != seen->second) {
+                changeTimes[mine->first] = now;
+            }
+            ++mine;
+            ++seen;
+        }
+    }
+    lastSeen = std::move(current);
+}
+
+void stateSharing::markUnloadable(const QByteArray &nativePath, const QString &sentence) {
+    if (unloadableFile == nativePath) {
+        return;
+    }
+    unloadableFile = nativePath;
+    say(sentence);
 }
 
 base::lockResult stateSharing::holdLock(const QByteArray &nativePath, int waitMilliseconds) {
@@ -105,6 +181,7 @@ stateSharing::fileStamp stateSharing::stampOf(const std::string &path) {
 
 void stateSharing::recordBaseline(const std::string &path) {
     baseline = shared.entries();
+    lastSeen = baseline;
     baselinePath = path;
     baselineStamp = stampOf(path);
 }
@@ -121,10 +198,31 @@ bool stateSharing::mergeFrom(const std::string &path) {
     calc::stateFile theirs;
     try {
         theirs.readFile(path);
+    } catch (const calc::parseError &) {
+        // Saves replace the file whole, so this is no half-written save but a damaged file:
+        // it is said once and copied aside before the next save replaces it.
+        const QByteArray nativePath = QByteArray::fromStdString(path);
+        markUnloadable(nativePath, stateFileUnloadableSentence(shownPath(nativePath),
+                                                               replacesUnloadable
+                                                                   ? shownPath(nativePath + ".bak")
+                                                                   : QString()));
+        baselineStamp = stamp;
+        return false;
     } catch (...) {
-        // Half a file or none is never taken in; the next save writes the shared state.
+        // A file that cannot be read now is never taken in.
         return false;
     }
+    // Another program replaced a file that failed to load here: there is nothing left to copy.
+    const QByteArray nativePath = QByteArray::fromStdString(path);
+    if (unloadableFile == nativePath) {
+        unloadableFile.clear();
+    }
+    const QStringList leftOut = leaveOutOverlong(theirs.entries);
+    if (!leftOut.isEmpty()) {
+        markUnloadable(nativePath, stateFileLongFunctionSentence(leftOut.join(QStringLiteral(", ")),
+                                                                 shownPath(nativePath)));
+    }
+    const long long savedAt = stamp.seconds * 1000000000LL + stamp.nanoseconds;
     const std::map<std::string, std::string> ours = shared.entries();
     std::vector<std::string> keys;
     for (const auto &entry : baseline) {
@@ -148,13 +246,24 @@ bool stateSharing::mergeFrom(const std::string &path) {
         const std::string *before = valueIn(baseline, key);
         const std::string *saved = valueIn(theirs.entries, key);
         const std::string *current = valueIn(ours, key);
-        // Taken in only what the other program changed and this one did not: of a name both
-        // changed, this program's value is the newer one.
-        if (key.size() < 2 || same(before, saved) || !same(current, before) ||
-            same(current, saved)) {
+        // Taken in what the other program changed; of a name both changed, the other
+        // program's value when it saved after this program's change. A change whose time is
+        // unknown here counts as the newer one.
+        if (key.size() < 2 || same(before, saved) || same(current, saved)) {
             continue;
         }
+        if (!same(current, before)) {
+            const auto mine = changeTimes.find(key);
+            if (mine == changeTimes.end() || mine->second >= savedAt) {
+                continue;
+            }
+        }
         shared.adopt(key, saved);
+        if (saved != nullptr) {
+            lastSeen[key] = *saved;
+        } else {
+            lastSeen.erase(key);
+        }
         changed = true;
     }
     baseline = theirs.entries;
@@ -179,11 +288,16 @@ void stateSharing::watchFolderOf(const QString &path) {
         return;
     }
     // A link's own folder and its target's: a save through another link replaces the target.
+    // A folder that does not exist yet is watched through the nearest one above it that does:
+    // its notice comes back here, one level deeper each time, down to the file.
     const QString target = QFileInfo(path).canonicalFilePath();
-    for (const QString &folder : {QFileInfo(path).absolutePath(),
-                                  target.isEmpty() ? QString() : QFileInfo(target).path()}) {
-        if (!folder.isEmpty() && !watcher->directories().contains(folder) &&
-            QFileInfo(folder).isDir()) {
+    for (QString folder : {QFileInfo(path).absolutePath(),
+                           target.isEmpty() ? QString() : QFileInfo(target).path()}) {
+        while (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+            const QString above = QFileInfo(folder).path();
+            folder = above == folder ? QString() : above;
+        }
+        if (!folder.isEmpty() && !watcher->directories().contains(folder)) {
             watcher->addPath(folder);
         }
     }
@@ -195,13 +309,114 @@ void stateSharing::watchFolderOf(const QString &path) {
 void stateSharing::takeIn() {
     const QString path = stateFile();
     watchFolderOf(path);
-    if (mergeFrom(QFile::encodeName(path).toStdString())) {
+    const bool tookIn = mergeFrom(QFile::encodeName(path).toStdString());
+    sayWhatFailed();
+    if (tookIn) {
         emit takenIn();
     }
 }
 
+void stateSharing::say(const QString &sentence) {
+    unsaid.append(sentence);
+}
+
+void stateSharing::sayWhatFailed() {
+    // A slot may show a box with an event loop of its own: by now no lock taken for this load
+    // or save is held any more, so other programs go on meanwhile.
+    const QStringList sentences = std::move(unsaid);
+    unsaid.clear();
+    for (const QString &sentence : sentences) {
+        emit error(sentence);
+    }
+}
+
 bool stateSharing::loadFrom(const QByteArray &nativePath) {
+    const bool loaded = loadLocked(nativePath);
+    if (keepsUnsaved) {
+        takeInUnsaved(nativePath);
+    }
+    sayWhatFailed();
+    return loaded;
+}
+
+bool stateSharing::saveTo(const QByteArray &nativePath) {
+    const bool saved = saveLocked(nativePath);
+    if (saved) {
+        for (const std::string &place : unsavedTaken) {
+            ::unlink(place.c_str());
+        }
+        unsavedTaken.clear();
+    } else if (keepsUnsaved && !(lockWait == 0 && saveTimer.isActive())) {
+        // A save retried shortly (the lock was busy) has lost nothing yet.
+        keepUnsaved(nativePath);
+    }
+    sayWhatFailed();
+    return saved;
+}
+
+void stateSharing::setKeepsUnsaved(bool keep) {
+    keepsUnsaved = keep;
+}
+
+std::vector<std::string> stateSharing::unsavedPlaces(const QByteArray &nativePath) {
+    const QByteArray absolute =
+        QFile::encodeName(QFileInfo(QFile::decodeName(nativePath)).absoluteFilePath());
+    const QByteArray hash =
+        QCryptographicHash::hash(absolute, QCryptographicHash::Sha256).toHex().left(24);
+    return {nativePath.toStdString() + ".unsaved",
+            QFile::encodeName(QDir::tempPath()).toStdString() + "/tarnivox-unsaved-" +
+                std::to_string(::geteuid()) + "-" + hash.toStdString()};
+}
+
+void stateSharing::keepUnsaved(const QByteArray &nativePath) {
+    calc::stateFile unsaved;
+    unsaved.entries = shared.entries();
+    const std::string content = unsaved.content();
+    for (const std::string &place : unsavedPlaces(nativePath)) {
+        // Readable by this user alone, and never written through a link.
+        if (base::writeCopy(place, content, 0600) == base::replaceResult::replaced) {
+            return;
+        }
+    }
+}
+
+void stateSharing::takeInUnsaved(const QByteArray &nativePath) {
+    for (const std::string &place : unsavedPlaces(nativePath)) {
+        struct stat status;
+        // Only a file of this user's that nobody else can change: one planted in the temporary
+        // folder by another user is passed over.
+        if (::lstat(place.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+            !base::ownedSafely(place)) {
+            continue;
+        }
+        calc::stateFile unsaved;
+        try {
+            unsaved.readFile(place);
+        } catch (...) {
+            continue;
+        }
+        leaveOutOverlong(unsaved.entries);
+        // Newer than the state file: each entry is taken as a change made here.
+        for (const auto &entry : unsaved.entries) {
+            if (entry.first.size() > 1) {
+                shared.adopt(entry.first, &entry.second);
+            }
+        }
+        noteChanges();
+        unsavedTaken.push_back(place);
+        say(stateFileUnsavedSentence(QFile::decodeName(QByteArray::fromStdString(place))));
+        changed();
+    }
+}
+
+bool stateSharing::loadLocked(const QByteArray &nativePath) {
     const std::string enginePath = nativePath.toStdString();
+    if (!base::safeToFollow(enginePath)) {
+        // Marked so that no save writes through it either, and said once.
+        unloadableFile = nativePath;
+        say(stateFileLinkSentence(shownPath(nativePath)));
+        return false;
+    }
     struct stat status;
     if (::stat(enginePath.c_str(), &status) != 0 && errno == ENOENT) {
         recordBaseline(enginePath);
@@ -215,6 +430,7 @@ bool stateSharing::loadFrom(const QByteArray &nativePath) {
     }
     try {
         file.readFile(enginePath);
+        const QStringList leftOut = leaveOutOverlong(file.entries);
         if (!shared.apply(file)) {
             throw calc::parseError(calc::errorId::corruptedFile, enginePath);
         }
@@ -222,29 +438,56 @@ bool stateSharing::loadFrom(const QByteArray &nativePath) {
             unloadableFile.clear();
         }
         recordBaseline(enginePath);
+        if (!leftOut.isEmpty()) {
+            // What was left out is in the file only: it is copied aside before the file is
+            // replaced, or (the console) the file is left as it is.
+            markUnloadable(nativePath,
+                           stateFileLongFunctionSentence(leftOut.join(QStringLiteral(", ")),
+                                                         shownPath(nativePath)));
+            return false;
+        }
         return true;
     } catch (const calc::parseError &err) {
-        // The file is kept aside before a save replaces it, so its content can be recovered.
-        unloadableFile = nativePath;
-        emit error(stateFileSentence(err.id == calc::errorId::corruptedFile ? fileCorrupted
-                                                                            : unknownVersion));
+        // The window keeps the file aside before a save replaces it, so its content can be
+        // recovered; the console leaves it alone and says so, naming it.
+        unloadableFile.clear();
+        markUnloadable(nativePath,
+                       replacesUnloadable
+                           ? stateFileSentence(err.id == calc::errorId::corruptedFile
+                                                   ? fileCorrupted
+                                                   : unknownVersion)
+                           : stateFileUnloadableSentence(shownPath(nativePath), QString()));
     } catch (const calc::fileError &) {
         // A file that exists but cannot be read is never replaced unseen either.
-        unloadableFile = nativePath;
-        emit error(stateFileSentence(loadFailed));
+        unloadableFile.clear();
+        markUnloadable(nativePath, stateFileSentence(loadFailed));
     }
+    // What another program saves there later, in place of this file, is taken in as a change
+    // made since: none of it is lost by the next save.
+    baseline.clear();
+    baselinePath = enginePath;
+    baselineStamp = stampOf(enginePath);
+    lastSeen = shared.entries();
     return false;
 }
 
-bool stateSharing::saveTo(const QByteArray &nativePath) {
+bool stateSharing::saveLocked(const QByteArray &nativePath) {
     const std::string enginePath = nativePath.toStdString();
+    if (!replacesUnloadable && unloadableFile == nativePath) {
+        // Said when loading: the file stays as it is.
+        return false;
+    }
+    if (!base::safeToFollow(enginePath)) {
+        say(stateFileLinkSentence(shownPath(nativePath)));
+        return false;
+    }
     const QString folder = QFileInfo(shownPath(nativePath)).absolutePath();
     const std::string nativeFolder = QFile::encodeName(folder).toStdString();
     struct stat folderStatus;
     if (::stat(nativeFolder.c_str(), &folderStatus) != 0 && errno == ENOENT) {
         // The window makes its own data folder; a folder named by the user is never made.
         if (!makeFolders || !QDir().mkpath(folder)) {
-            emit error(stateFolderMissingSentence(folder));
+            say(stateFolderMissingSentence(folder));
             return false;
         }
     }
@@ -256,29 +499,35 @@ bool stateSharing::saveTo(const QByteArray &nativePath) {
             saveTimer.start(lockRetryDelay);
             return false;
         }
-        emit error(stateFileBusySentence(shownPath(nativePath)));
+        say(stateFileBusySentence(shownPath(nativePath)));
+        return false;
+    }
+    const bool tookIn = mergeFrom(enginePath);
+    if (!replacesUnloadable && unloadableFile == nativePath) {
         return false;
     }
     struct stat fileStatus;
     if (!unloadableFile.isEmpty() && unloadableFile == nativePath &&
-        ::lstat(enginePath.c_str(), &fileStatus) == 0) {
+        ::stat(enginePath.c_str(), &fileStatus) == 0) {
         // The copy replaces an older one atomically: a copy that fails keeps the older one.
         // Something that is no regular file (a FIFO) is never read, and never replaced either.
+        // The copy is never written through a link, and nobody may read it who could not
+        // read the file.
         std::string content;
         if (base::readFile(enginePath, content) != base::readResult::read ||
-            base::replaceFile(enginePath + ".bak", content) != base::replaceResult::replaced) {
+            base::writeCopy(enginePath + ".bak", content, fileStatus.st_mode) !=
+                base::replaceResult::replaced) {
             // Replacing the file now would destroy the only copy of the user's data.
-            emit error(stateFileSentence(saveFailed));
+            say(stateFileSentence(saveFailed));
             return false;
         }
         unloadableFile.clear();
     }
-    const bool tookIn = mergeFrom(enginePath);
     try {
         file.entries = shared.entries();
         file.writeFile(enginePath);
     } catch (const calc::fileError &) {
-        emit error(stateFileSentence(saveFailed));
+        say(stateFileSentence(saveFailed));
         return false;
     }
     recordBaseline(enginePath);

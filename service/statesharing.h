@@ -6,10 +6,12 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <map>
 #include <string>
+#include <vector>
 
 class QFileSystemWatcher;
 
@@ -46,13 +48,19 @@ public:
     QString stateFile() const;
 
     // Loads the file at nativePath into the shared state. A missing file is silent; a failure
-    // emits error() and leaves the state as it was. Returns false on failure.
+    // emits error() and leaves the state as it was. A file that is no state file of this
+    // version (damaged, cut, another program's) is never replaced unseen: the sentence names
+    // it, and a save replaces it only after copying it aside (see setReplacesUnloadable). A
+    // link that another user could have chosen (safeToFollow) is neither read nor written.
+    // Returns false on failure.
     bool loadFrom(const QByteArray &nativePath);
     // Writes the shared state atomically to nativePath and stops the automatic save. A file
-    // that failed to load there is first copied once to nativePath + ".bak", which replaces an
-    // older copy only once it is complete. When the file changed since this sharer last loaded
-    // or saved it (another program saved it), the other program's changes are taken in first:
-    // a name only it changed gets its value, a name both changed keeps this side's. The file's
+    // that failed to load there, or that another program left damaged, is first copied once to
+    // nativePath + ".bak" (never through a link there, with no wider permissions than the
+    // file), which replaces an older copy only once it is complete. When the file changed
+    // since this sharer last loaded or saved it (another program saved it), the other
+    // program's changes are taken in first: a name only it changed gets its value, and of a
+    // name both changed the change made later in time is kept. The file's
     // folder is made only when setMakeFolders(true) was called; otherwise a missing folder is
     // an error naming it. While another program holds the file's lock longer than the lock
     // wait the save does not happen: with a wait of 0 it is tried again shortly from the
@@ -77,6 +85,17 @@ public:
     void setLockWait(int milliseconds);
     // Whether a save makes the state file's missing folder.
     void setMakeFolders(bool make);
+    // Whether a save may replace a file that failed to load, once it is copied aside (the
+    // default, for the window), or leaves it as it is and saves nothing (the console, which
+    // says so when loading).
+    void setReplacesUnloadable(bool replace);
+
+    // Whether a save that fails keeps what it could not save in a file of its own: nativePath +
+    // ".unsaved" beside the state file, or, when that cannot be written, a file of this user in
+    // the temporary folder. The next load of the state file takes such a file in on top of
+    // what the state file holds, says so naming it, and the next save that succeeds removes
+    // it. Off at first; the window turns it on, so that its last save at close loses nothing.
+    void setKeepsUnsaved(bool keep);
 
     // Watches stateFile(): when another program saves it, its changes are taken in (as before
     // a save) and takenIn() is emitted.
@@ -86,7 +105,8 @@ public:
     void takeIn();
 
 signals:
-    // Loading or saving failed; the sentence names what failed.
+    // Loading or saving failed; the sentence names what failed. Emitted once the load or save
+    // is over and the lock it took is released again.
     void error(const QString &msg);
     // The shared state changed because another program saved the file.
     void takenIn();
@@ -106,6 +126,23 @@ private:
     // anything in the shared state changed.
     bool mergeFrom(const std::string &path);
     void watchFolderOf(const QString &path);
+    // Where the unsaved state of nativePath is kept, most preferred first.
+    static std::vector<std::string> unsavedPlaces(const QByteArray &nativePath);
+    // Writes the shared state to the first of unsavedPlaces that takes it.
+    void keepUnsaved(const QByteArray &nativePath);
+    // Takes in the unsaved state kept for nativePath, when there is one this user's own.
+    void takeInUnsaved(const QByteArray &nativePath);
+    // The bodies of loadFrom and saveTo, which hold the file's lock while they run.
+    bool loadLocked(const QByteArray &nativePath);
+    bool saveLocked(const QByteArray &nativePath);
+    // A sentence for error(), emitted by sayWhatFailed once no lock of this load or save is
+    // held: a box shown by a slot never keeps other programs waiting.
+    void say(const QString &sentence);
+    void sayWhatFailed();
+    // Marks the file at nativePath as one that failed to load, saying so once in sentence.
+    void markUnloadable(const QByteArray &nativePath, const QString &sentence);
+    // Records which entries changed since the last call, and when.
+    void noteChanges();
 
     sharedState &shared;
     // The path given by setStateFile; empty for "calcsettings" in the current folder.
@@ -119,6 +156,15 @@ private:
     QByteArray lockedPath;
     int lockWait = -1;
     bool makeFolders = false;
+    bool replacesUnloadable = true;
+    bool keepsUnsaved = false;
+    // Unsaved states taken in, removed by the next save that succeeds.
+    std::vector<std::string> unsavedTaken;
+    // The entries as noteChanges last saw them, and when each entry last changed here
+    // (nanoseconds of the system clock, as file times count): of a name that both this program
+    // and another changed, the later change is kept.
+    std::map<std::string, std::string> lastSeen;
+    std::map<std::string, long long> changeTimes;
     // The entries of the file as last loaded or saved here, the file they came from or went
     // to, and its stamp then.
     std::map<std::string, std::string> baseline;
@@ -126,4 +172,5 @@ private:
     fileStamp baselineStamp;
     QFileSystemWatcher *watcher = nullptr;
     QTimer takeInTimer;
+    QStringList unsaid;
 };

@@ -410,6 +410,26 @@ You can find your current version under Help &gt; About...</translation>
             <source>The body of the function %1 is not well formed: %2</source>
             <translation>The body of the function %1 is not well formed: %2</translation>
         </message>
+        <message>
+            <source>The file %1 is not a state file that can be loaded; it was left as it is and nothing was saved in it.</source>
+            <translation>The file %1 is not a state file that can be loaded; it was left as it is and nothing was saved in it.</translation>
+        </message>
+        <message>
+            <source>The file %1 is not a state file that can be loaded. It is copied to %2 before anything is saved in its place.</source>
+            <translation>The file %1 is not a state file that can be loaded. It is copied to %2 before anything is saved in its place.</translation>
+        </message>
+        <message>
+            <source>The file %1 is a link that another user owns or could have made; it was neither read nor written.</source>
+            <translation>The file %1 is a link that another user owns or could have made; it was neither read nor written.</translation>
+        </message>
+        <message>
+            <source>The function %1 in %2 is longer than the 32,767 characters the input line holds and was left out.</source>
+            <translation>The function %1 in %2 is longer than the 32,767 characters the input line holds and was left out.</translation>
+        </message>
+        <message>
+            <source>Variables and functions that could not be saved last time were taken from %1; they are saved with the next save.</source>
+            <translation>Variables and functions that could not be saved last time were taken from %1; they are saved with the next save.</translation>
+        </message>
     </context>
     <context>
         <name>calcHistoryDialog</name>
@@ -528,6 +548,13 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>Add function</source>
             <translation>Add function</translation>
+        </message>
+    </context>
+    <context>
+        <name>main</name>
+        <message>
+            <source>Tarnivox is already running with the files in %1. Close it before starting it again.</source>
+            <translation>Tarnivox is already running with the files in %1. Close it before starting it again.</translation>
         </message>
     </context>
     <context>

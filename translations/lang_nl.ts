@@ -410,6 +410,26 @@ Uw huidige versie vindt u via Help &gt; Over...</translation>
             <source>The body of the function %1 is not well formed: %2</source>
             <translation>De expressie van de functie %1 is niet goed gevormd: %2</translation>
         </message>
+        <message>
+            <source>The file %1 is not a state file that can be loaded; it was left as it is and nothing was saved in it.</source>
+            <translation>Het bestand %1 is geen toestandsbestand dat geladen kan worden; het is gelaten zoals het was en er is niets in opgeslagen.</translation>
+        </message>
+        <message>
+            <source>The file %1 is not a state file that can be loaded. It is copied to %2 before anything is saved in its place.</source>
+            <translation>Het bestand %1 is geen toestandsbestand dat geladen kan worden. Het wordt naar %2 gekopieerd voordat er iets op zijn plaats wordt opgeslagen.</translation>
+        </message>
+        <message>
+            <source>The file %1 is a link that another user owns or could have made; it was neither read nor written.</source>
+            <translation>Het bestand %1 is een koppeling die van een andere gebruiker is of door een andere gebruiker gemaakt kan zijn; het is niet gelezen en niet geschreven.</translation>
+        </message>
+        <message>
+            <source>The function %1 in %2 is longer than the 32,767 characters the input line holds and was left out.</source>
+            <translation>De functie %1 in %2 is langer dan de 32.767 tekens die de invoerregel kan bevatten en is weggelaten.</translation>
+        </message>
+        <message>
+            <source>Variables and functions that could not be saved last time were taken from %1; they are saved with the next save.</source>
+            <translation>Variabelen en functies die de vorige keer niet opgeslagen konden worden, zijn uit %1 gehaald; ze worden bij de volgende keer opslaan bewaard.</translation>
+        </message>
     </context>
     <context>
         <name>calcHistoryDialog</name>
@@ -528,6 +548,13 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>Add function</source>
             <translation>Functie toevoegen</translation>
+        </message>
+    </context>
+    <context>
+        <name>main</name>
+        <message>
+            <source>Tarnivox is already running with the files in %1. Close it before starting it again.</source>
+            <translation>Tarnivox draait al met de bestanden in %1. Sluit het voordat u het opnieuw start.</translation>
         </message>
     </context>
     <context>

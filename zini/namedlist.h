@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -115,6 +116,32 @@ public:
         entries.swap(kept);
         forgetIndex();
         return true;
+    }
+
+    // Removes the first entry of each name in names (absent names are passed over), keeping the
+    // order of the others, in one pass however many names: removing every key of a large list
+    // takes linear time, where remove() for each would take quadratic time. Returns how many
+    // entries went.
+    std::size_t removeFirstOf(const std::vector<std::string> &names) {
+        std::unordered_set<std::string> wanted(names.begin(), names.end());
+        if (wanted.empty()) {
+            return 0;
+        }
+        std::vector<Entry> kept;
+        kept.reserve(entries.size());
+        std::size_t removed = 0;
+        for (Entry &entry : entries) {
+            const auto found = wanted.find(entry.getName());
+            if (found != wanted.end()) {
+                wanted.erase(found);
+                ++removed;
+            } else {
+                kept.push_back(std::move(entry));
+            }
+        }
+        entries.swap(kept);
+        forgetIndex();
+        return removed;
     }
 
     void clear() {

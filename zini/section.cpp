@@ -99,6 +99,10 @@ bool section::remove(const std::string &valueName) {
     return values.remove(valueName);
 }
 
+std::size_t section::removeEach(const std::vector<std::string> &names) {
+    return values.removeFirstOf(names);
+}
+
 void section::clear() {
     values.clear();
 }

@@ -52,6 +52,9 @@ public:
     bool rename(const std::string &oldName, const std::string &newName);
     // Removes the first value of that name, keeping the order of the others.
     bool remove(const std::string &name);
+    // Removes the first value of each of names, keeping the order of the others, in time linear
+    // in the values and names together. Returns how many values went.
+    std::size_t removeEach(const std::vector<std::string> &names);
     void clear();
 
     iterator begin();

@@ -274,4 +274,75 @@ TEST_F(files, lockRefusesAPlantedLinkAndLeavesItsTarget) {
     EXPECT_EQ(read(path("victim")), "precious");
 }
 
+// Links as another user (65534) or anyone could plant them: which ones are followed.
+TEST_F(files, safeToFollowRefusesLinksOthersCouldHaveChosen) {
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    for (const char *name : {"own", "shared", "open"}) {
+        ASSERT_EQ(::mkdir(path(name).c_str(), 0755), 0);
+    }
+    ASSERT_EQ(::chmod(path("shared").c_str(), 01777), 0);
+    ASSERT_EQ(::chmod(path("open").c_str(), 0777), 0);
+    write(path("own/file"), "x");
+    const bool otherUser = std::system(("cd '" + folder +
+                                        "' && setpriv --reuid=65534 --regid=65534 "
+                                        "--clear-groups ln -s ../own/file shared/theirs")
+                                           .c_str()) == 0;
+    ASSERT_EQ(::symlink("../own/file", path("shared/mine").c_str()), 0);
+    ASSERT_EQ(::symlink("../own/file", path("open/mine").c_str()), 0);
+    ASSERT_EQ(::symlink("file", path("own/link").c_str()), 0);
+    ASSERT_EQ(::symlink("../open/mine", path("own/chain").c_str()), 0);
+    struct linkCase {
+        const char *name;
+        const char *file;
+        bool safe;
+    };
+    const linkCase cases[] = {
+        {"a regular file", "own/file", true},
+        {"a missing file", "own/none", true},
+        {"own link in an own folder", "own/link", true},
+        {"own link in a sticky shared folder", "shared/mine", true},
+        {"a link in a folder anyone may change", "open/mine", false},
+        {"a chain through such a link", "own/chain", false},
+    };
+    for (const linkCase &row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(base::safeToFollow(path(row.file)), row.safe);
+    }
+    if (!otherUser) {
+        GTEST_SKIP() << "cannot run commands as user 65534 here";
+    }
+    EXPECT_FALSE(base::safeToFollow(path("shared/theirs")));
+    base::fileLock lock;
+    EXPECT_FALSE(lock.acquire(path("shared/theirs")));
+    EXPECT_EQ(names(listing()), (names{"open", "own", "shared"}));
+    EXPECT_FALSE(std::ifstream(path("own/file.lock")).good());
+}
+
+// A copy is written as a new file with the bits it is given, never through a link, and a
+// failed copy keeps the older one.
+TEST_F(files, writeCopyNeverFollowsLinksNorWidens) {
+    write(path("victim"), "precious");
+    ASSERT_EQ(::symlink("victim", path("planted.bak").c_str()), 0);
+    EXPECT_EQ(base::writeCopy(path("planted.bak"), "attack", 0600), base::replaceResult::refused);
+    EXPECT_EQ(read(path("victim")), "precious");
+
+    const mode_t savedMask = ::umask(0);
+    struct modeCase {
+        const char *name;
+        unsigned mode;
+    };
+    const modeCase modes[] = {{"private", 0600}, {"group", 0640}, {"all", 0644}};
+    for (const modeCase &row : modes) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(base::writeCopy(path("copy"), row.name, 0100000 | row.mode),
+                  base::replaceResult::replaced);
+        EXPECT_EQ(read(path("copy")), row.name);
+        EXPECT_EQ(mode(path("copy")), row.mode);
+    }
+    ::umask(savedMask);
+    ASSERT_EQ(::mkdir(path("folder.bak").c_str(), 0700), 0);
+    EXPECT_EQ(base::writeCopy(path("folder.bak"), "x", 0600), base::replaceResult::refused);
+    EXPECT_EQ(names(listing()), (names{"copy", "folder.bak", "planted.bak", "victim"}));
+}
+
 } // namespace

@@ -132,31 +132,33 @@ state)
     check "the function is written back" "6" "$("$cli" --state fn "twice(x)")"
     check "a call leaves no argument variable in the file" "ftwice${nl}vx${nl}" \
         "$(tr '\000\001' '\n\n' <fn | grep -e '^ftwice$' -e '^vx$' -e '^vARG')${nl}"
+    # A file that does not load is named and left as it was, this run and the next: nothing
+    # is saved over it and no copy of it is made.
+    unloadable="is not a state file that can be loaded; it was left as it is and nothing was saved in it."
     printf '\002old\000' >bad
+    cp bad bad.orig
     both=$("$cli" --state bad "y=1" 2>&1); status=$?
-    check "unloadable file" "error: An unexpected error occurred while loading the settings!${nl}1" \
-        "$both"
+    check "unloadable file" "error: The file bad ${unloadable}${nl}1" "$both"
     check "exit status after a load failure" 1 "$status"
-    printf '\002old\000' >expected
-    cmp -s expected bad.bak
-    check "the unloadable file is kept aside" 0 "$?"
-    rm expected
-    check "the new file loads" "1" "$("$cli" --state bad "y" 2>&1)"
+    "$cli" --state bad "y=2" >/dev/null 2>&1
+    check "exit status of the next run" 1 "$?"
+    cmp -s bad.orig bad
+    check "the unloadable file is left as it was" 0 "$?"
     printf '\001vy\0002\000vzz\00098765' >cut
     cp cut cut.orig
     check "a file cut inside its last record is damaged and changes nothing" \
-        "error: Couldn't load the settings, the file seems to be corrupted!${nl}error: Unknown variable: zz${nl}error: Unknown variable: y" \
+        "error: The file cut ${unloadable}${nl}error: Unknown variable: zz${nl}error: Unknown variable: y" \
         "$("$cli" --state cut zz y 2>&1)"
-    cmp -s cut.orig cut.bak
-    check "the damaged file is kept aside" 0 "$?"
-    rm cut.orig
+    cmp -s cut.orig cut
+    check "the damaged file is left as it was" 0 "$?"
     printf '\001vx\000hello\000' >word
     check "a value that is no number is damaged" \
-        "error: Couldn't load the settings, the file seems to be corrupted!${nl}error: Unknown variable: x" \
+        "error: The file word ${unloadable}${nl}error: Unknown variable: x" \
         "$("$cli" --state word x 2>&1)"
-    check "and kept aside" "$(printf '\001vx\000hello\000' | od -c)" "$(od -c <word.bak)"
-    check "no temporary or lock files left" \
-        "bad${nl}bad.bak${nl}cut${nl}cut.bak${nl}exact${nl}fn${nl}st${nl}word${nl}word.bak" \
+    check "and left as it was" "$(printf '\001vx\000hello\000' | od -c)" "$(od -c <word)"
+    rm bad.orig cut.orig
+    check "no copies, temporary or lock files" \
+        "bad${nl}cut${nl}exact${nl}fn${nl}st${nl}word" \
         "$(ls -A)"
     ;;
 concurrent)
@@ -186,8 +188,8 @@ fifo)
     ln -s pipe link
     for target in pipe link; do
         both=$(timeout 20 "$cli" --state $target 1+1 2>&1); status=$?
-        check "$target: refused at once" \
-            "error: An unexpected error occurred while trying to load the settings!${nl}2${nl}error: An unexpected error occurred while trying to save the settings!" \
+        check "$target: refused at once, and nothing saved over it" \
+            "error: An unexpected error occurred while trying to load the settings!${nl}2" \
             "$both"
         check "$target: exit status" 1 "$status"
     done
@@ -249,6 +251,59 @@ bytes)
     check "no other file" 1 "$(ls -A | wc -l | tr -d ' ')"
     check "read back" "10" "$("$cli" "--state=$name" 'z*2')"
     ;;
+writeerrors)
+    # Results that cannot be written (a full disk, a closed output, a reader that has gone)
+    # are said on standard error and end the run with status 1; the state is saved all the
+    # same, and nothing meant for the output lands in a file the run opened.
+    full="tarnivox-cli: the results could not be written to standard output: No space left on device"
+    closed="tarnivox-cli: the results could not be written to standard output: Bad file descriptor"
+    broken="tarnivox-cli: the results could not be written to standard output: Broken pipe"
+    "$cli" --state st 'x=5' >/dev/full 2>err.txt; status=$?
+    check "a full disk: exit status" 1 "$status"
+    check "a full disk: the sentence" "$full" "$(cat err.txt)"
+    "$cli" --state st 'x=x+1' 'y=2' >&- 2>err.txt; status=$?
+    check "a closed output: exit status" 1 "$status"
+    check "a closed output: the sentence" "$closed" "$(cat err.txt)"
+    check "the state saved, and no result in it or its lock" "6${nl}2" "$("$cli" --state st x y)"
+    awk 'BEGIN { for (i = 0; i < 100000; i++) print i }' >lines
+    { "$cli" <lines 2>err.txt; echo $? >status; } | head -1 >first
+    check "a broken pipe: the reader's line" "0" "$(cat first)"
+    check "a broken pipe: exit status" 1 "$(cat status)"
+    check "a broken pipe: the sentence" "$broken" "$(cat err.txt)"
+    check "the errors still reach a full output's neighbour" \
+        "error: Can't divide by 0!${nl}$full" "$("$cli" 1 '1/0' 2>&1 >/dev/full)"
+    ;;
+shared)
+    # --state in a folder every user may write to, where another user (65534) plants links to
+    # this user's private file: it is never read into a copy, written through, or widened.
+    chmod 755 "$work"
+    mkdir shared private
+    chmod 1777 shared
+    chmod 700 private
+    printf 'ssh-ed25519 own key\n' >private/secret
+    chmod 600 private/secret
+    cp private/secret secret.orig
+    if ! setpriv --reuid=65534 --regid=65534 --clear-groups sh -c \
+        "printf 'ssh-ed25519 their key\n' >shared/calc && ln -s ../private/secret shared/calc.bak && ln -s ../private/secret shared/other"; then
+        echo "skipped: cannot run commands as user 65534 here" >&2
+        exit 0
+    fi
+    both=$("$cli" --state shared/calc 'x=1' 2>&1); status=$?
+    check "a planted backup link: the file is not loaded and left" \
+        "error: The file shared/calc is not a state file that can be loaded; it was left as it is and nothing was saved in it.${nl}1" \
+        "$both"
+    check "exit status" 1 "$status"
+    both=$("$cli" --state shared/other 'x=1' 2>&1); status=$?
+    check "a planted state file link is refused, naming it" \
+        "error: The file shared/other is a link that another user owns or could have made; it was neither read nor written.${nl}1" \
+        "$both"
+    check "exit status" 1 "$status"
+    cmp -s secret.orig private/secret
+    check "the private file unchanged" 0 "$?"
+    check "and still private" "600" "$(stat -c %a private/secret)"
+    check "no copy and no lock file in the shared folder" "calc${nl}calc.bak${nl}other" "$(ls -A shared)"
+    check "no lock file beside the private file" "secret" "$(ls -A private)"
+    ;;
 usage)
     "$cli" -o nonsense 1 >out.txt 2>err.txt; status=$?
     check "unknown output type" 2 "$status"
@@ -292,6 +347,17 @@ limits)
     check "NUL in an error line" "error: line 1: Unknown token: ' ', at position 2${nl}3" \
         "$("$cli" <nul 2>&1)"
     check "the last line needs no line break" "5" "$(printf '2+3' | "$cli")"
+    # A function body longer than the input line holds is left out when loading, and the file
+    # that holds it is left as it was.
+    { printf '\001vx\0003\000flong\000'; awk 'BEGIN { while (n++ < 40000) printf "1"; printf "%c", 0 }'; } >longfn
+    cp longfn longfn.orig
+    both=$("$cli" --state longfn 'x+1' 'long()' 2>&1); status=$?
+    check "an overlong function body is left out, the rest loaded" \
+        "error: The function long in longfn is longer than the 32,767 characters the input line holds and was left out.${nl}4${nl}error: Unknown function: long" \
+        "$both"
+    check "exit status" 1 "$status"
+    cmp -s longfn longfn.orig
+    check "the file left as it was" 0 "$?"
     ;;
 language)
     # ans across runs on one state file, as the saved variables are.

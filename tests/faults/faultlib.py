@@ -17,6 +17,8 @@ CORRUPTED = "Couldn't load the settings, the file seems to be corrupted!"
 # The console writes the English catalogue's reading of the sentence.
 UNKNOWN_VERSION = "An unexpected error occurred while loading the settings!"
 LOAD_FAILED = "An unexpected error occurred while trying to load the settings!"
+UNLOADABLE = ("The file %s is not a state file that can be loaded; it was left as it is and "
+              "nothing was saved in it.")
 UNPRIVILEGED = 65534  # the user and group "nobody", for runs where permission bits must bind
 
 NAME = re.compile(rb"[A-Za-z_][A-Za-z0-9_]*\Z")

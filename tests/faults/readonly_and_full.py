@@ -126,8 +126,7 @@ with scratch() as top:
         os.chmod(state, 0o000)
         done = run([cli, "--state", state, "new=1"], unprivileged=True)
         check.expect(done.returncode == 1 and done.stdout == b"1\n" and
-                     done.stderr.decode() == "error: %s\nerror: %s\n" % (LOAD_FAILED,
-                                                                         SAVE_FAILED),
+                     done.stderr.decode() == "error: %s\n" % LOAD_FAILED,
                      "unreadable state file: %r %r" % (done.stdout, done.stderr))
         check.expect(read(state) == old_state, "unreadable state file: it changed")
         check.expect(sorted(os.listdir(where)) ==

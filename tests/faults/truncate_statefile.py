@@ -1,7 +1,7 @@
 """Every prefix of a valid state file, loaded by tarnivox-cli --state: a prefix the reader
 accepts (one that ends after a whole record) loads without a message and keeps every record;
-"Unknown version" and "Corrupted file" (a prefix cut inside a record) give their sentences.
-Never a crash, and the unreadable file is kept beside the new one as FILE.bak.
+any other prefix ("Unknown version", or "Corrupted file": cut inside a record) is named in one
+sentence and left exactly as it was, with no copy beside it. Never a crash.
 
 usage: truncate_statefile.py TARNIVOX_CLI"""
 
@@ -9,8 +9,7 @@ import os
 import subprocess
 import sys
 
-from faultlib import (CORRUPTED, UNKNOWN_VERSION, checker, complete_state, read, read_state,
-                      scratch, write)
+from faultlib import UNLOADABLE, checker, complete_state, read, read_state, scratch, write
 
 cli = sys.argv[1]
 check = checker("truncate_statefile")
@@ -51,14 +50,15 @@ with scratch() as folder:
             for key, value in entries.items():
                 expected = b"1" if key == b"vans" else value
                 check.expect(saved.get(key) == expected, "%s: %r lost" % (where, key))
+            check.expect(complete_state(read(state)),
+                         "%s: the file written afterwards is cut" % where)
         else:
-            sentence = CORRUPTED if verdict == "Corrupted file" else UNKNOWN_VERSION
+            sentence = UNLOADABLE % state
             check.expect(done.returncode == 1 and
                          done.stderr.decode() == "error: %s\n" % sentence,
                          "%s: %r" % (where, done.stderr))
-            check.expect(os.path.exists(state + ".bak") and read(state + ".bak") == prefix,
-                         "%s: the unreadable file was not kept as .bak" % where)
-        check.expect(complete_state(read(state)), "%s: the file written afterwards is cut" % where)
+            check.expect(read(state) == prefix, "%s: the unloadable file changed" % where)
+            check.expect(not os.path.exists(state + ".bak"), "%s: a copy was made" % where)
         outcomes[verdict] = outcomes.get(verdict, 0) + 1
 
 check.finish("%d prefixes: %s" % (len(whole) + 1, ", ".join(

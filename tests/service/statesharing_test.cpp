@@ -87,6 +87,21 @@ private slots:
     void takesInAnotherProgramsSave();
     void busyLockIsRetriedFromTheEventLoop();
     void sharesAPlainTable();
+    void laterChangeWins_data();
+    void laterChangeWins();
+    void damagedWhileRunningIsKeptAside();
+    void consoleSaveAfterADamagedLoadIsMerged();
+    void backupIsNoWiderThanItsOriginal_data();
+    void backupIsNoWiderThanItsOriginal();
+    void linksOfAnotherUserAreRefused_data();
+    void linksOfAnotherUserAreRefused();
+    void watchesAFolderMadeLater();
+    void overlongFunctionIsLeftOut_data();
+    void overlongFunctionIsLeftOut();
+    void unsavedStateReachesTheNextStart_data();
+    void unsavedStateReachesTheNextStart();
+    void errorsAreSaidWithTheLockFree_data();
+    void errorsAreSaidWithTheLockFree();
 
 private:
     stateSharing &sharing() { return service->sharing(); }
@@ -95,14 +110,14 @@ private:
 void tst_stateSharing::autoSave_data() {
     QTest::addColumn<QStringList>("changes");
     QTest::addColumn<bool>("saved");
-    QTest::newRow("two changes, one save 5 s after the first")
+    QTest::newRow("two changes, one save 1 s after the first")
         << QStringList{"x=1", "var y"} << true;
     QTest::newRow("deleting an unknown name still counts") << QStringList{"delete nothing"} << true;
     QTest::newRow("a failed calculation is no change") << QStringList{"1/0"} << false;
 }
 
-// Changes are made 1 s apart: "var NAME" sets a variable, "delete NAME" deletes one, anything
-// else is calculated.
+// Changes are made 0.3 s apart: "var NAME" sets a variable, "delete NAME" deletes one, anything
+// else is calculated. A killed window loses at most the last second.
 void tst_stateSharing::autoSave() {
     QFETCH(QStringList, changes);
     QFETCH(bool, saved);
@@ -110,7 +125,7 @@ void tst_stateSharing::autoSave() {
     clock.start();
     for (int i = 0; i < changes.size(); ++i) {
         if (i > 0) {
-            QTest::qWait(1000);
+            QTest::qWait(300);
         }
         const QString &change = changes.at(i);
         if (change.startsWith("var ")) {
@@ -121,7 +136,7 @@ void tst_stateSharing::autoSave() {
             evaluate(change);
         }
     }
-    QTest::qWait(int(4700 - clock.elapsed()));
+    QTest::qWait(int(850 - clock.elapsed()));
     QVERIFY(!QFile::exists("calcsettings"));
     if (!saved) {
         QTest::qWait(1000);
@@ -129,15 +144,15 @@ void tst_stateSharing::autoSave() {
         return;
     }
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists("calcsettings"), 1000);
-    QVERIFY(clock.elapsed() < 6000);
+    QVERIFY(clock.elapsed() < 1600);
     if (changes.size() > 1) {
         QVERIFY(readFile("calcsettings")
                     .contains(bytes("vy\0"
                                     "7\0")));
     }
-    // Changes within the 5 s do not start a second save.
+    // Changes within the second do not start a second save.
     QVERIFY(QFile::remove("calcsettings"));
-    QTest::qWait(1500);
+    QTest::qWait(int(2000 - clock.elapsed()));
     QVERIFY(!QFile::exists("calcsettings"));
 }
 
@@ -311,11 +326,12 @@ void tst_stateSharing::fifoIsNeitherWaitedOnNorReplaced() {
     QVERIFY(!QFile::exists("fifo.bak"));
 }
 
-// Whether another process could take the lock of the state file "calcsettings" right now.
-static bool othersMayLock() {
+// Whether another process could take the lock of the state file (by default "calcsettings")
+// right now.
+static bool othersMayLock(const char *lockFile = "calcsettings.lock") {
     const pid_t child = ::fork();
     if (child == 0) {
-        const int descriptor = ::open("calcsettings.lock", O_RDWR | O_CREAT, 0666);
+        const int descriptor = ::open(lockFile, O_RDWR | O_CREAT, 0666);
         ::_exit(descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? 0 : 1);
     }
     int status = 0;
@@ -379,8 +395,8 @@ void tst_stateSharing::takesInAnotherProgramsSave_data() {
 }
 
 // Another program saves the state file while the service has it: what only the other program
-// changed is taken in, a name both changed keeps the service's value, and the next save keeps
-// all of it.
+// changed is taken in, a name both changed gets the other program's later value, and the next
+// save keeps all of it.
 void tst_stateSharing::takesInAnotherProgramsSave() {
     QFETCH(bool, watched);
     QFETCH(bool, throughALink);
@@ -409,7 +425,7 @@ void tst_stateSharing::takesInAnotherProgramsSave() {
         QVERIFY(takenIn.wait(5000));
         const auto vars = service->getVars();
         QCOMPARE(vars.at("mine"), 10.0);
-        QCOMPARE(vars.at("both"), 20.0);
+        QCOMPARE(vars.at("both"), 200.0);
         QCOMPARE(vars.at("theirs"), 300.0);
         QCOMPARE(vars.at("z"), 99.0);
         QCOMPARE(vars.at("x"), 198.0);
@@ -417,7 +433,7 @@ void tst_stateSharing::takesInAnotherProgramsSave() {
     QVERIFY(sharing().saveTo(native(sharing().stateFile())));
     QCOMPARE(takenIn.count(), 1);
     QCOMPARE(runCli({"mine", "both", "theirs", "z", "x", "twice(4)"}),
-             QByteArray("10\n20\n300\n99\n198\n8\n"));
+             QByteArray("10\n200\n300\n99\n198\n8\n"));
 }
 
 // While another process holds the state file's lock, a save with no lock wait returns at
@@ -483,6 +499,332 @@ void tst_stateSharing::sharesAPlainTable() {
     stateSharing readerSharing(reader);
     QVERIFY(readerSharing.loadFrom(file));
     QCOMPARE(reader.table, mine.table);
+}
+
+void tst_stateSharing::laterChangeWins_data() {
+    QTest::addColumn<bool>("consoleLater");
+    QTest::newRow("the console changes after the window") << true;
+    QTest::newRow("the window changes after the console") << false;
+}
+
+// The window and the console change the same variable (and so ans): whichever change was made
+// later in time is kept, in the window and in the file, whatever saves last.
+void tst_stateSharing::laterChangeWins() {
+    QFETCH(bool, consoleLater);
+    sharing().setStateFile(directory->filePath("calcsettings"));
+    QCOMPARE(evaluate("keep=1"), QString("1"));
+    QVERIFY(sharing().save());
+    if (consoleLater) {
+        QCOMPARE(evaluate("keep=100"), QString("100"));
+        QTest::qWait(20);
+        QCOMPARE(runCli({"keep=200"}), QByteArray("200\n"));
+    } else {
+        QCOMPARE(runCli({"keep=200"}), QByteArray("200\n"));
+        QTest::qWait(20);
+        QCOMPARE(evaluate("keep=100"), QString("100"));
+    }
+    QVERIFY(sharing().save());
+    const QString kept = consoleLater ? "200" : "100";
+    QCOMPARE(evaluate("keep"), kept);
+    QCOMPARE(runCli({"keep", "ans"}), (kept + "\n" + kept + "\n").toUtf8());
+}
+
+// A state file that another program left damaged while the window runs is said once, naming
+// it, and copied aside before the next save replaces it; a later console run on a damaged file
+// leaves both the file and that copy as they are.
+void tst_stateSharing::damagedWhileRunningIsKeptAside() {
+    sharing().setStateFile(directory->filePath("calcsettings"));
+    service->setVar("x", 5);
+    QVERIFY(sharing().save());
+    sharing().watch();
+    QSignalSpy errors(&sharing(), &stateSharing::error);
+    const QByteArray damaged = bytes("\x01vx\0"
+                                     "5\0vy\0");
+    writeFile("calcsettings", damaged);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 5000);
+    const QString path = directory->filePath("calcsettings");
+    QCOMPARE(errors.at(0).at(0).toString(),
+             QString("The file %1 is not a state file that can be loaded. It is copied to %1.bak "
+                     "before anything is saved in its place.")
+                 .arg(path));
+    // The same damaged file is not reported again, before or at the save.
+    QTest::qWait(300);
+    service->setVar("z", 9);
+    QVERIFY(sharing().save());
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(readFile("calcsettings.bak"), damaged);
+    QCOMPARE(runCli({"x", "z"}), QByteArray("5\n9\n"));
+
+    // Damaged again: the console leaves the file and the earlier copy alone.
+    const QByteArray again = bytes("\x09"
+                                   "other program\0");
+    writeFile("calcsettings", again);
+    QProcess cli;
+    cli.start(QStringLiteral(TARNIVOX_CLI), {"--state", "calcsettings", "w=1"});
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitCode(), 1);
+    QCOMPARE(cli.readAllStandardError(),
+             QByteArray("error: The file calcsettings is not a state file that can be loaded; it "
+                        "was left as it is and nothing was saved in it.\n"));
+    QCOMPARE(readFile("calcsettings"), again);
+    QCOMPARE(readFile("calcsettings.bak"), damaged);
+}
+
+// The window found its file damaged; the file is then replaced by a console run: what the
+// console saved is merged into the window's next save, not lost, and nothing good is copied
+// aside.
+void tst_stateSharing::consoleSaveAfterADamagedLoadIsMerged() {
+    sharing().setStateFile(directory->filePath("calcsettings"));
+    writeFile("calcsettings", bytes("\x01vx\0"));
+    QSignalSpy errors(&sharing(), &stateSharing::error);
+    QVERIFY(!sharing().load());
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(QFile::remove("calcsettings"));
+    QCOMPARE(runCli({"c=7"}), QByteArray("7\n"));
+    service->setVar("w", 1);
+    QVERIFY(sharing().save());
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(!QFile::exists("calcsettings.bak"));
+    QCOMPARE(runCli({"c", "w"}), QByteArray("7\n1\n"));
+}
+
+void tst_stateSharing::backupIsNoWiderThanItsOriginal_data() {
+    QTest::addColumn<int>("mode");
+    QTest::newRow("private") << 0600;
+    QTest::newRow("readable by the group") << 0640;
+    QTest::newRow("readable by all") << 0644;
+}
+
+// The copy of an unloadable file is readable by nobody the file itself was hidden from.
+void tst_stateSharing::backupIsNoWiderThanItsOriginal() {
+    QFETCH(int, mode);
+    const mode_t savedMask = ::umask(0);
+    writeFile("calcsettings", bytes("\x07"
+                                    "future\0"));
+    QCOMPARE(::chmod("calcsettings", mode_t(mode)), 0);
+    sharing().load();
+    service->setVar("z", 9);
+    const bool saved = sharing().save();
+    ::umask(savedMask);
+    QVERIFY(saved);
+    struct stat status {};
+    QCOMPARE(::lstat("calcsettings.bak", &status), 0);
+    QCOMPARE(int(status.st_mode & 0777), mode);
+}
+
+namespace {
+
+// Runs command as the unprivileged user 65534; false when this process cannot switch users.
+bool asOtherUser(const QString &command) {
+    QProcess process;
+    process.start("setpriv",
+                  {"--reuid=65534", "--regid=65534", "--clear-groups", "sh", "-c", command});
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+} // namespace
+
+void tst_stateSharing::linksOfAnotherUserAreRefused_data() {
+    QTest::addColumn<QString>("planting");
+    QTest::addColumn<QString>("errorPattern");
+    QTest::newRow("the backup a link to a private file")
+        << "printf 'their text' >shared/calc && ln -s ../private/secret shared/calc.bak"
+        << "An unexpected error occurred while trying to save the settings!";
+    QTest::newRow("the state file a link to a private file")
+        << "ln -s ../private/secret shared/calc"
+        << "The file %1 is a link that another user owns or could have made; it was neither "
+           "read nor written.";
+}
+
+// In a folder every user may write to, another user plants links: nothing is read through
+// them into a copy others may read, and nothing is written through them.
+void tst_stateSharing::linksOfAnotherUserAreRefused() {
+    QFETCH(QString, planting);
+    QFETCH(QString, errorPattern);
+    QCOMPARE(::chmod(".", 0755), 0);
+    QVERIFY(QDir().mkdir("shared"));
+    QCOMPARE(::chmod("shared", 01777), 0);
+    QVERIFY(QDir().mkdir("private"));
+    QCOMPARE(::chmod("private", 0700), 0);
+    const QByteArray secret("ssh-ed25519 the user's own key\n");
+    writeFile("private/secret", secret);
+    QCOMPARE(::chmod("private/secret", 0600), 0);
+    if (!asOtherUser(planting)) {
+        QSKIP("cannot run commands as user 65534 here (setpriv needs root)");
+    }
+    const QString path = directory->filePath("shared/calc");
+    sharing().setStateFile(path);
+    QSignalSpy errors(&sharing(), &stateSharing::error);
+    QVERIFY(!sharing().load());
+    service->setVar("z", 9);
+    QVERIFY(!sharing().save());
+    QVERIFY(errors.count() >= 1);
+    QCOMPARE(errors.last().at(0).toString(), errorPattern.arg(path));
+    QCOMPARE(readFile("private/secret"), secret);
+    struct stat status {};
+    QCOMPARE(::stat("private/secret", &status), 0);
+    QCOMPARE(int(status.st_mode & 0777), 0600);
+    QCOMPARE(::lstat("shared/calc.bak", &status) == 0 && S_ISREG(status.st_mode), false);
+    QCOMPARE(::lstat("shared/calc", &status), 0);
+    QCOMPARE(int(status.st_uid), 65534);
+}
+
+// The window's data folder does not exist yet when it starts watching: what the console saves
+// there later is still taken in.
+void tst_stateSharing::watchesAFolderMadeLater() {
+    const QString path = directory->filePath("data/tarnivox/calcsettings");
+    sharing().setStateFile(path);
+    QVERIFY(sharing().load());
+    sharing().watch();
+    QSignalSpy takenIn(&sharing(), &stateSharing::takenIn);
+    QTest::qWait(200);
+    QVERIFY(QDir().mkpath("data/tarnivox"));
+    QTest::qWait(300);
+    QProcess cli;
+    cli.start(QStringLiteral(TARNIVOX_CLI), {"--state", path, "late=42"});
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.readAllStandardOutput(), QByteArray("42\n"));
+    QVERIFY(takenIn.wait(5000));
+    QCOMPARE(evaluate("late"), QString("42"));
+}
+
+void tst_stateSharing::overlongFunctionIsLeftOut_data() {
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("as long as the input line holds") << QString(32767, '1') << true;
+    QTest::newRow("one character more") << QString(32768, '1') << false;
+    QTest::newRow("two-byte characters, as many as it holds")
+        << QString(32767, QChar(0xe9)) << true;
+    QTest::newRow("ten million characters") << QString(10 * 1000 * 1000, '1') << false;
+}
+
+// A function body longer than the input line holds is left out when loading, with a sentence
+// naming it and the file; the rest loads, and the file is copied aside before it is replaced.
+void tst_stateSharing::overlongFunctionIsLeftOut() {
+    QFETCH(QString, body);
+    QFETCH(bool, loaded);
+    const QByteArray content = bytes("\x01vx\0"
+                                     "3\0flong\0") +
+                               body.toUtf8() + QByteArray(1, '\0');
+    writeFile("calcsettings", content);
+    QSignalSpy errors(&sharing(), &stateSharing::error);
+    QCOMPARE(sharing().load(), loaded);
+    QCOMPARE(evaluate("x"), QString("3"));
+    QCOMPARE(service->getFuncs().count("long"), std::size_t(loaded ? 1 : 0));
+    if (loaded) {
+        QCOMPARE(errors.count(), 0);
+        return;
+    }
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(),
+             QString("The function long in %1 is longer than the 32,767 characters the input "
+                     "line holds and was left out.")
+                 .arg(directory->filePath("calcsettings")));
+    QVERIFY(sharing().save());
+    QCOMPARE(readFile("calcsettings.bak"), content);
+}
+
+void tst_stateSharing::unsavedStateReachesTheNextStart_data() {
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<bool>("beside"); // kept beside the state file, else in the temporary folder
+    QTest::newRow("a folder in the state file's place") << "folder" << true;
+    QTest::newRow("the lock held by another program") << "lock" << true;
+    QTest::newRow("no room beside it either") << "folder and occupied" << false;
+}
+
+// A save that cannot write (as the window's last one at close) keeps what it could not save;
+// the next start takes it in, says where from, and its first save writes it and removes it.
+void tst_stateSharing::unsavedStateReachesTheNextStart() {
+    QFETCH(QString, obstacle);
+    QFETCH(bool, beside);
+    const QString path = directory->filePath("calcsettings");
+    writeFile("calcsettings", bytes("\x01vold\0"
+                                    "1\0"));
+    sharing().setStateFile(path);
+    sharing().setKeepsUnsaved(true);
+    sharing().setLockWait(300);
+    QVERIFY(sharing().load());
+    service->setVar("kept", 42);
+    QProcess holder;
+    if (obstacle == "lock") {
+        holder.start("flock", {"-o", "calcsettings.lock", "sleep", "30"});
+        QVERIFY(holder.waitForStarted());
+        QTRY_VERIFY(!othersMayLock());
+    } else {
+        QVERIFY(QFile::remove("calcsettings"));
+        QVERIFY(QDir().mkdir("calcsettings"));
+        if (obstacle.endsWith("occupied")) {
+            QVERIFY(QDir().mkpath("calcsettings.unsaved/occupied"));
+        }
+    }
+    QVERIFY(!sharing().save());
+    recreateService();
+    if (obstacle == "lock") {
+        holder.kill();
+        holder.waitForFinished();
+    } else {
+        QVERIFY(QDir("calcsettings").removeRecursively());
+    }
+
+    sharing().setStateFile(path);
+    sharing().setKeepsUnsaved(true);
+    QSignalSpy errors(&sharing(), &stateSharing::error);
+    sharing().load();
+    QCOMPARE(evaluate("kept"), QString("42"));
+    QCOMPARE(errors.count(), 1);
+    const QString message = errors.at(0).at(0).toString();
+    const QString keptIn =
+        beside ? path + ".unsaved" : message.section(" were taken from ", 1).section(";", 0, 0);
+    QCOMPARE(message, QString("Variables and functions that could not be saved last time were "
+                              "taken from %1; they are saved with the next save.")
+                          .arg(keptIn));
+    QVERIFY(QFile::exists(keptIn));
+    if (!beside) {
+        QVERIFY(keptIn.startsWith(QDir::tempPath() + "/tarnivox-unsaved-"));
+    }
+    QVERIFY(sharing().save());
+    QVERIFY(!QFile::exists(keptIn));
+    QCOMPARE(runCli({"kept"}), QByteArray("42\n"));
+}
+
+void tst_stateSharing::errorsAreSaidWithTheLockFree_data() {
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("a damaged file when loading") << "damaged";
+    QTest::newRow("a FIFO when saving") << "fifo";
+    QTest::newRow("no room for the copy of a damaged file") << "copy";
+    QTest::newRow("damaged by another program, noticed when saving") << "merge";
+}
+
+// A slot of error() may show a box that stays open for long: by the time it runs, the lock the
+// load or save took is free, so other programs on the file go on.
+void tst_stateSharing::errorsAreSaidWithTheLockFree() {
+    QFETCH(QString, problem);
+    QList<bool> lockFree;
+    connect(&sharing(), &stateSharing::error, this,
+            [&lockFree] { lockFree.append(othersMayLock()); });
+    if (problem == "damaged") {
+        writeFile("calcsettings", bytes("\x01vx\0"));
+        QVERIFY(!sharing().load());
+    } else if (problem == "fifo") {
+        QCOMPARE(::mkfifo("calcsettings", 0600), 0);
+        sharing().load();
+        QVERIFY(!sharing().save());
+    } else if (problem == "copy") {
+        writeFile("calcsettings", bytes("\x01vx\0"));
+        QVERIFY(QDir().mkpath("calcsettings.bak/occupied"));
+        sharing().load();
+        QVERIFY(!sharing().save());
+    } else {
+        QVERIFY(sharing().save());
+        writeFile("calcsettings", bytes("\x01vx\0"));
+        QTest::qWait(20);
+        service->setVar("z", 1);
+        QVERIFY(QDir().mkpath("calcsettings.bak/occupied"));
+        QVERIFY(!sharing().save());
+    }
+    QVERIFY(!lockFree.isEmpty());
+    QCOMPARE(lockFree, QList<bool>(lockFree.size(), true));
 }
 
 QTEST_GUILESS_MAIN(tst_stateSharing)

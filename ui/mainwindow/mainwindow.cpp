@@ -89,6 +89,8 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fil
     // state file is taken in and shown.
     calcService.setLockWait(0);
     calcService.setMakeFolders(true);
+    // What a save cannot write (at close above all) is kept where the next start finds it.
+    calcService.sharing().setKeepsUnsaved(true);
     connect(&calcService, &QTCalc::stateTakenIn, this, [this] {
         if (varsFuncs != nullptr) {
             varsFuncs->reload();

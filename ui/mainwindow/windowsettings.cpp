@@ -16,7 +16,7 @@
 namespace {
 
 // Milliseconds from a change of a setting or the history to the save of settings.ini.
-const int saveDelay = 3000;
+const int saveDelay = 1000;
 
 } // namespace
 
