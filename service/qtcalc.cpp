@@ -107,6 +107,10 @@ std::map<QString, QString> QTCalc::getFuncs() const {
     return funcs;
 }
 
+bool QTCalc::isBuiltin(const QString &name) const {
+    return builtinFuncs.count(toEngine(name)) != 0;
+}
+
 void QTCalc::calculate(const QString &expr) {
     const calcOutcome outcome = evaluate(expr);
     emit result(outcome.text, outcome.failed);

@@ -50,6 +50,8 @@ public:
     std::map<QString, calc::real> getVars() const;
     // Every user-defined function, name to expression text; built-ins are left out.
     std::map<QString, QString> getFuncs() const;
+    // Whether name is a built-in function (in small letters or capitals).
+    bool isBuiltin(const QString &name) const;
 
     // Loads the state file at path into the engine, adding to what it holds. A missing file is
     // silent; a failure emits error() and leaves the engine as it was. Returns false on failure.
