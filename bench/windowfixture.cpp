@@ -18,7 +18,7 @@ namespace windowFixture {
 namespace {
 
 // The settings and state files the window is started with, in the current folder.
-bool writeFiles() {
+bool writeFiles(int variables, int functions) {
     QFile settings(QStringLiteral("settings.ini"));
     if (!settings.open(QIODevice::WriteOnly) ||
         settings.write("[main]\nautoCheckForUpdates=false\n\n") < 0) {
@@ -26,10 +26,10 @@ bool writeFiles() {
     }
     settings.close();
     QTCalc service(outputAuto, angleRadians);
-    for (int i = 0; i < variableCount; ++i) {
+    for (int i = 0; i < variables; ++i) {
         service.setVar(QStringLiteral("v%1").arg(i), i / 7.0);
     }
-    for (int i = 0; i < functionCount; ++i) {
+    for (int i = 0; i < functions; ++i) {
         service.setFunc(QStringLiteral("f%1").arg(i), QStringLiteral("ARG0*%1+ARG1").arg(i));
     }
     return service.saveStateTo(QDir::current().filePath(QStringLiteral("calcsettings")));
@@ -43,8 +43,10 @@ benchWindow::platformChoice::platformChoice() {
     }
 }
 
-benchWindow::benchWindow(int &argc, char **argv) : application(argc, argv) {
-    if (!directory.isValid() || !QDir::setCurrent(directory.path()) || !writeFiles()) {
+benchWindow::benchWindow(int &argc, char **argv, int variables, int functions)
+    : application(argc, argv) {
+    if (!directory.isValid() || !QDir::setCurrent(directory.path()) ||
+        !writeFiles(variables, functions)) {
         return;
     }
     made = std::make_unique<MainWindow>();

@@ -19,11 +19,12 @@ constexpr int functionCount = 100;
 
 // A benchmark's program: the application (on the offscreen platform unless one is named),
 // and the window shown in a temporary current folder holding a settings.ini that turns the
-// automatic update check off and a state file of variableCount variables and functionCount
-// functions, which the window loads at start-up.
+// automatic update check off and a state file of variables variables (v0, v1, ...) and
+// functions functions (f0, f1, ...), which the window loads at start-up.
 class benchWindow {
 public:
-    benchWindow(int &argc, char **argv);
+    benchWindow(int &argc, char **argv, int variables = variableCount,
+                int functions = functionCount);
     ~benchWindow();
 
     // Whether all of it came about: the folder, its files and the window shown with its input

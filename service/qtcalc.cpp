@@ -111,6 +111,10 @@ bool QTCalc::isBuiltin(const QString &name) const {
     return builtinFuncs.count(toEngine(name)) != 0;
 }
 
+std::size_t QTCalc::nameCount() const {
+    return calc::calculator::getVariables().size() + calc::calculator::getFunctions().size();
+}
+
 void QTCalc::calculate(const QString &expr) {
     const calcOutcome outcome = evaluate(expr);
     emit result(outcome.text, outcome.failed);

@@ -52,6 +52,9 @@ public:
     std::map<QString, QString> getFuncs() const;
     // Whether name is a built-in function (in small letters or capitals).
     bool isBuiltin(const QString &name) const;
+    // How many variables and functions the engine holds, constants and built-ins included: a
+    // calculation that makes a new variable changes it, one that assigns an old one does not.
+    std::size_t nameCount() const;
 
     // Loads the state file at path into the engine, adding to what it holds. A missing file is
     // silent; a failure emits error() and leaves the engine as it was. Returns false on failure.

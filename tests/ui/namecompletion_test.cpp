@@ -47,6 +47,7 @@ private slots:
     void numbersOfferNothing();
     void descriptionsFollowTheLanguage();
     void everyBuiltinIsDescribed();
+    void newNamesAndValuesAreOffered();
 
 private:
     void start() { windowFixture::start(QStringLiteral(TARNIVOX_RUN_DIR)); }
@@ -273,6 +274,19 @@ void tst_NameCompletion::everyBuiltinIsDescribed() {
         ++checked;
     }
     QVERIFY(checked >= 40);
+}
+
+// A variable made by Return is offered at once, and a changed value shows as it is now.
+void tst_NameCompletion::newNamesAndValuesAreOffered() {
+    type("tot");
+    QCOMPARE(rows(), QStringList({"total"}));
+    type("totem=5");
+    QTest::keyClick(input(), Qt::Key_Return);
+    type("total=7");
+    QTest::keyClick(input(), Qt::Key_Return);
+    type("tot");
+    QCOMPARE(rows(), QStringList({"total", "totem"}));
+    QCOMPARE(accessibleRow(0), QString("total = 7"));
 }
 
 QTEST_MAIN(tst_NameCompletion)

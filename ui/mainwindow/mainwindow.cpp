@@ -47,7 +47,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fil
     connect(&calcService, &QTCalc::stateTakenIn, live, &liveResult::refresh);
     // Typing a name offers the names it may become; the caret's bracket shows its partner.
     auto *completion = new nameCompletion(ui->calcInput, &calcService);
-    connect(&calcService, &QTCalc::result, completion, &nameCompletion::namesChanged);
+    connect(&calcService, &QTCalc::result, completion, &nameCompletion::calculated);
     connect(&calcService, &QTCalc::stateTakenIn, completion, &nameCompletion::namesChanged);
     new bracketPartners(ui->calcInput);
     settingsIni = new windowSettings(files.settingsFile(), {this, ui, &calcService, &history,

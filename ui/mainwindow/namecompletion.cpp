@@ -197,6 +197,13 @@ void nameCompletion::namesChanged() {
     }
 }
 
+void nameCompletion::calculated() {
+    countChanged = true;
+    if (isOpen()) {
+        close();
+    }
+}
+
 void nameCompletion::close() {
     view->hide();
     model->show(&all, {});
@@ -205,10 +212,15 @@ void nameCompletion::close() {
 }
 
 const std::vector<candidate> &nameCompletion::names() {
+    if (namesRead && countChanged) {
+        namesRead = service->nameCount() == namesCount;
+        countChanged = false;
+    }
     if (namesRead) {
         return all;
     }
     all.clear();
+    namesCount = service->nameCount();
     const std::map<QString, calc::real> variables = service->getVars();
     const std::map<QString, QString> functions = service->getFuncs();
     all.reserve(variables.size() + functions.size() + 64);
@@ -216,9 +228,8 @@ const std::vector<candidate> &nameCompletion::names() {
     for (const guideEntry &entry : builtinGuide()) {
         const bool isConstant = entry.arguments.isEmpty();
         if (isConstant ? variables.count(entry.name) != 0 : service->isBuiltin(entry.name)) {
-            all.push_back({entry.name, entry.name.toLower(),
-                           isConstant ? candidate::constant : candidate::builtin, entry.arguments,
-                           entry.description});
+            all.push_back({entry.name, isConstant ? candidate::constant : candidate::builtin,
+                           entry.arguments, entry.description});
         }
         if (isConstant) {
             constants.push_back(entry.name);
@@ -226,15 +237,12 @@ const std::vector<candidate> &nameCompletion::names() {
     }
     for (const auto &[name, value] : variables) {
         if (std::find(constants.begin(), constants.end(), name) == constants.end()) {
-            all.push_back({name, name.toLower(), candidate::variable, QString(), QString()});
+            all.push_back({name, candidate::variable, QString(), QString()});
         }
     }
     for (const auto &[name, body] : functions) {
-        all.push_back({name, name.toLower(), candidate::function, QString(), body});
+        all.push_back({name, candidate::function, QString(), body});
     }
-    std::sort(all.begin(), all.end(), [](const candidate &a, const candidate &b) {
-        return a.folded < b.folded || (a.folded == b.folded && a.name < b.name);
-    });
     namesRead = true;
     return all;
 }
@@ -255,15 +263,14 @@ void nameCompletion::edited() {
         return;
     }
     const QString word = line.mid(start, caret - start);
-    const QString folded = word.toLower();
+    // One pass over all names finds those that begin with the word: cheaper than keeping them
+    // sorted, which would cost more each time the names are read again.
     const std::vector<candidate> &candidates = names();
-    auto first = std::lower_bound(
-        candidates.begin(), candidates.end(), folded,
-        [](const candidate &entry, const QString &prefix) { return entry.folded < prefix; });
     std::vector<int> rows;
-    for (auto entry = first; entry != candidates.end() && entry->folded.startsWith(folded);
-         ++entry) {
-        rows.push_back(int(entry - candidates.begin()));
+    for (std::size_t at = 0; at < candidates.size(); ++at) {
+        if (candidates[at].name.startsWith(word, Qt::CaseInsensitive)) {
+            rows.push_back(int(at));
+        }
     }
     if (rows.empty()) {
         close();

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstddef>
 #include <vector>
 
 class QLineEdit;
@@ -16,8 +17,6 @@ namespace completion {
 struct candidate {
     enum kind { builtin, constant, function, variable };
     QString name;
-    // The name in small letters: the list is sorted on it to find a prefix at once.
-    QString folded;
     kind type = variable;
     // The built-in's arguments and description, the constant's description or the function's
     // body; a variable's value is formatted when its row is shown.
@@ -48,9 +47,12 @@ public:
     bool isOpen() const;
 
 public slots:
-    // The service's names may have changed (after a calculation, a change in the variables
-    // and functions dialog, or another program's save): the next offer reads them again.
+    // The service's names may have changed (a change in the variables and functions dialog,
+    // or another program's save): the next offer reads them again.
     void namesChanged();
+    // A calculation may have made a new variable: the next offer reads the names again if
+    // their number changed. Values are always shown as they are now.
+    void calculated();
     // Closes the offer; the line stays as it is.
     void close();
 
@@ -75,6 +77,9 @@ private:
     completion::offerModel *model;
     std::vector<completion::candidate> all;
     bool namesRead = false;
+    bool countChanged = false;
+    // The service's count of names when they were read.
+    std::size_t namesCount = 0;
     bool inserting = false;
     bool checkPending = false;
     // The line and caret the offer was made for.
