@@ -156,8 +156,10 @@ private:
 using completion::candidate;
 
 nameCompletion::nameCompletion(QLineEdit *input, QTCalc *service)
-    : QObject(input), input(input), service(service), view(new QListView(input)),
-      model(new completion::offerModel(service, this)) {
+    : QObject(input), input(input), service(service),
+      // The window's child, not the line's: it reads in the desktop's font as other lists do,
+      // not in the line's large one.
+      view(new QListView(input->window())), model(new completion::offerModel(service, this)) {
     // A window of its own that never takes the keyboard: typing goes on in the input line,
     // and the window's shortcuts (Return) keep working while the offer is open.
     view->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
@@ -172,8 +174,6 @@ nameCompletion::nameCompletion(QLineEdit *input, QTCalc *service)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setMouseTracking(true);
-    // The list reads in the desktop's font, as other lists do, not in the line's large one.
-    view->setFont(QApplication::font("QListView"));
     view->hide();
 
     connect(view, &QListView::clicked, this, &nameCompletion::insert);
@@ -184,10 +184,13 @@ nameCompletion::nameCompletion(QLineEdit *input, QTCalc *service)
     input->window()->installEventFilter(this);
 }
 
-nameCompletion::~nameCompletion() = default;
+nameCompletion::~nameCompletion() {
+    // The window may have deleted the list already, as one of its children.
+    delete view.data();
+}
 
 bool nameCompletion::isOpen() const {
-    return view->isVisible();
+    return view != nullptr && view->isVisible();
 }
 
 void nameCompletion::namesChanged() {
@@ -205,6 +208,9 @@ void nameCompletion::calculated() {
 }
 
 void nameCompletion::close() {
+    if (view == nullptr) {
+        return;
+    }
     view->hide();
     model->show(&all, {});
     offeredText.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <cstddef>
@@ -73,7 +74,7 @@ private:
 
     QLineEdit *input;
     QTCalc *service;
-    QListView *view;
+    QPointer<QListView> view;
     completion::offerModel *model;
     std::vector<completion::candidate> all;
     bool namesRead = false;
