@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
@@ -183,6 +184,10 @@ void tst_NameCompletion::escapeClosesTheOfferFirst() {
     QCOMPARE(input()->text(), QString("2+ta"));
     QTest::keyClick(input(), Qt::Key_Escape);
     QCOMPARE(input()->text(), QString());
+    // The live result goes on beneath the line, with or without an offer.
+    QTest::keyClicks(input(), "(1+2)*(3+4)");
+    QCOMPARE(child<QLabel>("liveResult")->text(), QString("21"));
+    QVERIFY(child<QLabel>("liveResult")->isVisible());
 }
 
 // Return calculates the line as it stands; the offer closes and takes nothing.
