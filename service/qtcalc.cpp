@@ -107,6 +107,15 @@ std::map<QString, QString> QTCalc::getFuncs() const {
     return funcs;
 }
 
+QStringList QTCalc::variableNames() const {
+    QStringList names;
+    names.reserve(qsizetype(calc::calculator::getVariables().size()));
+    for (const auto &variable : calc::calculator::getVariables()) {
+        names.append(fromEngine(variable.first));
+    }
+    return names;
+}
+
 bool QTCalc::isBuiltin(const QString &name) const {
     return builtinFuncs.count(toEngine(name)) != 0;
 }

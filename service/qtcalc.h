@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -48,6 +49,9 @@ public:
 
     // Every engine variable, the constants included.
     std::map<QString, calc::real> getVars() const;
+    // The names of every engine variable, the constants included, without their values: much
+    // cheaper than getVars() for many variables.
+    QStringList variableNames() const;
     // Every user-defined function, name to expression text; built-ins are left out.
     std::map<QString, QString> getFuncs() const;
     // Whether name is a built-in function (in small letters or capitals).

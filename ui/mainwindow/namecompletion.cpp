@@ -227,13 +227,17 @@ const std::vector<candidate> &nameCompletion::names() {
     }
     all.clear();
     namesCount = service->nameCount();
-    const std::map<QString, calc::real> variables = service->getVars();
+    QStringList variables = service->variableNames();
+    if (!std::is_sorted(variables.begin(), variables.end())) {
+        std::sort(variables.begin(), variables.end());
+    }
     const std::map<QString, QString> functions = service->getFuncs();
-    all.reserve(variables.size() + functions.size() + 64);
+    all.reserve(std::size_t(variables.size()) + functions.size() + 64);
     std::vector<QString> constants;
     for (const guideEntry &entry : builtinGuide()) {
         const bool isConstant = entry.arguments.isEmpty();
-        if (isConstant ? variables.count(entry.name) != 0 : service->isBuiltin(entry.name)) {
+        if (isConstant ? std::binary_search(variables.begin(), variables.end(), entry.name)
+                       : service->isBuiltin(entry.name)) {
             all.push_back({entry.name, isConstant ? candidate::constant : candidate::builtin,
                            entry.arguments, entry.description});
         }
@@ -241,14 +245,22 @@ const std::vector<candidate> &nameCompletion::names() {
             constants.push_back(entry.name);
         }
     }
-    for (const auto &[name, value] : variables) {
+    // Kept in alphabetical order, so that an offer needs no comparison of names: the built-ins
+    // are sorted, the service gives variables and functions sorted, and the three are merged.
+    const auto byName = [](const candidate &a, const candidate &b) { return a.name < b.name; };
+    std::sort(all.begin(), all.end(), byName);
+    const std::ptrdiff_t builtins = std::ptrdiff_t(all.size());
+    for (const QString &name : variables) {
         if (std::find(constants.begin(), constants.end(), name) == constants.end()) {
             all.push_back({name, candidate::variable, QString(), QString()});
         }
     }
+    const std::ptrdiff_t withVariables = std::ptrdiff_t(all.size());
     for (const auto &[name, body] : functions) {
         all.push_back({name, candidate::function, QString(), body});
     }
+    std::inplace_merge(all.begin(), all.begin() + builtins, all.begin() + withVariables, byName);
+    std::inplace_merge(all.begin(), all.begin() + withVariables, all.end(), byName);
     namesRead = true;
     return all;
 }
@@ -269,8 +281,7 @@ void nameCompletion::edited() {
         return;
     }
     const QString word = line.mid(start, caret - start);
-    // One pass over all names finds those that begin with the word: cheaper than keeping them
-    // sorted, which would cost more each time the names are read again.
+    // One pass over all names finds those that begin with the word, in alphabetical order.
     const std::vector<candidate> &candidates = names();
     std::vector<int> rows;
     for (std::size_t at = 0; at < candidates.size(); ++at) {
@@ -295,16 +306,12 @@ void nameCompletion::edited() {
         const candidate &entry = candidates[std::size_t(row)];
         ranks.push_back({!entry.name.startsWith(word), entry.name.size(), row});
     }
-    std::sort(ranks.begin(), ranks.end(), [&](const rank &a, const rank &b) {
+    // The names come in alphabetical order: a stable sort on the rest keeps it.
+    std::stable_sort(ranks.begin(), ranks.end(), [](const rank &a, const rank &b) {
         if (a.otherCase != b.otherCase) {
             return b.otherCase;
         }
-        if (a.length != b.length) {
-            return a.length < b.length;
-        }
-        const QString &left = candidates[std::size_t(a.row)].name;
-        const QString &right = candidates[std::size_t(b.row)].name;
-        return left < right || (left == right && a.row < b.row);
+        return a.length < b.length;
     });
     for (std::size_t at = 0; at < ranks.size(); ++at) {
         rows[at] = ranks[at].row;
