@@ -115,6 +115,23 @@ std::map<QString, QString> QTCalc::getFuncs() const {
     return funcs;
 }
 
+QStringList QTCalc::variableNames() const {
+    QStringList names;
+    names.reserve(qsizetype(calc::calculator::getVariables().size()));
+    for (const auto &variable : calc::calculator::getVariables()) {
+        names.append(fromEngine(variable.first));
+    }
+    return names;
+}
+
+bool QTCalc::isBuiltin(const QString &name) const {
+    return builtinFuncs.count(toEngine(name)) != 0;
+}
+
+std::size_t QTCalc::nameCount() const {
+    return calc::calculator::getVariables().size() + calc::calculator::getFunctions().size();
+}
+
 void QTCalc::calculate(const QString &expr) {
     const calcOutcome outcome = evaluate(expr);
     emit result(outcome.text, outcome.failed);

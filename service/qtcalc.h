@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -51,8 +52,16 @@ public:
 
     // Every engine variable, the constants included.
     std::map<QString, calc::real> getVars() const;
+    // The names of every engine variable, the constants included, without their values: much
+    // cheaper than getVars() for many variables.
+    QStringList variableNames() const;
     // Every user-defined function, name to expression text; built-ins are left out.
     std::map<QString, QString> getFuncs() const;
+    // Whether name is a built-in function (in small letters or capitals).
+    bool isBuiltin(const QString &name) const;
+    // How many variables and functions the engine holds, constants and built-ins included: a
+    // calculation that makes a new variable changes it, one that assigns an old one does not.
+    std::size_t nameCount() const;
 
     // Loads the state file at path into the engine, adding to what it holds. A missing file is
     // silent; a failure emits error() and leaves the engine as it was. Returns false on failure.

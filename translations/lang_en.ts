@@ -767,4 +767,190 @@ p, li { white-space: pre-wrap; }
             <translation>History entries longer than 32,767 characters were left out.</translation>
         </message>
     </context>
+    <context>
+        <name>builtinGuide</name>
+        <message>
+            <source>absolute value</source>
+            <translation>absolute value</translation>
+        </message>
+        <message>
+            <source>smallest whole number not below x</source>
+            <translation>smallest whole number not below x</translation>
+        </message>
+        <message>
+            <source>largest whole number not above x</source>
+            <translation>largest whole number not above x</translation>
+        </message>
+        <message>
+            <source>nearest whole number; halves go up</source>
+            <translation>nearest whole number; halves go up</translation>
+        </message>
+        <message>
+            <source>e to the power x</source>
+            <translation>e to the power x</translation>
+        </message>
+        <message>
+            <source>natural logarithm</source>
+            <translation>natural logarithm</translation>
+        </message>
+        <message>
+            <source>logarithm with base 10</source>
+            <translation>logarithm with base 10</translation>
+        </message>
+        <message>
+            <source>natural logarithm, the same as log</source>
+            <translation>natural logarithm, the same as log</translation>
+        </message>
+        <message>
+            <source>logarithm with base 2</source>
+            <translation>logarithm with base 2</translation>
+        </message>
+        <message>
+            <source>square root; of a negative number it is nan</source>
+            <translation>square root; of a negative number it is nan</translation>
+        </message>
+        <message>
+            <source>cube root, also of negative numbers</source>
+            <translation>cube root, also of negative numbers</translation>
+        </message>
+        <message>
+            <source>the whole part, the fraction dropped</source>
+            <translation>the whole part, the fraction dropped</translation>
+        </message>
+        <message>
+            <source>the fraction: x − trunc(x), with the sign of x</source>
+            <translation>the fraction: x − trunc(x), with the sign of x</translation>
+        </message>
+        <message>
+            <source>-1, 0 or 1 for a negative number, zero or a positive number</source>
+            <translation>-1, 0 or 1 for a negative number, zero or a positive number</translation>
+        </message>
+        <message>
+            <source>sine of an angle in the chosen angle unit</source>
+            <translation>sine of an angle in the chosen angle unit</translation>
+        </message>
+        <message>
+            <source>cosine of an angle in the chosen angle unit</source>
+            <translation>cosine of an angle in the chosen angle unit</translation>
+        </message>
+        <message>
+            <source>tangent of an angle in the chosen angle unit</source>
+            <translation>tangent of an angle in the chosen angle unit</translation>
+        </message>
+        <message>
+            <source>inverse sine, giving an angle in the chosen unit</source>
+            <translation>inverse sine, giving an angle in the chosen unit</translation>
+        </message>
+        <message>
+            <source>inverse cosine, giving an angle in the chosen unit</source>
+            <translation>inverse cosine, giving an angle in the chosen unit</translation>
+        </message>
+        <message>
+            <source>inverse tangent, giving an angle in the chosen unit</source>
+            <translation>inverse tangent, giving an angle in the chosen unit</translation>
+        </message>
+        <message>
+            <source>the angle of the point (x, y), in the chosen unit</source>
+            <translation>the angle of the point (x, y), in the chosen unit</translation>
+        </message>
+        <message>
+            <source>hyperbolic sine; x is read in the chosen angle unit</source>
+            <translation>hyperbolic sine; x is read in the chosen angle unit</translation>
+        </message>
+        <message>
+            <source>hyperbolic cosine; x is read in the chosen angle unit</source>
+            <translation>hyperbolic cosine; x is read in the chosen angle unit</translation>
+        </message>
+        <message>
+            <source>hyperbolic tangent; x is read in the chosen angle unit</source>
+            <translation>hyperbolic tangent; x is read in the chosen angle unit</translation>
+        </message>
+        <message>
+            <source>inverse hyperbolic sine, given in the chosen angle unit</source>
+            <translation>inverse hyperbolic sine, given in the chosen angle unit</translation>
+        </message>
+        <message>
+            <source>inverse hyperbolic cosine, given in the chosen angle unit</source>
+            <translation>inverse hyperbolic cosine, given in the chosen angle unit</translation>
+        </message>
+        <message>
+            <source>inverse hyperbolic tangent, given in the chosen angle unit</source>
+            <translation>inverse hyperbolic tangent, given in the chosen angle unit</translation>
+        </message>
+        <message>
+            <source>the length of the hypotenuse, the square root of x² + y²</source>
+            <translation>the length of the hypotenuse, the square root of x² + y²</translation>
+        </message>
+        <message>
+            <source>the number of ways to choose k of n</source>
+            <translation>the number of ways to choose k of n</translation>
+        </message>
+        <message>
+            <source>the number of ordered choices of k of n</source>
+            <translation>the number of ordered choices of k of n</translation>
+        </message>
+        <message>
+            <source>greatest common divisor of two or more whole numbers</source>
+            <translation>greatest common divisor of two or more whole numbers</translation>
+        </message>
+        <message>
+            <source>least common multiple of two or more whole numbers</source>
+            <translation>least common multiple of two or more whole numbers</translation>
+        </message>
+        <message>
+            <source>the smallest of one or more numbers</source>
+            <translation>the smallest of one or more numbers</translation>
+        </message>
+        <message>
+            <source>the largest of one or more numbers</source>
+            <translation>the largest of one or more numbers</translation>
+        </message>
+        <message>
+            <source>the sum of one or more numbers</source>
+            <translation>the sum of one or more numbers</translation>
+        </message>
+        <message>
+            <source>the average of one or more numbers</source>
+            <translation>the average of one or more numbers</translation>
+        </message>
+        <message>
+            <source>radians converted to degrees</source>
+            <translation>radians converted to degrees</translation>
+        </message>
+        <message>
+            <source>degrees converted to radians</source>
+            <translation>degrees converted to radians</translation>
+        </message>
+        <message>
+            <source>factorial x·(x-1)·(x-2)·…</source>
+            <translation>factorial x·(x-1)·(x-2)·…</translation>
+        </message>
+        <message>
+            <source>a random number: rand() from 0 to 1, rand(n) from 0 to n, rand(a,b) from a to b</source>
+            <translation>a random number: rand() from 0 to 1, rand(n) from 0 to n, rand(a,b) from a to b</translation>
+        </message>
+        <message>
+            <source>a when c is not 0, otherwise b (or 0 without b)</source>
+            <translation>a when c is not 0, otherwise b (or 0 without b)</translation>
+        </message>
+        <message>
+            <source>constant pi</source>
+            <translation>constant pi</translation>
+        </message>
+        <message>
+            <source>constant e, the base of the natural logarithm</source>
+            <translation>constant e, the base of the natural logarithm</translation>
+        </message>
+        <message>
+            <source>constant phi, the golden ratio</source>
+            <translation>constant phi, the golden ratio</translation>
+        </message>
+    </context>
+    <context>
+        <name>nameCompletion</name>
+        <message>
+            <source>Names that complete the word</source>
+            <translation>Names that complete the word</translation>
+        </message>
+    </context>
 </TS>

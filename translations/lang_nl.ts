@@ -767,4 +767,190 @@ p, li { white-space: pre-wrap; }
             <translation>Regels in de geschiedenis die langer zijn dan 32.767 tekens, zijn weggelaten.</translation>
         </message>
     </context>
+    <context>
+        <name>builtinGuide</name>
+        <message>
+            <source>absolute value</source>
+            <translation>absolute waarde</translation>
+        </message>
+        <message>
+            <source>smallest whole number not below x</source>
+            <translation>kleinste gehele getal dat niet kleiner is dan x</translation>
+        </message>
+        <message>
+            <source>largest whole number not above x</source>
+            <translation>grootste gehele getal dat niet groter is dan x</translation>
+        </message>
+        <message>
+            <source>nearest whole number; halves go up</source>
+            <translation>dichtstbijzijnde gehele getal; een half rondt naar boven af</translation>
+        </message>
+        <message>
+            <source>e to the power x</source>
+            <translation>e tot de macht x</translation>
+        </message>
+        <message>
+            <source>natural logarithm</source>
+            <translation>natuurlijke logaritme</translation>
+        </message>
+        <message>
+            <source>logarithm with base 10</source>
+            <translation>logaritme met grondtal 10</translation>
+        </message>
+        <message>
+            <source>natural logarithm, the same as log</source>
+            <translation>natuurlijke logaritme, hetzelfde als log</translation>
+        </message>
+        <message>
+            <source>logarithm with base 2</source>
+            <translation>logaritme met grondtal 2</translation>
+        </message>
+        <message>
+            <source>square root; of a negative number it is nan</source>
+            <translation>vierkantswortel; van een negatief getal is het nan</translation>
+        </message>
+        <message>
+            <source>cube root, also of negative numbers</source>
+            <translation>derdemachtswortel, ook van negatieve getallen</translation>
+        </message>
+        <message>
+            <source>the whole part, the fraction dropped</source>
+            <translation>het gehele deel, zonder de breuk</translation>
+        </message>
+        <message>
+            <source>the fraction: x − trunc(x), with the sign of x</source>
+            <translation>de breuk: x − trunc(x), met het teken van x</translation>
+        </message>
+        <message>
+            <source>-1, 0 or 1 for a negative number, zero or a positive number</source>
+            <translation>-1, 0 of 1 voor een negatief getal, nul of een positief getal</translation>
+        </message>
+        <message>
+            <source>sine of an angle in the chosen angle unit</source>
+            <translation>sinus van een hoek in de gekozen hoekeenheid</translation>
+        </message>
+        <message>
+            <source>cosine of an angle in the chosen angle unit</source>
+            <translation>cosinus van een hoek in de gekozen hoekeenheid</translation>
+        </message>
+        <message>
+            <source>tangent of an angle in the chosen angle unit</source>
+            <translation>tangens van een hoek in de gekozen hoekeenheid</translation>
+        </message>
+        <message>
+            <source>inverse sine, giving an angle in the chosen unit</source>
+            <translation>boogsinus, met een hoek in de gekozen eenheid als uitkomst</translation>
+        </message>
+        <message>
+            <source>inverse cosine, giving an angle in the chosen unit</source>
+            <translation>boogcosinus, met een hoek in de gekozen eenheid als uitkomst</translation>
+        </message>
+        <message>
+            <source>inverse tangent, giving an angle in the chosen unit</source>
+            <translation>boogtangens, met een hoek in de gekozen eenheid als uitkomst</translation>
+        </message>
+        <message>
+            <source>the angle of the point (x, y), in the chosen unit</source>
+            <translation>de hoek van het punt (x, y), in de gekozen eenheid</translation>
+        </message>
+        <message>
+            <source>hyperbolic sine; x is read in the chosen angle unit</source>
+            <translation>hyperbolische sinus; x wordt in de gekozen hoekeenheid gelezen</translation>
+        </message>
+        <message>
+            <source>hyperbolic cosine; x is read in the chosen angle unit</source>
+            <translation>hyperbolische cosinus; x wordt in de gekozen hoekeenheid gelezen</translation>
+        </message>
+        <message>
+            <source>hyperbolic tangent; x is read in the chosen angle unit</source>
+            <translation>hyperbolische tangens; x wordt in de gekozen hoekeenheid gelezen</translation>
+        </message>
+        <message>
+            <source>inverse hyperbolic sine, given in the chosen angle unit</source>
+            <translation>inverse hyperbolische sinus, in de gekozen hoekeenheid</translation>
+        </message>
+        <message>
+            <source>inverse hyperbolic cosine, given in the chosen angle unit</source>
+            <translation>inverse hyperbolische cosinus, in de gekozen hoekeenheid</translation>
+        </message>
+        <message>
+            <source>inverse hyperbolic tangent, given in the chosen angle unit</source>
+            <translation>inverse hyperbolische tangens, in de gekozen hoekeenheid</translation>
+        </message>
+        <message>
+            <source>the length of the hypotenuse, the square root of x² + y²</source>
+            <translation>de lengte van de schuine zijde, de wortel uit x² + y²</translation>
+        </message>
+        <message>
+            <source>the number of ways to choose k of n</source>
+            <translation>het aantal manieren om k uit n te kiezen</translation>
+        </message>
+        <message>
+            <source>the number of ordered choices of k of n</source>
+            <translation>het aantal geordende keuzes van k uit n</translation>
+        </message>
+        <message>
+            <source>greatest common divisor of two or more whole numbers</source>
+            <translation>grootste gemene deler van twee of meer gehele getallen</translation>
+        </message>
+        <message>
+            <source>least common multiple of two or more whole numbers</source>
+            <translation>kleinste gemene veelvoud van twee of meer gehele getallen</translation>
+        </message>
+        <message>
+            <source>the smallest of one or more numbers</source>
+            <translation>het kleinste van een of meer getallen</translation>
+        </message>
+        <message>
+            <source>the largest of one or more numbers</source>
+            <translation>het grootste van een of meer getallen</translation>
+        </message>
+        <message>
+            <source>the sum of one or more numbers</source>
+            <translation>de som van een of meer getallen</translation>
+        </message>
+        <message>
+            <source>the average of one or more numbers</source>
+            <translation>het gemiddelde van een of meer getallen</translation>
+        </message>
+        <message>
+            <source>radians converted to degrees</source>
+            <translation>radialen omgerekend naar graden</translation>
+        </message>
+        <message>
+            <source>degrees converted to radians</source>
+            <translation>graden omgerekend naar radialen</translation>
+        </message>
+        <message>
+            <source>factorial x·(x-1)·(x-2)·…</source>
+            <translation>faculteit x·(x-1)·(x-2)·…</translation>
+        </message>
+        <message>
+            <source>a random number: rand() from 0 to 1, rand(n) from 0 to n, rand(a,b) from a to b</source>
+            <translation>een willekeurig getal: rand() van 0 tot 1, rand(n) van 0 tot n, rand(a,b) van a tot b</translation>
+        </message>
+        <message>
+            <source>a when c is not 0, otherwise b (or 0 without b)</source>
+            <translation>a als c niet 0 is, anders b (of 0 zonder b)</translation>
+        </message>
+        <message>
+            <source>constant pi</source>
+            <translation>constante pi</translation>
+        </message>
+        <message>
+            <source>constant e, the base of the natural logarithm</source>
+            <translation>constante e, het grondtal van de natuurlijke logaritme</translation>
+        </message>
+        <message>
+            <source>constant phi, the golden ratio</source>
+            <translation>constante phi, de gulden snede</translation>
+        </message>
+    </context>
+    <context>
+        <name>nameCompletion</name>
+        <message>
+            <source>Names that complete the word</source>
+            <translation>Namen die het woord aanvullen</translation>
+        </message>
+    </context>
 </TS>

@@ -5,7 +5,8 @@ tree read with pyatspi while keys are typed with xdotool.
 Checks: every control that takes focus has a plain-text name and no description with markup;
 an error's sentence is the input line's description while it is shown and is gone once it has
 faded out (the plain tool tip is the description again); the live result is the input line's
-description while an expression is typed; the history dialog's and the variables and functions dialog's lists and buttons are
+description while an expression is typed; the offer of names is a named list whose rows read
+as name, arguments and description; the history dialog's and the variables and functions dialog's lists and buttons are
 named; the active language's menu entry is checked, the other not, also after choosing the other.
 
 Run with Debian's /usr/bin/python3 (pyatspi): accessibility_test.py PROGRAM [--no-language-check].
@@ -245,6 +246,23 @@ def main():
     xdotool("key", "Return")
     wait_until(lambda: line.description == idle, 10)
     check("a fresh result leaves no live result on the description", idle, line.description)
+
+    # The offer of names: a named list whose rows read as name, arguments and description.
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "20", "sq")
+    def offered_rows():
+        for node in walk(app):
+            if node.name == "Names that complete the word" and showing(node):
+                return [child.name for child in walk(node) if child.name]
+        return None
+    rows = wait_until(offered_rows, 10)
+    if rows is None:
+        fail("the offer of names is on the bus")
+    else:
+        check("the offer's row reads its name, arguments and description",
+              True, "sqrt(x), square root; of a negative number it is nan" in rows)
+    xdotool("key", "Escape")
+    xdotool("key", "Escape")
 
     if not CHECK_LANGUAGE:
         print("NOTE: the language entries are not checked (--no-language-check)")

@@ -4,9 +4,11 @@
 #include "desktop/languageswitch.h"
 #include "ui/dialogs/dialogabout.h"
 #include "ui/dialogs/varsfuncsdialog.h"
+#include "ui/mainwindow/bracketpartners.h"
 #include "ui/mainwindow/calculationflow.h"
 #include "ui/mainwindow/liveresult.h"
 #include "ui/mainwindow/mainwindowform.h"
+#include "ui/mainwindow/namecompletion.h"
 #include "ui/mainwindow/plaincopy.h"
 #include "ui/mainwindow/resultspanel.h"
 #include "ui/mainwindow/windowplace.h"
@@ -43,6 +45,11 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fil
     live = new liveResult(ui->calcInput, ui->errorMessage, &calcService, ui->actionLive_result);
     // Variables another program saved may change what the line gives.
     connect(&calcService, &QTCalc::stateTakenIn, live, &liveResult::refresh);
+    // Typing a name offers the names it may become; the caret's bracket shows its partner.
+    auto *completion = new nameCompletion(ui->calcInput, &calcService);
+    connect(&calcService, &QTCalc::result, completion, &nameCompletion::calculated);
+    connect(&calcService, &QTCalc::stateTakenIn, completion, &nameCompletion::namesChanged);
+    new bracketPartners(ui->calcInput);
     settingsIni = new windowSettings(files.settingsFile(), {this, ui, &calcService, &history,
                                                             prompt, languages, results, place});
     connect(results, &resultsPanel::shownChanged, this, [this, place](bool shown) {
