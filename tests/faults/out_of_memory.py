@@ -1,6 +1,7 @@
-"""tarnivox-cli with its address space bounded and a function body too large to evaluate in
-it: the call is reported as an error line, the expressions after it are calculated, the exit
-status is 1, the process never aborts, and the function is kept.
+"""tarnivox-cli with its address space bounded and a state file holding a function body far too
+large to evaluate in it: the body, longer than the input line holds, is left out when loading
+with a line naming the function and the file, the call is an error line, the expressions after
+it are calculated, the exit status is 1, the process never aborts, and the file is kept.
 
 usage: out_of_memory.py TARNIVOX_CLI"""
 
@@ -25,8 +26,10 @@ with scratch() as folder:
                                                                            done.stderr[-300:]))
     check.expect(done.stdout == b"2\n", "evaluation: the next line is calculated: %r"
                  % done.stdout[:200])
-    check.expect(done.stderr == b"error: line 1: Not enough memory to calculate this expression!\n",
-                 "evaluation: one clear error line: %r" % done.stderr[:300])
+    check.expect(done.stderr == b"error: The function big in " + state.encode() +
+                 b" is longer than the 32,767 characters the input line holds and was left out.\n"
+                 b"error: line 1: Unknown function: big\n",
+                 "evaluation: clear error lines: %r" % done.stderr[:300])
     check.expect(read(state).startswith(b"\x01fbig\x00" + body), "the function is kept")
 
 check.finish()

@@ -28,6 +28,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace {
@@ -37,6 +39,12 @@ using testsupport::writeFile;
 
 // The translations of context in the catalogue lang_<word>.ts of the sources.
 QStringList catalogueTexts(const QString &word, const QString &context) {
+    // The state file's sentences that name files come in a message box, not in the error line.
+    const QStringList inABox = {
+        QStringLiteral("The file %1 "),
+        QStringLiteral("The function %1 in %2 "),
+        QStringLiteral("Variables and functions that could not be saved last time"),
+    };
     QFile file(QStringLiteral(TARNIVOX_SOURCE_DIR "/translations/lang_%1.ts").arg(word));
     QStringList texts;
     if (!file.open(QIODevice::ReadOnly)) {
@@ -44,6 +52,7 @@ QStringList catalogueTexts(const QString &word, const QString &context) {
     }
     QXmlStreamReader xml(&file);
     QString current;
+    QString source;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) {
@@ -51,7 +60,11 @@ QStringList catalogueTexts(const QString &word, const QString &context) {
         }
         if (xml.name() == QLatin1String("name")) {
             current = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation") && current == context) {
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation") && current == context &&
+                   std::none_of(inABox.begin(), inABox.end(),
+                                [&](const QString &start) { return source.startsWith(start); })) {
             texts << xml.readElementText();
         }
     }
