@@ -114,7 +114,7 @@ public:
     // Replaces the stored rows by the last keptResults rows of rows that the input line could
     // hold; longer rows are left out.
     void setResults(const QList<QPair<QString, QString>> &rows);
-    static const int keptResults = 1000;
+    static constexpr int keptResults = 1000;
     static const int longestResultText = 32767;
 
 private:
