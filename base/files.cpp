@@ -317,6 +317,12 @@ lockResult fileLock::acquireWithin(const std::string &lockedFile, int waitMillis
             ::close(opened);
             return lockResult::unavailable;
         }
+        // A lock file of another user (one planted in a folder others may write to) is not
+        // this user's lock: waiting on it would let that user stop every save.
+        if (status.st_uid != ::geteuid() && status.st_uid != 0) {
+            ::close(opened);
+            return lockResult::unavailable;
+        }
         const std::pair<unsigned long long, unsigned long long> identity(status.st_dev,
                                                                          status.st_ino);
         {

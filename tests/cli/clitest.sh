@@ -303,6 +303,20 @@ shared)
     check "and still private" "600" "$(stat -c %a private/secret)"
     check "no copy and no lock file in the shared folder" "calc${nl}calc.bak${nl}other" "$(ls -A shared)"
     check "no lock file beside the private file" "secret" "$(ls -A private)"
+    # A lock file that the other user planted and holds is not waited on: the run goes on
+    # without it, at once.
+    setpriv --reuid=65534 --regid=65534 --clear-groups sh -c \
+        "touch shared/held.lock && exec flock shared/held.lock sleep 30" &
+    holder=$!
+    for _ in 1 2 3 4 5 6 7 8 9 10; do [ -e shared/held.lock ] && break; sleep 0.2; done
+    sleep 0.3
+    started=$(date +%s%N)
+    "$cli" --state shared/held 'y=2' >/dev/null 2>&1; status=$?
+    waited=$((($(date +%s%N) - started) / 1000000))
+    kill "$holder" 2>/dev/null
+    check "a lock file another user holds: the run succeeds" 0 "$status"
+    check "without waiting on it" 1 "$([ "$waited" -lt 3000 ] && echo 1 || echo 0)"
+    check "the run saved" "4" "$("$cli" --state shared/held 'y*2' 2>&1)"
     ;;
 usage)
     "$cli" -o nonsense 1 >out.txt 2>err.txt; status=$?
