@@ -82,7 +82,8 @@ try:
             for line in ("kept=6*7", "2+3"):
                 xdotool("type", "--delay", "30", line)
                 xdotool("key", "Return")
-            time.sleep(SAVED_WITHIN + 1)
+            # The keys are handled after xdotool returns; under the sanitizers more slowly.
+            time.sleep(SAVED_WITHIN + (3 if "ASAN_OPTIONS" in os.environ else 1))
         process.send_signal(signal.SIGKILL)
         process.wait()
         state = os.path.join(folder.path, "calcsettings")
