@@ -60,6 +60,10 @@ try:
         write(os.path.join(folder.path, "settings.ini"), SETTINGS)
         environment = dict(os.environ, DISPLAY=display, HOME=folder.path)
         environment.pop("QT_QPA_PLATFORM", None)
+        # The X11 keyboard library reads a string through strndup past its terminating byte,
+        # which strict string checks report although strndup stops at the length it is given.
+        if "ASAN_OPTIONS" in environment:
+            environment["ASAN_OPTIONS"] += ":strict_string_checks=0"
         process = subprocess.Popen([window], cwd=folder.path, env=environment,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
@@ -70,7 +74,7 @@ try:
         # The display may take a moment to accept its first client.
         deadline = time.monotonic() + STARTING
         while True:
-            found = xdotool("search", "--sync", "--onlyvisible", "--name", "Tarnivox")
+            found = xdotool("search", "--onlyvisible", "--name", "Tarnivox")
             windows = found.stdout.split()
             if windows or time.monotonic() > deadline:
                 break
