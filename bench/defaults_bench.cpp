@@ -5,6 +5,7 @@
 // two; then the growth from 5,000 to 80,000 keys (16 for linear growth). A save whose time
 // grew with the square of the keys shows a ratio that grows with them, and a growth near 256.
 
+#include "bench/besttime.h"
 #include "desktop/settingsinifile.h"
 
 #include <QByteArray>
@@ -17,21 +18,9 @@
 #include <cstdio>
 #include <functional>
 
+using benchTiming::bestOf;
+
 namespace {
-
-using clock_type = std::chrono::steady_clock;
-
-// The best of a few runs of work, in milliseconds.
-double bestOf(int runs, const std::function<void()> &work) {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = clock_type::now();
-        work();
-        best = std::min(
-            best, std::chrono::duration<double, std::milli>(clock_type::now() - start).count());
-    }
-    return best;
-}
 
 QByteArray manyKeys(int count) {
     QByteArray text = "[extra]\n";

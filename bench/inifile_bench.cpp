@@ -7,6 +7,7 @@
 // baseline shows) and the load time as a multiple of the baselines.
 // A last case loads a history of 200,000 entries, the file a window must open in time.
 
+#include "bench/besttime.h"
 #include "zini/inifile.h"
 
 #include <algorithm>
@@ -21,21 +22,9 @@
 
 #include <unistd.h>
 
+using benchTiming::bestOf;
+
 namespace {
-
-using clock_type = std::chrono::steady_clock;
-
-// The best of a few runs of work, in milliseconds.
-double bestOf(int runs, const std::function<void()> &work) {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = clock_type::now();
-        work();
-        best = std::min(
-            best, std::chrono::duration<double, std::milli>(clock_type::now() - start).count());
-    }
-    return best;
-}
 
 std::string keyName(int i) {
     return "history" + std::to_string(i);

@@ -350,22 +350,7 @@ void tst_WindowUse::resultsContextMenu() {
     enter("3*4");
     enter("0");
 
-    QListWidget *list = results();
-    QTRY_VERIFY(!list->visualItemRect(list->item(0)).isEmpty());
-    const QPoint at = list->visualItemRect(list->item(0)).center();
-    bool chosen = false;
-    QTimer::singleShot(0, this, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        QVERIFY(menu != nullptr);
-        auto *wanted = menu->findChild<QAction *>(entry);
-        QVERIFY(wanted != nullptr);
-        menu->setActiveAction(wanted);
-        QTest::keyClick(menu, Qt::Key_Return);
-        chosen = true;
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(list->viewport(), &event);
-    QVERIFY(chosen);
+    chooseInResultsMenu(entry);
     QCOMPARE(input()->text(), inLine);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
