@@ -212,7 +212,7 @@ Would you like to go to the download page to download and install the new versio
 Make sure you have an internet connection and your firewall isn't blocking Tarnivox.
 Do you want to check for a new version manually?
 You can find your current version by clicking Help &gt; About...</source>
-            <translation>Tarnivox no pudo obtener de Internet el número de la última versión.
+            <translation>Tarnivox no ha podido obtener de Internet el número de la última versión.
 Asegúrese de que tiene conexión a Internet y de que su cortafuegos no bloquea Tarnivox.
 ¿Quiere buscar una nueva versión manualmente?
 Puede consultar su versión actual en Ayuda &gt; Acerca de…</translation>
@@ -225,13 +225,13 @@ Puede consultar su versión actual en Ayuda &gt; Acerca de…</translation>
             <source>An unknown error occurred while checking for updates.
 Would you like to check for a new version manually?
 You can find your current version by clicking Help &gt; About...</source>
-            <translation>Se produjo un error desconocido al buscar actualizaciones.
+            <translation>Se ha producido un error desconocido al buscar actualizaciones.
 ¿Quiere buscar una nueva versión manualmente?
 Puede consultar su versión actual en Ayuda &gt; Acerca de…</translation>
         </message>
         <message>
             <source>The help page %1 could not be opened.</source>
-            <translation>No se pudo abrir la página de ayuda %1.</translation>
+            <translation>No se ha podido abrir la página de ayuda %1.</translation>
         </message>
         <message>
             <source>Download page</source>
@@ -240,7 +240,7 @@ Puede consultar su versión actual en Ayuda &gt; Acerca de…</translation>
         <message>
             <source>No web browser could be opened. The download page is:
 %1</source>
-            <translation>No se pudo abrir ningún navegador web. La página de descarga es:
+            <translation>No se ha podido abrir ningún navegador web. La página de descarga es:
 %1</translation>
         </message>
         <message>
@@ -308,11 +308,11 @@ Puede consultar su versión actual en Ayuda &gt; Acerca de…</translation>
         </message>
         <message>
             <source>To less arguments: %1 given, %2 expected in function %3</source>
-            <translation>Faltan argumentos en la función %3: se han dado %1 y se esperaban %2</translation>
+            <translation>Faltan argumentos en la función %3: hay %1 y se esperan %2</translation>
         </message>
         <message>
             <source>To many arguments: %1 given, %2 expected in function %3</source>
-            <translation>Sobran argumentos en la función %3: se han dado %1 y se esperaban %2</translation>
+            <translation>Sobran argumentos en la función %3: hay %1 y se esperan %2</translation>
         </message>
         <message>
             <source>Invalid argument: %1, given to function %2</source>

@@ -308,11 +308,11 @@ Vous trouverez votre version actuelle dans Aide &gt; À propos…</translation>
         </message>
         <message>
             <source>To less arguments: %1 given, %2 expected in function %3</source>
-            <translation>Trop peu d'arguments pour la fonction %3 : %1 au lieu de %2</translation>
+            <translation>Trop peu d'arguments pour la fonction %3 : il y en a %1 et il en faut %2</translation>
         </message>
         <message>
             <source>To many arguments: %1 given, %2 expected in function %3</source>
-            <translation>Trop d'arguments pour la fonction %3 : %1 au lieu de %2</translation>
+            <translation>Trop d'arguments pour la fonction %3 : il y en a %1 et il en faut %2</translation>
         </message>
         <message>
             <source>Invalid argument: %1, given to function %2</source>
