@@ -419,6 +419,10 @@ Puede consultar su versión actual en Ayuda &gt; Acerca de…</translation>
             <translation>El archivo %1 no es un archivo de estado que se pueda cargar. Se copia en %2 antes de guardar nada en su lugar.</translation>
         </message>
         <message>
+            <source>%1 The file %2 is copied to %3 before anything is saved in its place.</source>
+            <translation>%1 El archivo %2 se copia en %3 antes de guardar nada en su lugar.</translation>
+        </message>
+        <message>
             <source>The file %1 is a link that another user owns or could have made; it was neither read nor written.</source>
             <translation>El archivo %1 es un enlace que pertenece a otro usuario o que otro usuario podría haber creado; no se ha leído ni escrito.</translation>
         </message>

@@ -419,6 +419,10 @@ Vous trouverez votre version actuelle dans Aide &gt; À propos…</translation>
             <translation>Le fichier %1 n'est pas un fichier d'état qui peut être chargé. Il est copié dans %2 avant que quoi que ce soit ne soit enregistré à sa place.</translation>
         </message>
         <message>
+            <source>%1 The file %2 is copied to %3 before anything is saved in its place.</source>
+            <translation>%1 Le fichier %2 est copié dans %3 avant que quoi que ce soit ne soit enregistré à sa place.</translation>
+        </message>
+        <message>
             <source>The file %1 is a link that another user owns or could have made; it was neither read nor written.</source>
             <translation>Le fichier %1 est un lien qui appartient à un autre utilisateur ou qu'un autre utilisateur a pu créer ; il n'a été ni lu ni écrit.</translation>
         </message>
