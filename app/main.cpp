@@ -154,9 +154,13 @@ int main(int argc, char *argv[]) {
 #endif
     // Decided once: the start-up folder's own files (portable) or the user's folders.
     const fileLocations files = fileLocations::atStartUp();
+    // --toggle (a key the user bound to it) brings the running window to the front or hides
+    // it; with none running, it starts one as a plain start does.
+    const bool toggle = QCoreApplication::arguments().contains(QStringLiteral("--toggle"));
     singleInstance instance(singleInstance::serverNameFor(files.settingsFolder()));
-    if (instance.handOverOrListen()) {
-        return 0; // the running window came to the front
+    if (instance.handOverOrListen(toggle ? singleInstance::request::toggle
+                                         : singleInstance::request::raise)) {
+        return 0; // the running window did as asked
     }
     // Without a socket to reach it, a window already running on these files is never joined:
     // the two would lose each other's history.
@@ -178,6 +182,10 @@ int main(int argc, char *argv[]) {
         MainWindow window(nullptr, dataDirectory(), files);
         QObject::connect(&instance, &singleInstance::activationRequested, &window,
                          [&window](const QByteArray &token) { bringToFront(&window, token); });
+        QObject::connect(&instance, &singleInstance::toggleRequested, &window,
+                         [&window](const QByteArray &token) {
+                             toggleInFront(&window, window.inputLine(), token);
+                         });
 #ifdef Q_OS_UNIX
         endingWindow = &window;
         if (ending) {

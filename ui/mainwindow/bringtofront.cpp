@@ -15,3 +15,16 @@ void bringToFront(QWidget *window, const QByteArray &activationToken) {
         qunsetenv("XDG_ACTIVATION_TOKEN");
     }
 }
+
+void toggleInFront(QWidget *window, QWidget *focus, const QByteArray &activationToken) {
+    if (window->isVisible() && !window->isMinimized() && window->isActiveWindow()) {
+        window->hide();
+        return;
+    }
+    bringToFront(window, activationToken);
+    // The window gives the keyboard to the widget that had it last; a summoned one is for
+    // typing.
+    if (focus != nullptr) {
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}

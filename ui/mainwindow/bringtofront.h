@@ -9,3 +9,10 @@ class QWidget;
 // compositor raises a window only with one; it is used once and not passed on to programs
 // started later.
 void bringToFront(QWidget *window, const QByteArray &activationToken = QByteArray());
+
+// What a key that summons the window does. When window is the active window it hides, as
+// drop-down terminals and launchers do: it leaves the screen and the task bar, and keeps its
+// place, its contents and the text being typed. Otherwise it comes to the front as by
+// bringToFront, with the keyboard focus in focus (a widget of window), ready for typing.
+void toggleInFront(QWidget *window, QWidget *focus,
+                   const QByteArray &activationToken = QByteArray());
