@@ -52,7 +52,8 @@ trap cleanup EXIT
 check() { # what expected actual
     [ "$2" = "$3" ] || fail "$1" "expected: $2"$'\n'"actual:   $3"
 }
-# Waits up to $1 tenths of a second for the command after it to succeed.
+# Waits up to $1 tenths of a second for the command after it to succeed (a function when what
+# it checks must be looked at again each time).
 wait_for() {
     local tenths=$1
     shift
@@ -71,13 +72,16 @@ printf '%s' "$settings" >"$home/.config/tarnivox/settings.ini"
 # A portable folder: a program started there keeps its own files and runs beside the first.
 printf '%s' "$settings" >"$other/settings.ini"
 
+# The other platform's display is unset.
+other_display=WAYLAND_DISPLAY
+[ "$platform" = wayland ] && other_display=DISPLAY
 environment=(env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CONFIG_DIRS -u QT_PLUGIN_PATH
     -u QT_QPA_PLATFORM_PLUGIN_PATH -u XDG_ACTIVATION_TOKEN -u DESKTOP_STARTUP_ID
-    -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 HOME="$home" XDG_RUNTIME_DIR="$runtime")
+    -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u $other_display LANG=C.UTF-8 HOME="$home"
+    XDG_RUNTIME_DIR="$runtime")
 start_private_display
 if [ "$platform" = x11 ]; then
-    environment+=(-u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb
-        XDG_SESSION_TYPE=x11)
+    environment+=(DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_SESSION_TYPE=x11)
 else
     socket=tarnivox-toggle
     DISPLAY=$display XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --use-pixman \
@@ -85,15 +89,15 @@ else
         >/dev/null 2>&1 &
     pids+=($!)
     compositor_window() {
-        DISPLAY=$display xdotool search --class 'Weston Compositor' 2>/dev/null | head -n1
+        DISPLAY=$display xdotool search --class 'Weston Compositor' 2>/dev/null | head -n1 | grep .
     }
-    wait_for 200 test -S "$runtime/$socket" && wait_for 100 test -n "$(compositor_window)" || {
+    wait_for 200 test -S "$runtime/$socket" && wait_for 100 compositor_window >/dev/null || {
         fail "Weston starts" "$(cat "$work/weston.log" 2>/dev/null)"
         exit 1
     }
     # Keys typed on the display go to Weston, which gives them to its active window.
     DISPLAY=$display xdotool windowfocus --sync "$(compositor_window)"
-    environment+=(-u DISPLAY WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+    environment+=(WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
         XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client)
 fi
 environment+=("${sanitizer[@]}")
@@ -161,9 +165,18 @@ for line in open(sys.argv[1], encoding="utf-8", errors="replace"):
 print(("shown" if mapped else "hidden") + (" active" if active else ""))
 EOF
 }
+first_state_is() { # state
+    [ "$(window_state "$first" "$work/first.log")" = "$1" ]
+}
+first_maps() {
+    [ "$(window_state "$first" "$work/first.log")" != hidden ]
+}
+second_maps() {
+    [ -n "$(visible_window "$second")" ]
+}
 # Waits up to 5 s for the first window to be in the state; fails with what when it is not.
 expect_state() { # state what
-    wait_for 50 test "$(window_state "$first" "$work/first.log")" = "$1" ||
+    wait_for 50 first_state_is "$1" ||
         fail "$2" "expected: $1"$'\n'"actual:   $(window_state "$first" "$work/first.log")"
 }
 type_keys() { # text
@@ -173,7 +186,7 @@ type_keys() { # text
 # 1. With none running, the key starts the window.
 start_program "$start" "$work/first.log" --toggle
 first=$started
-wait_for 300 test "$(window_state "$first" "$work/first.log")" != hidden || {
+wait_for 300 first_maps || {
     fail "with none running, --toggle starts the window" "$(tail -n 20 "$work/first.log")"
     exit 1
 }
@@ -184,9 +197,10 @@ sleep 1
 # activation protocol, which this Weston does not offer; there the started window has it.)
 if [ "$platform" = x11 ]; then
     start_program "$other" "$work/other.log"
-    wait_for 300 test -n "$(visible_window "$started")" ||
+    second=$started
+    wait_for 300 second_maps ||
         { fail "a second window on other files maps" "$(cat "$work/other.log")"; exit 1; }
-    DISPLAY=$display xdotool windowfocus --sync "$(visible_window "$started")"
+    DISPLAY=$display xdotool windowfocus --sync "$(visible_window "$second")"
     expect_state "shown" "the window is behind another"
     press "behind another window"
 fi

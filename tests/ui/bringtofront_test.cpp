@@ -90,6 +90,9 @@ void tst_BringToFront::summonKeyTogglesTheWindow() {
             QCOMPARE(QApplication::focusWidget(), input);
         } else {
             QVERIFY(!window.isVisible());
+            // The desktop gives the keyboard to the window below.
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
         }
         QCOMPARE(input->text(), QStringLiteral("12*(3+"));
         QCOMPARE(window.pos(), place);

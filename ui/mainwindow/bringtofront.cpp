@@ -1,5 +1,7 @@
 #include "ui/mainwindow/bringtofront.h"
 
+#include "ui/mainwindow/x11activation.h"
+
 #include <QWidget>
 
 void bringToFront(QWidget *window, const QByteArray &activationToken) {
@@ -11,6 +13,7 @@ void bringToFront(QWidget *window, const QByteArray &activationToken) {
     window->show();
     window->raise();
     window->activateWindow();
+    activateOnX11(window);
     if (!activationToken.isEmpty()) {
         qunsetenv("XDG_ACTIVATION_TOKEN");
     }
