@@ -34,7 +34,7 @@ const requestWord requestWords[] = {
 };
 const QByteArray answerDone = "ok\n";
 const int longestToken = 255;
-const qsizetype longestWord = 6;
+const qsizetype longestWord = 6; // "toggle"
 
 QByteArray wordFor(singleInstance::request asked) {
     for (const requestWord &row : requestWords) {
