@@ -84,6 +84,10 @@ void activateOnX11(QWidget *window) {
     for (int i = 0; i < screenNumber && screens.rem > 0; ++i) {
         xcb_screen_next(&screens);
     }
+    if (screens.rem <= 0) {
+        xcb_disconnect(connection);
+        return;
+    }
     const xcb_window_t root = screens.data->root;
     const auto target = xcb_window_t(window->winId());
     const xcb_timestamp_t time = serverTime(connection, root);
