@@ -142,6 +142,9 @@ void endOnTerminationSignals() {
 
 int main(int argc, char *argv[]) {
     qInstallMessageHandler(consoleMessage);
+    // Qt's X11 platform takes the launcher's start-up id out of the environment as it starts;
+    // a later start hands it on to the running window.
+    const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
     // Names the user's folders ~/.config/tarnivox and ~/.local/share/tarnivox.
     QCoreApplication::setApplicationName(QStringLiteral("tarnivox"));
     QApplication application(argc, argv);
@@ -158,10 +161,15 @@ int main(int argc, char *argv[]) {
     // it; with none running, it starts one as a plain start does.
     const bool toggle = QCoreApplication::arguments().contains(QStringLiteral("--toggle"));
     singleInstance instance(singleInstance::serverNameFor(files.settingsFolder()));
+    if (!startupId.isEmpty()) {
+        qputenv("DESKTOP_STARTUP_ID", startupId);
+    }
     if (instance.handOverOrListen(toggle ? singleInstance::request::toggle
                                          : singleInstance::request::raise)) {
         return 0; // the running window did as asked
     }
+    // Not handed on to the programs this one starts (the browser of the manual).
+    qunsetenv("DESKTOP_STARTUP_ID");
     // Without a socket to reach it, a window already running on these files is never joined:
     // the two would lose each other's history.
     if (!instance.holdFilesAlone(files.settingsFolder())) {

@@ -219,10 +219,13 @@ bool singleInstance::handOver(request asked) {
     }
     // Connected: a program of this user holds the files. The answer tells that its window came
     // to the front; one too busy to answer in time still holds the files, so this one ends
-    // anyway. The launcher's activation token goes with the request: only the running window
-    // can use it now.
+    // anyway. The launcher's token goes with the request, as only the running window can use it
+    // now: a Wayland activation token, else an X11 start-up id.
     QByteArray request = wordFor(asked);
-    const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
+    QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
+    if (!validToken(token)) {
+        token = qgetenv("DESKTOP_STARTUP_ID");
+    }
     if (validToken(token)) {
         request += ' ' + token;
     }

@@ -13,9 +13,9 @@ class QSocketNotifier;
 // listens on a local socket named after the user and the folder; a later one finds it there,
 // asks it to come to the front, or to come to the front or hide as a key that summons it asks
 // (handing on the desktop's activation token, which a Wayland compositor asks for before it
-// raises a window), and ends. The socket is a plain Unix domain socket watched by the event
-// loop, so the program starts without loading any network library; on systems without such
-// sockets every program runs on alone.
+// raises a window, or the X11 start-up id whose feedback the window ends), and ends. The socket is
+// a plain Unix domain socket watched by the event loop, so the program starts without loading any
+// network library; on systems without such sockets every program runs on alone.
 //
 // Other users can neither reach nor imitate it: the socket and the lock of the turn lie in the
 // user's runtime folder ($XDG_RUNTIME_DIR when it is absolute, the user's own and mode 0700,

@@ -120,12 +120,14 @@ void tst_SingleInstance::init() {
     QCOMPARE(::chmod(QFile::encodeName(runtime->path()).constData(), 0700), 0);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
     qunsetenv("XDG_ACTIVATION_TOKEN");
+    qunsetenv("DESKTOP_STARTUP_ID");
 }
 
 void tst_SingleInstance::cleanup() {
     qunsetenv("XDG_RUNTIME_DIR");
     qunsetenv("TMPDIR");
     qunsetenv("XDG_ACTIVATION_TOKEN");
+    qunsetenv("DESKTOP_STARTUP_ID");
     runtime.reset();
 }
 
@@ -218,25 +220,39 @@ void tst_SingleInstance::activationTokenIsHandedOver() {
 }
 
 void tst_SingleInstance::laterStartAsksWhatItWasStartedFor_data() {
-    QTest::addColumn<int>("asked"); // a singleInstance::request
-    QTest::addColumn<QByteArray>("token");
+    QTest::addColumn<int>("asked");            // a singleInstance::request
+    QTest::addColumn<QByteArray>("token");     // XDG_ACTIVATION_TOKEN
+    QTest::addColumn<QByteArray>("startupId"); // DESKTOP_STARTUP_ID
     QTest::addColumn<QStringList>("heard");
+    const int raise = int(singleInstance::request::raise);
+    const int toggle = int(singleInstance::request::toggle);
+    const QByteArray x11Id = "xfce4-panel-42-host-tarnivox-0_TIME123456";
     QTest::newRow("a plain start raises")
-        << int(singleInstance::request::raise) << QByteArray() << QStringList{"raise "};
-    QTest::newRow("a toggle") << int(singleInstance::request::toggle) << QByteArray()
-                              << QStringList{"toggle "};
-    QTest::newRow("a toggle from a launcher with a token")
-        << int(singleInstance::request::toggle) << QByteArray("gnome-shell/Key_1234")
+        << raise << QByteArray() << QByteArray() << QStringList{"raise "};
+    QTest::newRow("a toggle") << toggle << QByteArray() << QByteArray() << QStringList{"toggle "};
+    QTest::newRow("a toggle from a Wayland launcher")
+        << toggle << QByteArray("gnome-shell/Key_1234") << QByteArray()
         << QStringList{"toggle gnome-shell/Key_1234"};
     QTest::newRow("a toggle with a token that cannot pass")
-        << int(singleInstance::request::toggle) << QByteArray("two words")
-        << QStringList{"toggle "};
+        << toggle << QByteArray("two words") << QByteArray() << QStringList{"toggle "};
+    QTest::newRow("a toggle from an X11 launcher")
+        << toggle << QByteArray() << x11Id << QStringList{"toggle " + x11Id};
+    QTest::newRow("a plain start from an X11 launcher")
+        << raise << QByteArray() << x11Id << QStringList{"raise " + x11Id};
+    QTest::newRow("the Wayland token before a start-up id")
+        << toggle << QByteArray("kwin-7") << x11Id << QStringList{"toggle kwin-7"};
+    QTest::newRow("a start-up id when the Wayland token cannot pass")
+        << toggle << QByteArray("two words") << x11Id << QStringList{"toggle " + x11Id};
+    QTest::newRow("a start-up id that cannot pass")
+        << toggle << QByteArray() << QByteArray("a\tb c") << QStringList{"toggle "};
 }
 
-// The running program hears the request the later start was made for, once, with the token.
+// The running program hears the request the later start was made for, once, with the
+// launcher's token: Wayland's activation token, else X11's start-up id.
 void tst_SingleInstance::laterStartAsksWhatItWasStartedFor() {
     QFETCH(int, asked);
     QFETCH(QByteArray, token);
+    QFETCH(QByteArray, startupId);
     QFETCH(QStringList, heard);
     const QString name = uniqueName();
     singleInstance first(name);
@@ -248,6 +264,9 @@ void tst_SingleInstance::laterStartAsksWhatItWasStartedFor() {
             [&requests](const QByteArray &given) { requests << "toggle " + given; });
     if (!token.isEmpty()) {
         qputenv("XDG_ACTIVATION_TOKEN", token);
+    }
+    if (!startupId.isEmpty()) {
+        qputenv("DESKTOP_STARTUP_ID", startupId);
     }
     laterStart second(name, singleInstance::request(asked));
     QTRY_VERIFY(second.done);

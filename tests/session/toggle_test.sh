@@ -13,7 +13,9 @@
 #   - --toggle again shows it in its place, active, with the keyboard in the input line even
 #     when another control had it, and the line keeps the text typed before: keys typed then
 #     finish the expression;
-#   - --toggle once more hides it again.
+#   - --toggle once more hides it again;
+#   - on X11, a press that a launcher made with a start-up id ends the launcher's feedback: the
+#     running window reports that start complete to the root window (seen with xev), once.
 # A window is active on X11 when it has the input focus; on Wayland when the compositor gave it
 # the keyboard (the last wl_keyboard event for it an enter, as WAYLAND_DEBUG shows).
 # Skips (status 77) with a message when a part it needs is not installed.
@@ -23,7 +25,7 @@ platform=$2
 source "$(dirname "${BASH_SOURCE[0]}")/sessionlib.sh"
 skip=77
 case $platform in
-x11) needed=(Xvfb xdotool xwininfo) ;;
+x11) needed=(Xvfb xdotool xwininfo xev) ;;
 wayland) needed=(Xvfb xdotool weston) ;;
 *) echo "usage: toggle_test.sh PROGRAM x11|wayland" >&2; exit 2 ;;
 esac
@@ -105,12 +107,14 @@ environment+=("${sanitizer[@]}")
 # One press of the key: a start with --toggle that hands over and ends with status 0, silent.
 # Its standard error goes to a log of its own, as WAYLAND_DEBUG writes there.
 presses=0
-press() { # what
+press() { # what [NAME=value...]
+    local what=$1
+    shift
     presses=$((presses + 1))
-    (cd "$start" && exec timeout 20 "${environment[@]}" "$program" --toggle \
+    (cd "$start" && exec timeout 20 "${environment[@]}" "$@" "$program" --toggle \
         >"$work/press$presses.out" 2>"$work/press$presses.err")
-    check "$1: the start ends with status 0" "0" "$?"
-    check "$1: the start prints nothing" "" "$(cat "$work/press$presses.out")"
+    check "$what: the start ends with status 0" "0" "$?"
+    check "$what: the start prints nothing" "" "$(cat "$work/press$presses.out")"
 }
 
 # Starts the program in a folder, standard error (and WAYLAND_DEBUG's log) to a file; sets
@@ -183,6 +187,18 @@ type_keys() { # text
     DISPLAY=$display xdotool type --delay 60 "$1"
 }
 
+# What is sent to the root window, where launchers hear of starts that are complete.
+if [ "$platform" = x11 ]; then
+    DISPLAY=$display stdbuf -oL xev -root -event property >"$work/root.log" 2>&1 &
+    pids+=($!)
+fi
+# The pieces of start-up messages sent so far: "begin" for the first of a message, "more" for
+# the others, one a line.
+startup_pieces() {
+    sed -n 's/.*(_NET_STARTUP_INFO_BEGIN).*/begin/p; s/.*(_NET_STARTUP_INFO).*/more/p' \
+        "$work/root.log"
+}
+
 # 1. With none running, the key starts the window.
 start_program "$start" "$work/first.log" --toggle
 first=$started
@@ -216,8 +232,15 @@ press "the active window"
 expect_state "hidden" "--toggle hides the active window"
 check "the hidden window's program runs on" "yes" "$(kill -0 "$first" 2>/dev/null && echo yes)"
 
-# 4. Shown again, in its place, with the keyboard in the line after the text typed before.
-press "the hidden window"
+# 4. Shown again, in its place, with the keyboard in the line after the text typed before. On
+# X11 the press comes from a launcher with a start-up id, which the window reports complete:
+# "remove: ID=tarnivox-test-toggle_TIME1" and its final zero byte, in two pieces of 20 bytes.
+if [ "$platform" = x11 ]; then
+    check "no start-up message before" "" "$(startup_pieces)"
+    press "the hidden window" DESKTOP_STARTUP_ID=tarnivox-test-toggle_TIME1
+else
+    press "the hidden window"
+fi
 expect_state "shown active" "--toggle shows the hidden window with the keyboard"
 [ "$platform" = x11 ] &&
     check "the window keeps its place" "$place" "$(window_place "$(visible_window "$first")")"
@@ -228,6 +251,8 @@ sleep 0.5
 # 5. And hides again.
 press "the window shown again"
 expect_state "hidden" "--toggle hides the window again"
+[ "$platform" = x11 ] && check "the start-up id's start is reported complete, once" \
+    $'begin\nmore' "$(startup_pieces)"
 
 # What was typed over the presses is one expression, calculated.
 kill -TERM "$first"

@@ -13,7 +13,7 @@ void bringToFront(QWidget *window, const QByteArray &activationToken) {
     window->show();
     window->raise();
     window->activateWindow();
-    activateOnX11(window);
+    activateOnX11(window, activationToken);
     if (!activationToken.isEmpty()) {
         qunsetenv("XDG_ACTIVATION_TOKEN");
     }

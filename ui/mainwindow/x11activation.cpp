@@ -1,10 +1,12 @@
 #include "ui/mainwindow/x11activation.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QWidget>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -24,14 +26,9 @@ xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name) {
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-// The server's time now: the time of the property change a helper window of this connection
-// sees. Events of this connection are its own, so nothing else reads them.
-xcb_timestamp_t serverTime(xcb_connection_t *connection, xcb_window_t root) {
-    const xcb_window_t helper = xcb_generate_id(connection);
-    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, helper, root, -1, -1, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
-                      &events);
+// The server's time now: the time of a property change of helper, a window of this connection
+// that reports such changes. Events of this connection are its own, so nothing else reads them.
+xcb_timestamp_t serverTime(xcb_connection_t *connection, xcb_window_t helper) {
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, helper, XCB_ATOM_WM_NAME, XCB_ATOM_STRING,
                         8, 0, nullptr);
     xcb_flush(connection);
@@ -46,8 +43,34 @@ xcb_timestamp_t serverTime(xcb_connection_t *connection, xcb_window_t root) {
             break;
         }
     }
-    xcb_destroy_window(connection, helper);
     return time;
+}
+
+// Tells the launcher that the start it announced under id is complete: the message "remove"
+// of the start-up notification rules, broadcast in pieces of 20 bytes from sender.
+void reportStartupComplete(xcb_connection_t *connection, xcb_window_t root, xcb_window_t sender,
+                           const QByteArray &id) {
+    QByteArray text = "remove: ID=";
+    for (const char c : id) {
+        if (c == '"' || c == '\\') {
+            text += '\\';
+        }
+        text += c;
+    }
+    text += '\0';
+    const xcb_atom_t first = atomNamed(connection, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t next = atomNamed(connection, "_NET_STARTUP_INFO");
+    for (qsizetype at = 0; at < text.size(); at += 20) {
+        xcb_client_message_event_t message = {};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 8;
+        message.window = sender;
+        message.type = at == 0 ? first : next;
+        std::memcpy(message.data.data8, text.constData() + at,
+                    size_t(std::min<qsizetype>(20, text.size() - at)));
+        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE,
+                       reinterpret_cast<const char *>(&message));
+    }
 }
 
 // Whether a window manager that follows the desktop conventions runs on the screen.
@@ -60,7 +83,7 @@ bool windowManagerRuns(xcb_connection_t *connection, xcb_window_t root) {
 
 } // namespace
 
-void activateOnX11(QWidget *window) {
+void activateOnX11(QWidget *window, const QByteArray &startupId) {
     // Only the xcb platform speaks to an X server for the windows: the offscreen one, say,
     // answers as X11 without a connection.
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -90,7 +113,12 @@ void activateOnX11(QWidget *window) {
     }
     const xcb_window_t root = screens.data->root;
     const auto target = xcb_window_t(window->winId());
-    const xcb_timestamp_t time = serverTime(connection, root);
+    const xcb_window_t helper = xcb_generate_id(connection);
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, helper, root, -1, -1, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                      &events);
+    const xcb_timestamp_t time = serverTime(connection, helper);
     if (windowManagerRuns(connection, root)) {
         // The request a program makes for its own window; the manager brings it to the front.
         xcb_client_message_event_t message = {};
@@ -107,6 +135,10 @@ void activateOnX11(QWidget *window) {
     } else {
         xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, target, time);
     }
+    if (!startupId.isEmpty()) {
+        reportStartupComplete(connection, root, helper, startupId);
+    }
+    xcb_destroy_window(connection, helper);
     // Sent before the connection closes.
     static_cast<void>(
         owned(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr)));
