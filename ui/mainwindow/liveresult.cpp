@@ -5,6 +5,7 @@
 #include "ui/mainwindow/expressioninput.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QEvent>
 #include <QLabel>
@@ -26,6 +27,8 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setTextFormat(Qt::PlainText);
         setAlignment(Qt::AlignCenter);
+        // The desktop's font, not the error line's larger one, which is its sentence's.
+        setFont(QApplication::font());
     }
 
     // Shows newText (empty: nothing) in the muted colour.

@@ -12,7 +12,8 @@ class MainWindow;
 // Completes the main window's form beyond what the designer file holds: the program's
 // pictures, the shortcuts that follow the platform or never change with the language, and
 // the exclusive groups of the output-type, angle-unit and language entries, whose check
-// marks Qt then keeps (and screen readers read), the indicator of the output type and angle
+// marks Qt then keeps (and screen readers read), the fx button's frame while it has the
+// keyboard, the indicator of the output type and angle
 // unit, which follows those marks, and Escape out of a menu giving the keyboard back.
 void completeForm(Ui::MainWindow *ui, QMainWindow *window);
 
