@@ -49,13 +49,19 @@ private slots:
     void descriptionsFollowTheLanguage();
     void everyBuiltinIsDescribed();
     void newNamesAndValuesAreOffered();
+    void theOfferListIsMadeWithTheFirstOffer_data();
+    void theOfferListIsMadeWithTheFirstOffer();
 
 private:
     void start() { windowFixture::start(QStringLiteral(TARNIVOX_RUN_DIR)); }
     // Empties the line and types text into it, key by key.
     void type(const QString &text);
     QListView *offer() const { return child<QListView>("nameOffer"); }
-    bool open() const { return offer()->isVisible(); }
+    // The list is made with the first offer.
+    bool open() const {
+        const auto *list = window->findChild<QListView *>(QStringLiteral("nameOffer"));
+        return list != nullptr && list->isVisible();
+    }
     // The offered names as their rows show them (a function with its arguments).
     QStringList rows() const;
     QString accessibleRow(int row) const;
@@ -292,6 +298,30 @@ void tst_NameCompletion::newNamesAndValuesAreOffered() {
     type("tot");
     QCOMPARE(rows(), QStringList({"total", "totem"}));
     QCOMPARE(accessibleRow(0), QString("total = 7"));
+}
+
+void tst_NameCompletion::theOfferListIsMadeWithTheFirstOffer_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("a number") << "12+3" << false;
+    QTest::newRow("a name no name begins with") << "qq" << false;
+    QTest::newRow("a user's variable") << "ta" << true;
+    QTest::newRow("a built-in") << "sq" << true;
+}
+
+void tst_NameCompletion::theOfferListIsMadeWithTheFirstOffer() {
+    QFETCH(QString, typed);
+    QFETCH(bool, offered);
+    // The window as it starts: calculations typed in, no name completed yet.
+    QVERIFY(window->findChild<QListView *>(QStringLiteral("nameOffer")) == nullptr);
+    type(typed);
+    QCOMPARE(window->findChild<QListView *>(QStringLiteral("nameOffer")) != nullptr, offered);
+    QCOMPARE(open(), offered);
+    if (offered) {
+        QTest::keyClick(input(), Qt::Key_Tab);
+        QVERIFY(!open());
+        QVERIFY(input()->text().size() > typed.size());
+    }
 }
 
 QTEST_MAIN(tst_NameCompletion)

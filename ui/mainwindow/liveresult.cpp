@@ -5,6 +5,7 @@
 #include "ui/mainwindow/expressioninput.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QEvent>
 #include <QLabel>
@@ -16,7 +17,8 @@ namespace {
 // Draws its text in the palette's muted placeholder colour and normal weight, whatever the error
 // line beneath it sets for its sentence, and nothing while that line shows a sentence (also
 // while the sentence fades out): each step of a fade repaints the line and, with it, this
-// label on top of it.
+// label on top of it. The colour is set when the label first has a text to show: a window
+// that never shows a live result needs no style sheet for it.
 class resultLabel : public QLabel {
 public:
     explicit resultLabel(errorLine *line) : QLabel(line), line(line) {
@@ -25,7 +27,17 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setTextFormat(Qt::PlainText);
         setAlignment(Qt::AlignCenter);
-        mute();
+        // The desktop's font, not the error line's larger one, which is its sentence's.
+        setFont(QApplication::font());
+    }
+
+    // Shows newText (empty: nothing) in the muted colour.
+    void showText(const QString &newText) {
+        if (!newText.isEmpty() && !muted) {
+            mute();
+        }
+        setText(newText);
+        setVisible(!newText.isEmpty());
     }
 
 protected:
@@ -37,24 +49,26 @@ protected:
     void changeEvent(QEvent *event) override {
         QLabel::changeEvent(event);
         // A new palette (dark or light) mutes the text in its own placeholder colour.
-        if (event->type() == QEvent::PaletteChange && !muting) {
+        if (event->type() == QEvent::PaletteChange && muted && !muting) {
             mute();
         }
     }
 
 private:
     void mute() {
+        muted = true;
         muting = true;
-        const QColor muted = line->window()->palette().color(QPalette::PlaceholderText);
+        const QColor colour = line->window()->palette().color(QPalette::PlaceholderText);
         setStyleSheet(QStringLiteral("color:rgba(%1,%2,%3,%4);font-weight:normal;")
-                          .arg(muted.red())
-                          .arg(muted.green())
-                          .arg(muted.blue())
-                          .arg(muted.alpha()));
+                          .arg(colour.red())
+                          .arg(colour.green())
+                          .arg(colour.blue())
+                          .arg(colour.alpha()));
         muting = false;
     }
 
     errorLine *line;
+    bool muted = false;
     bool muting = false;
 };
 
@@ -86,8 +100,7 @@ void liveResult::refresh() {
 
 void liveResult::show(const QString &newText) {
     text = newText;
-    label->setText(text);
-    label->setVisible(!text.isEmpty());
+    static_cast<resultLabel *>(label)->showText(text);
     follow();
 }
 

@@ -5,6 +5,7 @@
 #include "ui/mainwindow/modeindicator.h"
 
 #include <QActionGroup>
+#include <QEvent>
 #include <QIcon>
 #include <QImageReader>
 #include <QKeySequence>
@@ -95,6 +96,26 @@ void addModeIndicator(Ui::MainWindow *ui, QMainWindow *window) {
     QObject::connect(ui->actionSwitch_angle_unit, &QAction::triggered, window, switchAngleUnit);
 }
 
+// Frames the fx button in the highlight colour while it has the keyboard. The frame's style
+// sheet is set when the button first takes the keyboard: until then nothing on the window
+// needs the style sheet machinery, and the button looks the same with or without it.
+class focusFrame : public QObject {
+public:
+    explicit focusFrame(QWidget *button) : QObject(button) { button->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::FocusIn) {
+            auto *button = static_cast<QWidget *>(watched);
+            button->removeEventFilter(this);
+            button->setStyleSheet(QStringLiteral(
+                "QPushButton:focus { border: 2px solid palette(highlight); border-radius: 3px; }"));
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void completeForm(Ui::MainWindow *ui, QMainWindow *window) {
@@ -109,6 +130,7 @@ void completeForm(Ui::MainWindow *ui, QMainWindow *window) {
     groupExclusively(window, {ui->actionEnglish, ui->actionDutch});
     addModeIndicator(ui, window);
     new menuEscape(ui->menuBar, ui->calcInput);
+    new focusFrame(ui->showVarsFuncs);
 }
 
 QAction *outputTypeEntry(const QMainWindow *window, outputType type) {

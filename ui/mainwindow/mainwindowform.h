@@ -13,7 +13,8 @@ class MainWindow;
 // pictures, the shortcuts that follow the platform or never change with the language, and
 // the exclusive groups of the output-type, angle-unit and language entries, whose check
 // marks Qt then keeps (and screen readers read), the indicator of the output type and angle
-// unit, which follows those marks, and Escape out of a menu giving the keyboard back.
+// unit, which follows those marks, Escape out of a menu giving the keyboard back, and the fx
+// button's highlighted frame while it has the keyboard.
 void completeForm(Ui::MainWindow *ui, QMainWindow *window);
 
 // The Settings menu's entry of window that chooses type, found by the object name that the

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QSizePolicy>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 namespace {
@@ -25,8 +27,25 @@ const typeWord typeWords[] = {
     {outputTime, QT_TRANSLATE_NOOP("modeIndicator", "time")},
 };
 
+// A word button that may open a menu. It draws no arrow for the menu: the arrow would take
+// more room than the word. Drawn by the style like any tool button otherwise, it needs no
+// style sheet, which would cost the window's start the style sheet machinery.
+class wordButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.features &= ~QStyleOptionToolButton::HasMenu;
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    }
+};
+
 QToolButton *indicatorButton(const QString &name, QWidget *parent) {
-    auto *button = new QToolButton(parent);
+    auto *button = new wordButton(parent);
     button->setObjectName(name);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
@@ -52,8 +71,6 @@ modeIndicator::modeIndicator(QMenu *outputMenu, QWidget *parent)
     layout->addWidget(angleButton);
     outputButton->setMenu(outputMenu);
     outputButton->setPopupMode(QToolButton::InstantPopup);
-    // The arrow of a menu button would take more room than the word.
-    outputButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     connect(angleButton, &QToolButton::clicked, this, &modeIndicator::angleClicked);
     retranslate();
 }

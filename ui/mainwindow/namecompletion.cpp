@@ -157,9 +157,23 @@ using completion::candidate;
 
 nameCompletion::nameCompletion(QLineEdit *input, QTCalc *service)
     : QObject(input), input(input), service(service),
-      // The window's child, not the line's: it reads in the desktop's font as other lists do,
-      // not in the line's large one.
-      view(new QListView(input->window())), model(new completion::offerModel(service, this)) {
+      model(new completion::offerModel(service, this)) {
+    connect(input, &QLineEdit::textEdited, this, &nameCompletion::edited);
+    connect(input, &QLineEdit::textChanged, this, &nameCompletion::followLine);
+    connect(input, &QLineEdit::cursorPositionChanged, this, &nameCompletion::followLine);
+    input->installEventFilter(this);
+    input->window()->installEventFilter(this);
+}
+
+QListView *nameCompletion::offerView() {
+    // Made with the first offer: a window that never offers a name builds no list for it.
+    if (viewMade) {
+        return view;
+    }
+    viewMade = true;
+    // The window's child, not the line's: it reads in the desktop's font as other lists do,
+    // not in the line's large one.
+    view = new QListView(input->window());
     // A window of its own that never takes the keyboard: typing goes on in the input line,
     // and the window's shortcuts (Return) keep working while the offer is open.
     view->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
@@ -175,13 +189,8 @@ nameCompletion::nameCompletion(QLineEdit *input, QTCalc *service)
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setMouseTracking(true);
     view->hide();
-
     connect(view, &QListView::clicked, this, &nameCompletion::insert);
-    connect(input, &QLineEdit::textEdited, this, &nameCompletion::edited);
-    connect(input, &QLineEdit::textChanged, this, &nameCompletion::followLine);
-    connect(input, &QLineEdit::cursorPositionChanged, this, &nameCompletion::followLine);
-    input->installEventFilter(this);
-    input->window()->installEventFilter(this);
+    return view;
 }
 
 nameCompletion::~nameCompletion() {
@@ -319,6 +328,9 @@ void nameCompletion::edited() {
     model->show(&candidates, std::move(rows));
     offeredText = line;
     offeredPosition = caret;
+    if (offerView() == nullptr) {
+        return; // the window is going
+    }
     view->setCurrentIndex(model->index(0, 0));
     place();
     if (!view->isVisible()) {

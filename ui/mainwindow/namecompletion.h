@@ -70,11 +70,14 @@ private:
     // Moves the chosen row by steps, within the offer.
     void move(int steps);
     void place();
+    // The list the names are offered in, made on first use; null once the window deleted it.
+    QListView *offerView();
     const std::vector<completion::candidate> &names();
 
     QLineEdit *input;
     QTCalc *service;
     QPointer<QListView> view;
+    bool viewMade = false;
     completion::offerModel *model;
     std::vector<completion::candidate> all;
     bool namesRead = false;
