@@ -403,6 +403,10 @@ Ihre aktuelle Version finden Sie unter Hilfe &gt; Über...</translation>
             <translation>Die Datei %1 ist keine ladbare Zustandsdatei. Sie wird nach %2 kopiert, bevor an ihrer Stelle etwas gespeichert wird.</translation>
         </message>
         <message>
+            <source>%1 The file %2 is copied to %3 before anything is saved in its place.</source>
+            <translation>%1 Die Datei %2 wird nach %3 kopiert, bevor an ihrer Stelle etwas gespeichert wird.</translation>
+        </message>
+        <message>
             <source>The file %1 is a link that another user owns or could have made; it was neither read nor written.</source>
             <translation>Die Datei %1 ist eine Verknüpfung, die einem anderen Benutzer gehört oder von ihm angelegt worden sein könnte; sie wurde weder gelesen noch geschrieben.</translation>
         </message>
