@@ -17,10 +17,10 @@ QString dataDirectory() {
     return dataDirectoryFor(QCoreApplication::applicationDirPath());
 }
 
-QString helpPage(const QString &dataFolder, bool dutch) {
-    const QString dutchPage = dataFolder + QStringLiteral("/help/index_nl.html");
-    if (dutch && QFileInfo::exists(dutchPage)) {
-        return dutchPage;
+QString helpPage(const QString &dataFolder, const QString &page) {
+    const QString path = dataFolder + QStringLiteral("/help/") + page;
+    if (QFileInfo::exists(path)) {
+        return path;
     }
     return dataFolder + QStringLiteral("/help/index.html");
 }

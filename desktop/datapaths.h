@@ -13,6 +13,6 @@ QString dataDirectoryFor(const QString &programDir);
 // dataDirectoryFor(QCoreApplication::applicationDirPath()); needs the application object.
 QString dataDirectory();
 
-// The manual in dataFolder: help/index_nl.html for Dutch when that page exists, otherwise
+// The manual in dataFolder: help/page when that page exists, otherwise the English manual
 // help/index.html.
-QString helpPage(const QString &dataFolder, bool dutch);
+QString helpPage(const QString &dataFolder, const QString &page);

@@ -1,6 +1,7 @@
 #include "desktop/settingsinifile.h"
 
 #include "desktop/filelocations.h"
+#include "desktop/languages.h"
 
 #include "base/files.h"
 
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStringDecoder>
@@ -92,16 +92,6 @@ void readLatin1Texts(zini::iniFile &document) {
 
 // Pixels of the tallest screen there is; a stored height is never taken as more.
 const int tallestScreen = 16384;
-
-// The language of a first start: Dutch when the user's first language is, else English.
-const char *systemLanguageWord() {
-    const QStringList languages = QLocale::system().uiLanguages();
-    const bool dutch =
-        !languages.isEmpty() && (languages.first() == QLatin1String("nl") ||
-                                 languages.first().startsWith(QLatin1String("nl-")) ||
-                                 languages.first().startsWith(QLatin1String("nl_")));
-    return dutch ? "nl" : "en";
-}
 
 } // namespace
 
@@ -232,7 +222,7 @@ bool settingsIniFile::backUpUnreadableFile() {
 
 void settingsIniFile::completeMain() {
     if (!document["main"].exists("language")) {
-        document["main"]["language"] = systemLanguageWord();
+        document["main"]["language"] = systemLanguage().word;
     }
     if (!document["main"]["autoCheckForUpdates"].isType(zini::boolType)) {
         document["main"]["autoCheckForUpdates"] = true;

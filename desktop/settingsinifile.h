@@ -53,12 +53,11 @@ public:
     // file cannot be written.
     bool save();
 
-    // "language" of "main" becomes the system's language ("nl" when the user's first
-    // language is Dutch, else "en") when absent, and "autoCheckForUpdates" of "main"
-    // true when its text is not a boolean.
+    // "language" of "main" becomes the system's language (systemLanguage) when absent, and
+    // "autoCheckForUpdates" of "main" true when its text is not a boolean.
     void completeMain();
 
-    // The stored language word ("en" or "nl"), compared as text by the caller.
+    // The stored language word ("en", "nl", "de", ...), looked up by the caller.
     std::string language();
     void setLanguage(const char *word);
     bool autoCheckForUpdates();

@@ -98,22 +98,6 @@
             <translation>Check automatically for a new version at start-up</translation>
         </message>
         <message>
-            <source>&amp;English</source>
-            <translation>&amp;English</translation>
-        </message>
-        <message>
-            <source>Change language to English</source>
-            <translation>Change language to English</translation>
-        </message>
-        <message>
-            <source>&amp;Dutch</source>
-            <translation>&amp;Dutch</translation>
-        </message>
-        <message>
-            <source>Change language to Dutch</source>
-            <translation>Change language to Dutch</translation>
-        </message>
-        <message>
             <source>&amp;Auto detect</source>
             <translation>&amp;Auto-detect</translation>
         </message>

@@ -98,22 +98,6 @@
             <translation>Bij het opstarten automatisch controleren op updates</translation>
         </message>
         <message>
-            <source>&amp;English</source>
-            <translation>&amp;Engels</translation>
-        </message>
-        <message>
-            <source>Change language to English</source>
-            <translation>Taal wijzigen in Engels</translation>
-        </message>
-        <message>
-            <source>&amp;Dutch</source>
-            <translation>&amp;Nederlands</translation>
-        </message>
-        <message>
-            <source>Change language to Dutch</source>
-            <translation>Taal wijzigen in Nederlands</translation>
-        </message>
-        <message>
             <source>&amp;Auto detect</source>
             <translation>&amp;Automatisch herkennen</translation>
         </message>

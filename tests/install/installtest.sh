@@ -30,7 +30,7 @@ check_tree() { # root
     for file in bin/tarnivox bin/tarnivox-cli; do
         [ -f "$root/$file" ] && [ -x "$root/$file" ] || fail "$file is an executable file"
     done
-    for file in share/tarnivox/lang_en.qm share/tarnivox/lang_nl.qm \
+    for file in share/tarnivox/lang_en.qm share/tarnivox/lang_nl.qm share/tarnivox/lang_de.qm \
         share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
         share/man/man1/tarnivox.1.gz share/man/man1/tarnivox-cli.1.gz \
         share/icons/hicolor/scalable/apps/$app_id.svg share/doc/tarnivox/copyright \
@@ -201,7 +201,7 @@ deb)
         check "package name" "tarnivox" "$(dpkg-deb -f "$deb" Package)"
         check "section" "math" "$(dpkg-deb -f "$deb" Section)"
         check "version" "2.1.1.4-1" "$(dpkg-deb -f "$deb" Version)"
-        check "recommends Qt's own Dutch texts and its Wayland plugin" \
+        check "recommends Qt's own translated texts and its Wayland plugin" \
             "qt6-translations-l10n, qt6-wayland" "$(dpkg-deb -f "$deb" Recommends)"
         [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "maintainer set"
         [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "description set"

@@ -7,7 +7,8 @@ an error's sentence is the input line's description while it is shown and is gon
 faded out (the plain tool tip is the description again); the live result is the input line's
 description while an expression is typed; the offer of names is a named list whose rows read
 as name, arguments and description; the history dialog's and the variables and functions dialog's lists and buttons are
-named; the active language's menu entry is checked, the other not, also after choosing the other.
+named; the language entries carry each language's own name in every language, and the active
+language's entry is checked, the others not, also after choosing another.
 
 Run with Debian's /usr/bin/python3 (pyatspi): accessibility_test.py PROGRAM [--no-language-check].
 Exits 77 (skipped) with a message when a part cannot run here at all. --no-language-check leaves
@@ -25,6 +26,8 @@ import time
 SKIP = 77
 PROGRAM = os.path.abspath(sys.argv[1])
 CHECK_LANGUAGE = "--no-language-check" not in sys.argv[2:]
+# The Language menu's entries, each named in its own language whatever the window's language.
+LANGUAGE_NAMES = ("English", "Nederlands", "Deutsch")
 failures = []
 
 
@@ -264,6 +267,16 @@ def main():
     xdotool("key", "Escape")
     xdotool("key", "Escape")
 
+    def language_entries():
+        """The entries of the Language menu on the bus by name, once all of them are there."""
+        entries = {}
+        for node in walk(app):
+            if node.getRole() in (pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM,
+                                  pyatspi.ROLE_MENU_ITEM) \
+                    and node.name.replace("&", "") in LANGUAGE_NAMES:
+                entries[node.name.replace("&", "")] = node
+        return entries if len(entries) == len(LANGUAGE_NAMES) else None
+
     if not CHECK_LANGUAGE:
         print("NOTE: the language entries are not checked (--no-language-check)")
     else:
@@ -271,22 +284,14 @@ def main():
         # that its entries are on the bus as the user meets them.
         xdotool("key", "alt+s")
         xdotool("key", "l")
-        def language_entries():
-            entries = {}
-            for node in walk(app):
-                if node.getRole() in (pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM,
-                                      pyatspi.ROLE_MENU_ITEM) and node.name in ("English", "Dutch",
-                                                                                "&English", "&Dutch"):
-                    entries[node.name.replace("&", "")] = node
-            return entries if len(entries) == 2 else None
         entries = wait_until(language_entries, 10)
         if entries is None:
             fail("the language entries are on the bus")
         else:
             # Qt 6.4 tells the bus whether an entry is checked, not that it can be: the
-            # group shows in the states, and in the choice of Dutch below.
-            for name, expected in (("English", True), ("Dutch", False)):
-                check("%s checked" % name, expected,
+            # group shows in the states, and in the choices below.
+            for name in LANGUAGE_NAMES:
+                check("%s checked" % name, name == "English",
                       entries[name].getState().contains(pyatspi.STATE_CHECKED))
         xdotool("key", "Escape")
         xdotool("key", "Escape")
@@ -348,30 +353,27 @@ def main():
             check("no button is just Delete", False, "Delete" in buttons)
 
     if CHECK_LANGUAGE:
-        # Choosing Dutch checks Dutch alone: the entries are one exclusive group.
+        # Choosing a language checks it alone: the entries are one exclusive group, and keep
+        # their names in the language chosen. Rows: the keys that choose it from the menus of
+        # the language before, the keys to its own Language menu, and its entry's name.
         xdotool("key", "Escape")
-        xdotool("windowfocus", "--sync", main_window)
-        for key in ("alt+s", "l", "d"):
-            xdotool("key", key)
+        choices = (("Dutch", ("alt+s", "l", "n"), ("alt+i", "t"), "Nederlands"),
+                   ("German", ("alt+i", "t", "d"), ("alt+e", "s"), "Deutsch"))
+        for language, choose, reopen, own_name in choices:
+            xdotool("windowfocus", "--sync", main_window)
+            for key in choose + reopen:
+                xdotool("key", key)
+                time.sleep(0.3)
+            chosen = wait_until(language_entries, 10)
+            if chosen is None:
+                fail("the language entries named in their own languages in " + language)
+            else:
+                for name in LANGUAGE_NAMES:
+                    check("%s checked in %s" % (name, language), name == own_name,
+                          chosen[name].getState().contains(pyatspi.STATE_CHECKED))
+            xdotool("key", "Escape")
+            xdotool("key", "Escape")
             time.sleep(0.3)
-        xdotool("key", "alt+i")
-        xdotool("key", "t")
-
-        def dutch_entries():
-            found = {node.name.replace("&", ""): node for node in walk(app)
-                     if node.getRole() == pyatspi.ROLE_MENU_ITEM
-                     and node.name.replace("&", "") in ("Engels", "Nederlands")}
-            return found if len(found) == 2 else None
-        chosen = wait_until(dutch_entries, 10)
-        if chosen is None:
-            fail("the language entries in Dutch after choosing Dutch")
-        else:
-            check("Dutch checked after choosing it", True,
-                  chosen["Nederlands"].getState().contains(pyatspi.STATE_CHECKED))
-            check("English no longer checked", False,
-                  chosen["Engels"].getState().contains(pyatspi.STATE_CHECKED))
-        xdotool("key", "Escape")
-        xdotool("key", "Escape")
 
     window.send_signal(signal.SIGTERM)
     try:

@@ -3,6 +3,7 @@
 // catalogues and a settings file without the start-up update check; the window reads its
 // catalogues from that directory as its data folder.
 #include "desktop/datapaths.h"
+#include "desktop/languages.h"
 #include "tests/support/qtsupport.h"
 #include "tests/support/windowfixture.h"
 #include "ui/dialogs/dialogabout.h"
@@ -31,6 +32,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <memory>
@@ -65,13 +67,20 @@ private slots:
     void helpThatCannotBeOpenedIsNamedInABox();
     void aboutBoxNamesTheUsersFiles();
     void dutchAlsoTranslatesQtsOwnTexts();
+    void qtsOwnTextsFollowEveryLanguage_data();
+    void qtsOwnTextsFollowEveryLanguage();
     void helpOpensTheManualOfTheChosenLanguage();
+    void f1OpensTheManualOfTheLanguageOrTheEnglishOne_data();
+    void f1OpensTheManualOfTheLanguageOrTheEnglishOne();
     void switchingLanguageRetextsEveryOpenWindow();
-    void mnemonicsAreUniqueInEveryMenuInBothLanguages();
+    void languageMenuNamesEveryLanguageInItself();
+    void mnemonicsAreUniqueInEveryMenuInEveryLanguage();
     void switchingBackAndForthLoadsEachCatalogueOnce();
     void missingCatalogueLeavesEnglishAndStoresDutch();
     void storedLanguageIsRestoredAtStart_data();
     void storedLanguageIsRestoredAtStart();
+    void chosenLanguageIsReadBackAtRestart_data();
+    void chosenLanguageIsReadBackAtRestart();
 
 private:
     // Opens the window with dataDir as its data folder; empty: the temporary directory.
@@ -92,8 +101,9 @@ private:
 void tst_DialogWiring::init() {
     enterTemporaryFolder();
     writeFile("settings.ini", "[main]\nautoCheckForUpdates=false\n\n");
-    placeCatalogue("lang_en", "lang_en");
-    placeCatalogue("lang_nl", "lang_nl");
+    for (const QString &catalogue : QString(TARNIVOX_CATALOGUES).split(QLatin1Char(','))) {
+        placeCatalogue(catalogue, catalogue);
+    }
 }
 
 void tst_DialogWiring::cleanup() {
@@ -281,6 +291,32 @@ void tst_DialogWiring::dutchAlsoTranslatesQtsOwnTexts() {
     QCOMPARE(texts(), (QStringList{"&Ja", "&Nee", "&Ongedaan maken"}));
 }
 
+void tst_DialogWiring::qtsOwnTextsFollowEveryLanguage_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("Dutch") << "actionDutch" << QStringList{"&Ja", "&Nee", "&Ongedaan maken"};
+    QTest::newRow("German") << "actionGerman" << QStringList{"&Ja", "&Nein", "&Rückgängig"};
+}
+
+// The standard buttons' texts and the input line's context menu in the chosen language, and
+// in English again after it.
+void tst_DialogWiring::qtsOwnTextsFollowEveryLanguage() {
+    QFETCH(QString, entry);
+    QFETCH(QStringList, texts);
+    openWindow();
+    auto shown = [this] {
+        QStringList found{QCoreApplication::translate("QPlatformTheme", "&Yes"),
+                          QCoreApplication::translate("QPlatformTheme", "&No")};
+        std::unique_ptr<QMenu> menu(find<QLineEdit>("calcInput")->createStandardContextMenu());
+        found << menu->actions().first()->text().section(QLatin1Char('\t'), 0, 0);
+        return found;
+    };
+    trigger(qPrintable(entry));
+    QCOMPARE(shown(), texts);
+    trigger("actionEnglish");
+    QCOMPARE(shown(), (QStringList{"&Yes", "&No", "&Undo"}));
+}
+
 void tst_DialogWiring::helpOpensTheManualOfTheChosenLanguage() {
     const QString startDir = QDir::currentPath();
     QVERIFY(QDir().mkdir("help"));
@@ -306,6 +342,34 @@ void tst_DialogWiring::helpOpensTheManualOfTheChosenLanguage() {
     }
     QCOMPARE(opened, QStringList({"/help/index.html", "/help/index_nl.html", "/help/index.html",
                                   "/help/index_nl.html"}));
+}
+
+void tst_DialogWiring::f1OpensTheManualOfTheLanguageOrTheEnglishOne_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("English") << "actionEnglish"
+                             << "/help/index.html";
+    QTest::newRow("Dutch") << "actionDutch"
+                           << "/help/index_nl.html";
+    QTest::newRow("German has no manual of its own") << "actionGerman"
+                                                     << "/help/index.html";
+}
+
+// F1 pressed in the input line, with both manuals in the data folder.
+void tst_DialogWiring::f1OpensTheManualOfTheLanguageOrTheEnglishOne() {
+    QFETCH(QString, entry);
+    QFETCH(QString, page);
+    QVERIFY(QDir().mkdir("help"));
+    writeFile("help/index.html", "<html lang=\"en\"></html>");
+    writeFile("help/index_nl.html", "<html lang=\"nl\"></html>");
+    start(directory->path());
+    trigger(qPrintable(entry));
+    urlRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "open");
+    QTest::keyClick(input(), Qt::Key_F1);
+    QDesktopServices::unsetUrlHandler("file");
+    QCOMPARE(recorder.urls.size(), 1);
+    QCOMPARE(recorder.urls.first().toLocalFile(), directory->path() + page);
 }
 
 void tst_DialogWiring::switchingLanguageRetextsEveryOpenWindow() {
@@ -392,12 +456,30 @@ void collectClashes(const QString &group, const QStringList &texts, QStringList 
 
 } // namespace
 
-void tst_DialogWiring::mnemonicsAreUniqueInEveryMenuInBothLanguages() {
+// The Language menu lists every language by its own name, in the same words whatever the
+// window's language.
+void tst_DialogWiring::languageMenuNamesEveryLanguageInItself() {
+    openWindow();
+    const QStringList expected{"&English", "&Nederlands", "&Deutsch"};
+    for (std::size_t row = 0; row < languageCount; ++row) {
+        trigger(languageRows[row].actionName);
+        QStringList shown;
+        for (QAction *entry : find<QMenu>("menuLanuage")->actions()) {
+            shown << entry->text();
+        }
+        QCOMPARE(shown.mid(0, expected.size()), expected);
+        QCOMPARE(shown.size(), qsizetype(languageCount));
+        QVERIFY(find<QAction>(languageRows[row].actionName)->isChecked());
+    }
+}
+
+void tst_DialogWiring::mnemonicsAreUniqueInEveryMenuInEveryLanguage() {
     openWindow();
     QTest::mouseClick(find<QPushButton>("showVarsFuncs"), Qt::LeftButton);
     auto *varsDialog = window->findChild<varsFuncsDialog *>();
     QVERIFY(varsDialog);
-    for (const char *language : {"actionDutch", "actionEnglish"}) {
+    for (std::size_t row = 0; row < languageCount; ++row) {
+        const char *language = languageRows[row].actionName;
         trigger(language);
         QStringList clashes;
         QStringList titles;
@@ -473,28 +555,70 @@ void tst_DialogWiring::missingCatalogueLeavesEnglishAndStoresDutch() {
 void tst_DialogWiring::storedLanguageIsRestoredAtStart_data() {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QString>("fileMenu");
-    QTest::addColumn<bool>("dutchBold");
-    QTest::newRow("nl starts in Dutch") << QByteArray("nl") << "&Bestand" << true;
-    QTest::newRow("en starts in English") << QByteArray("en") << "&File" << false;
-    QTest::newRow("NL in capitals is not Dutch") << QByteArray("NL") << "&File" << false;
-    QTest::newRow("unknown language is English") << QByteArray("de") << "&File" << false;
+    QTest::addColumn<QString>("activeEntry");
+    QTest::newRow("nl starts in Dutch") << QByteArray("nl") << "&Bestand"
+                                        << "actionDutch";
+    QTest::newRow("en starts in English") << QByteArray("en") << "&File"
+                                          << "actionEnglish";
+    QTest::newRow("de starts in German") << QByteArray("de") << "&Datei"
+                                         << "actionGerman";
+    QTest::newRow("NL in capitals is not Dutch") << QByteArray("NL") << "&File"
+                                                 << "actionEnglish";
+    QTest::newRow("unknown language is English") << QByteArray("xx") << "&File"
+                                                 << "actionEnglish";
+    QTest::newRow("locale name is not a language word") << QByteArray("de_DE") << "&File"
+                                                        << "actionEnglish";
 }
 
 void tst_DialogWiring::storedLanguageIsRestoredAtStart() {
     QFETCH(QByteArray, stored);
     QFETCH(QString, fileMenu);
-    QFETCH(bool, dutchBold);
+    QFETCH(QString, activeEntry);
     writeFile("settings.ini", "[main]\nlanguage=" + stored + "\nautoCheckForUpdates=false\n\n");
     openWindow();
     QCoreApplication::processEvents();
     QCOMPARE(find<QMenu>("menuFile")->title(), fileMenu);
-    QCOMPARE(find<QAction>("actionDutch")->font().bold(), dutchBold);
-    QCOMPARE(find<QAction>("actionEnglish")->font().bold(), !dutchBold);
-    // The active language is also the checked entry of an exclusive pair.
-    QCOMPARE(find<QAction>("actionDutch")->isChecked(), dutchBold);
-    QCOMPARE(find<QAction>("actionEnglish")->isChecked(), !dutchBold);
+    // The active language is the one bold entry and the checked entry of an exclusive group.
+    for (std::size_t row = 0; row < languageCount; ++row) {
+        const char *entry = languageRows[row].actionName;
+        QCOMPARE(find<QAction>(entry)->font().bold(), activeEntry == entry);
+        QCOMPARE(find<QAction>(entry)->isChecked(), activeEntry == entry);
+    }
     window->close();
     QVERIFY(readFile("settings.ini").contains("\nlanguage=" + stored + "\n"));
+}
+
+void tst_DialogWiring::chosenLanguageIsReadBackAtRestart_data() {
+    QTest::addColumn<int>("row");
+    for (std::size_t row = 0; row < languageCount; ++row) {
+        QTest::newRow(languageRows[row].actionName) << int(row);
+    }
+}
+
+// Each entry of the Language menu, chosen in a window started in English, holds after a
+// restart: the settings keep its word and the window starts in its texts.
+void tst_DialogWiring::chosenLanguageIsReadBackAtRestart() {
+    QFETCH(int, row);
+    const language &chosen = languageRows[row];
+    QTranslator texts;
+    QVERIFY(texts.load(QLatin1String(chosen.catalogue), directory->path()));
+    const QString fileMenu = texts.translate("MainWindow", "&File", "menu");
+    const QString historyTitle = texts.translate("calcHistoryDialog", "Calculations history");
+    QVERIFY(!fileMenu.isEmpty() && !historyTitle.isEmpty());
+
+    start(directory->path());
+    trigger("actionEnglish");
+    QCOMPARE(find<QMenu>("menuFile")->title(), QString("&File"));
+    trigger(chosen.actionName);
+    QCOMPARE(find<QMenu>("menuFile")->title(), fileMenu);
+    restart();
+    QCOMPARE(readFile("settings.ini").count("\nlanguage=" + QByteArray(chosen.word) + "\n"), 1);
+    QCoreApplication::processEvents();
+    QVERIFY(find<QAction>(chosen.actionName)->isChecked());
+    QVERIFY(find<QAction>(chosen.actionName)->font().bold());
+    QCOMPARE(find<QMenu>("menuFile")->title(), fileMenu);
+    trigger("actionShow_history");
+    QCOMPARE(window->findChild<calcHistoryDialog *>()->windowTitle(), historyTitle);
 }
 
 QTEST_MAIN(tst_DialogWiring)

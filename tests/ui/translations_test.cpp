@@ -1,9 +1,14 @@
-// The two catalogues against the program's sources: lupdate collects every translatable text
-// of the window program afresh, and each must have a finished translation in both catalogues
-// (and nothing else may stand there); the compiled catalogues in the run directory translate
-// every entry, and the Dutch texts keep the placeholders and mnemonics of their sources.
+// The catalogues against the program's sources: lupdate collects every translatable text of
+// the window program afresh, and each must have a finished translation in every catalogue
+// the build registers (and nothing else may stand there); the compiled catalogues in the run
+// directory translate every entry, the translations keep the placeholders, mnemonics and tags
+// of their sources, and every language of the Language menu has its catalogue, Qt's own
+// catalogue and a manual.
+#include "desktop/languages.h"
+
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -94,6 +99,21 @@ int mnemonics(const QString &text) {
     return count;
 }
 
+// The catalogues the build compiles, by base name.
+QStringList registeredCatalogues() {
+    return QString(TARNIVOX_CATALOGUES).split(QLatin1Char(','));
+}
+
+// The tags of a rich text, in their order.
+QStringList tags(const QString &text) {
+    QStringList found;
+    QRegularExpressionMatchIterator it = QRegularExpression("<[^>]*>").globalMatch(text);
+    while (it.hasNext()) {
+        found.append(it.next().captured());
+    }
+    return found;
+}
+
 QStringList placeholders(const QString &text) {
     QStringList found;
     QRegularExpressionMatchIterator it = QRegularExpression("%\\d").globalMatch(text);
@@ -113,7 +133,11 @@ private slots:
     void initTestCase();
     void cataloguesHoldExactlyTheSourceTexts_data();
     void cataloguesHoldExactlyTheSourceTexts();
-    void dutchKeepsPlaceholdersAndMnemonics();
+    void translationsKeepPlaceholdersMnemonicsAndTags_data();
+    void translationsKeepPlaceholdersMnemonicsAndTags();
+    void everyLanguageHasItsCataloguesAndManual_data();
+    void everyLanguageHasItsCataloguesAndManual();
+    void everyCatalogueIsALanguageOfTheMenu();
     void compiledCataloguesTranslateEveryEntry_data();
     void compiledCataloguesTranslateEveryEntry();
     void englishCatalogueCorrectsTheSourceTexts_data();
@@ -144,8 +168,9 @@ void tst_Translations::initTestCase() {
 
 void tst_Translations::cataloguesHoldExactlyTheSourceTexts_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("Dutch") << "lang_nl";
-    QTest::newRow("English") << "lang_en";
+    for (const QString &name : registeredCatalogues()) {
+        QTest::newRow(qPrintable(name)) << name;
+    }
 }
 
 void tst_Translations::cataloguesHoldExactlyTheSourceTexts() {
@@ -172,9 +197,22 @@ void tst_Translations::cataloguesHoldExactlyTheSourceTexts() {
     QVERIFY2(obsolete.isEmpty(), qPrintable("no longer in the sources:\n" + obsolete.join('\n')));
 }
 
-void tst_Translations::dutchKeepsPlaceholdersAndMnemonics() {
+void tst_Translations::translationsKeepPlaceholdersMnemonicsAndTags_data() {
+    // The English catalogue corrects the source texts and may leave rich text as it is.
+    QTest::addColumn<QString>("name");
+    for (const QString &name : registeredCatalogues()) {
+        if (name != QLatin1String(englishLanguage().catalogue)) {
+            QTest::newRow(qPrintable(name)) << name;
+        }
+    }
+}
+
+void tst_Translations::translationsKeepPlaceholdersMnemonicsAndTags() {
+    QFETCH(QString, name);
     QStringList wrong;
-    for (const auto &[key, entry] : readCatalogue(catalogue("lang_nl"))) {
+    const std::map<MessageKey, Message> entries = readCatalogue(catalogue(name));
+    QVERIFY(!entries.empty());
+    for (const auto &[key, entry] : entries) {
         if (placeholders(entry.source) != placeholders(entry.translation)) {
             wrong.append("placeholders " + describe(key));
         }
@@ -185,8 +223,61 @@ void tst_Translations::dutchKeepsPlaceholdersAndMnemonics() {
         if (richText && entry.translation == entry.source) {
             wrong.append("rich text left in English " + describe(key));
         }
+        if (richText && tags(entry.source) != tags(entry.translation)) {
+            wrong.append("tags " + describe(key));
+        }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+}
+
+void tst_Translations::everyLanguageHasItsCataloguesAndManual_data() {
+    QTest::addColumn<int>("row");
+    for (std::size_t row = 0; row < languageCount; ++row) {
+        QTest::newRow(languageRows[row].word) << int(row);
+    }
+}
+
+void tst_Translations::everyLanguageHasItsCataloguesAndManual() {
+    QFETCH(int, row);
+    const language &checked = languageRows[row];
+    QVERIFY2(registeredCatalogues().contains(QLatin1String(checked.catalogue)), checked.catalogue);
+    QTranslator texts;
+    QVERIFY(texts.load(QLatin1String(checked.catalogue), TARNIVOX_RUN_DIR));
+    QVERIFY(!texts.isEmpty());
+    // Qt's own texts (standard buttons, context menus) come from Qt's installed catalogue.
+    if (checked.qtCatalogue != nullptr) {
+        QTranslator qtTexts;
+        QVERIFY2(qtTexts.load(QLatin1String(checked.qtCatalogue),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+                 checked.qtCatalogue);
+        QVERIFY(!qtTexts.translate("QPlatformTheme", "Cancel").isEmpty());
+    }
+    QVERIFY2(QFile::exists(QString(TARNIVOX_RUN_DIR) + "/help/" + checked.manual), checked.manual);
+    // The entry is found by its mnemonic, which no other language's entry shares.
+    const QString name = QString::fromUtf8(checked.name);
+    const qsizetype mark = name.indexOf(QLatin1Char('&'));
+    QVERIFY(mark >= 0 && mark + 1 < name.size());
+    for (std::size_t other = 0; other < languageCount; ++other) {
+        if (int(other) == row) {
+            continue;
+        }
+        const QString otherName = QString::fromUtf8(languageRows[other].name);
+        const qsizetype otherMark = otherName.indexOf(QLatin1Char('&'));
+        QVERIFY2(otherName.at(otherMark + 1).toLower() != name.at(mark + 1).toLower(),
+                 qPrintable(name + " / " + otherName));
+        QVERIFY(QLatin1String(languageRows[other].word) != QLatin1String(checked.word));
+        QVERIFY(QLatin1String(languageRows[other].actionName) != QLatin1String(checked.actionName));
+    }
+}
+
+void tst_Translations::everyCatalogueIsALanguageOfTheMenu() {
+    QStringList menuCatalogues;
+    for (std::size_t row = 0; row < languageCount; ++row) {
+        menuCatalogues << QLatin1String(languageRows[row].catalogue);
+    }
+    for (const QString &name : registeredCatalogues()) {
+        QVERIFY2(menuCatalogues.contains(name), qPrintable(name));
+    }
 }
 
 void tst_Translations::compiledCataloguesTranslateEveryEntry_data() {

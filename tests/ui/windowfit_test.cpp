@@ -4,6 +4,7 @@
 // on dark palettes. The real window runs offscreen in a temporary current directory, with the
 // compiled catalogues of the run directory as its data folder.
 #include "desktop/errorcolour.h"
+#include "desktop/languages.h"
 #include "tests/support/qtsupport.h"
 #include "tests/support/windowfixture.h"
 #include "ui/mainwindow/errorline.h"
@@ -29,6 +30,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cstddef>
 
 #include <memory>
 
@@ -186,7 +188,7 @@ void tst_WindowFit::errorSentenceNeverWidensTheWindow() {
     QCOMPARE(window->width(), width);
 }
 
-// Every sentence of the calculator in both languages, with short values in its places, and
+// Every sentence of the calculator in every language, with short values in its places, and
 // the sentence of a real calculation: read whole at the window's first width.
 void tst_WindowFit::everyErrorSentenceIsReadWhole_data() {
     QTest::addColumn<QString>("languageEntry");
@@ -199,7 +201,8 @@ void tst_WindowFit::everyErrorSentenceIsReadWhole_data() {
     QTest::newRow("calculated: Dutch, brackets left open") << "actionDutch"
                                                            << "((((1"
                                                            << "";
-    for (const char *word : {"en", "nl"}) {
+    for (std::size_t row = 0; row < languageCount; ++row) {
+        const char *word = languageRows[row].word;
         const QStringList texts = catalogueTexts(QLatin1String(word), QStringLiteral("QTCalc"));
         QVERIFY(texts.size() > 10);
         for (const QString &text : texts) {
@@ -208,8 +211,7 @@ void tst_WindowFit::everyErrorSentenceIsReadWhole_data() {
                                          .replace(QLatin1String("%2"), QLatin1String("12"))
                                          .replace(QLatin1String("%3"), QLatin1String("f"));
             QTest::addRow("%s: %s", word, qPrintable(text))
-                << (word == QLatin1String("en") ? "actionEnglish" : "actionDutch") << ""
-                << sentence;
+                << QString::fromLatin1(languageRows[row].actionName) << "" << sentence;
         }
     }
 }
@@ -353,6 +355,7 @@ void tst_WindowFit::shortcutOpensVariablesAndFunctions_data() {
     QTest::addColumn<QString>("entryText");
     QTest::newRow("English") << QByteArray("actionEnglish") << "&Variables and functions";
     QTest::newRow("Dutch") << QByteArray("actionDutch") << "Variabelen en &functies";
+    QTest::newRow("German") << QByteArray("actionGerman") << "Variablen und &Funktionen";
 }
 
 void tst_WindowFit::shortcutOpensVariablesAndFunctions() {
@@ -465,6 +468,9 @@ void tst_WindowFit::controlsHaveAccessibleNames_data() {
     QTest::newRow("Dutch") << QByteArray("actionDutch")
                            << QStringList{"Uit te rekenen expressie", "Expressie uitrekenen",
                                           "Variabelen en functies tonen", "Foutmelding"};
+    QTest::newRow("German") << QByteArray("actionGerman")
+                            << QStringList{"Zu berechnender Ausdruck", "Ausdruck berechnen",
+                                           "Variablen und Funktionen anzeigen", "Fehlermeldung"};
 }
 
 void tst_WindowFit::controlsHaveAccessibleNames() {

@@ -37,7 +37,12 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fil
     completeForm(ui, this);
     prompt = new updatePrompt(&updater, ui->actionCheck_for_updates,
                               ui->actionAutocheck_for_updates, this);
-    languages = new languageSwitch(ui->actionEnglish, ui->actionDutch, dataFolder);
+    const QList<QAction *> languageMenu = languageEntries(this);
+    languages = new languageSwitch(languageMenu, dataFolder);
+    for (std::size_t row = 0; row < languageCount; ++row) {
+        connect(languageMenu.at(static_cast<qsizetype>(row)), &QAction::triggered, this,
+                [this, row] { chooseLanguage(languageRows[row]); });
+    }
     auto *place = new windowPlace(this);
     auto *results = new resultsPanel(this, ui->verticalLayout, ui->actionShow_results);
     flow = new calculationFlow(this, ui->calcInput, ui->buttonOk, ui->actionCopy_result, &history,
@@ -271,7 +276,9 @@ void MainWindow::on_actionAbout_triggered() {
 }
 
 void MainWindow::on_actionHelp_triggered() {
-    const QString page = helpPage(dataFolder, settingsIni->file().language() == dutch.word);
+    // A language without a manual of its own opens the English one.
+    const QString page =
+        helpPage(dataFolder, QLatin1String(languageOfWord(settingsIni->file().language()).manual));
     // A local path made into an address, so that a path beginning with "/" and blanks in it
     // give a proper file URL.
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
@@ -279,14 +286,6 @@ void MainWindow::on_actionHelp_triggered() {
             this, tr("Help"),
             tr("The help page %1 could not be opened.").arg(QDir::toNativeSeparators(page)));
     }
-}
-
-void MainWindow::on_actionEnglish_triggered() {
-    chooseLanguage(english);
-}
-
-void MainWindow::on_actionDutch_triggered() {
-    chooseLanguage(dutch);
 }
 
 void MainWindow::chooseLanguage(const language &chosen) {

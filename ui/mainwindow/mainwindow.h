@@ -119,9 +119,6 @@ private slots:
     // Opens the manual in the chosen language with the desktop's handler; when the desktop
     // cannot open it, a box names the file.
     void on_actionHelp_triggered();
-    // The language menu makes the language the window's; the settings store the choice.
-    void on_actionEnglish_triggered();
-    void on_actionDutch_triggered();
 
 private:
     // Reads the service's state file and settings.ini and applies the stored choices; called
@@ -130,6 +127,7 @@ private:
     // Passes code to the service and stores it in the settings.
     void chooseOutputType(outputType code);
     void chooseAngleType(angleType type);
+    // The language menu makes the language the window's; the settings store the choice.
     void chooseLanguage(const language &chosen);
     // Enables Up and Down while the history has something to step through.
     void enableStepping(bool enabled);

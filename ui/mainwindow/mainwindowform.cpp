@@ -1,6 +1,7 @@
 #include "ui/mainwindow/mainwindowform.h"
 #include "ui_mainwindow.h"
 
+#include "desktop/languages.h"
 #include "ui/mainwindow/menuescape.h"
 #include "ui/mainwindow/modeindicator.h"
 
@@ -36,8 +37,18 @@ void setPictures(Ui::MainWindow *ui, QMainWindow *window) {
     window->setWindowIcon(programIcon);
     ui->showVarsFuncs->setIcon(resourcePng(QStringLiteral(":/icons/function.png")));
     ui->actionExit->setIcon(resourcePng(QStringLiteral(":/icons/exit.png")));
-    ui->actionEnglish->setIcon(resourcePng(QStringLiteral(":/icons/en.png")));
-    ui->actionDutch->setIcon(resourcePng(QStringLiteral(":/icons/nl.png")));
+}
+
+// The Language menu: one entry per row of languageRows, named in its own language and so
+// never re-texted, owned by the window.
+void addLanguageEntries(Ui::MainWindow *ui, QMainWindow *window) {
+    for (std::size_t row = 0; row < languageCount; ++row) {
+        const language &entryLanguage = languageRows[row];
+        auto *entry = new QAction(QString::fromUtf8(entryLanguage.name), window);
+        entry->setObjectName(QLatin1String(entryLanguage.actionName));
+        entry->setIcon(resourcePng(QLatin1String(entryLanguage.icon)));
+        ui->menuLanuage->addAction(entry);
+    }
 }
 
 // Shortcuts that follow the platform or never change with the language.
@@ -127,10 +138,20 @@ void completeForm(Ui::MainWindow *ui, QMainWindow *window) {
     }
     groupExclusively(window, outputTypes);
     groupExclusively(window, {ui->action_Radians, ui->action_Degrees});
-    groupExclusively(window, {ui->actionEnglish, ui->actionDutch});
+    addLanguageEntries(ui, window);
+    groupExclusively(window, languageEntries(window));
     addModeIndicator(ui, window);
     new menuEscape(ui->menuBar, ui->calcInput);
     new focusFrame(ui->showVarsFuncs);
+}
+
+QList<QAction *> languageEntries(const QMainWindow *window) {
+    QList<QAction *> entries;
+    for (std::size_t row = 0; row < languageCount; ++row) {
+        entries << window->findChild<QAction *>(QLatin1String(languageRows[row].actionName),
+                                                Qt::FindDirectChildrenOnly);
+    }
+    return entries;
 }
 
 QAction *outputTypeEntry(const QMainWindow *window, outputType type) {

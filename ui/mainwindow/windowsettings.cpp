@@ -85,9 +85,9 @@ bool windowSettings::restoreChoices() {
             parts.history->clear();
         }
         ui->actionAutocheck_for_updates->setChecked(document.autoCheckForUpdates());
-        // The English catalogue holds the corrected English of the source texts; any other
-        // stored word than Dutch is kept as it is.
-        parts.languages->choose(document.language() == dutch.word ? dutch : english);
+        // The English catalogue holds the corrected English of the source texts; a stored
+        // word the program does not know is kept as it is, and shows English.
+        parts.languages->choose(languageOfWord(document.language()));
         // Started once the window is shown.
         parts.prompt->setAutomaticCheckPending(document.autoCheckForUpdates());
         parts.history->loadSection(document.history());
