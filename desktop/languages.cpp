@@ -12,6 +12,8 @@ const language languageRows[] = {
     {"en", "&English", "actionEnglish", ":/icons/en.png", "lang_en", nullptr, "index.html"},
     {"nl", "&Nederlands", "actionDutch", ":/icons/nl.png", "lang_nl", "qtbase_nl", "index_nl.html"},
     {"de", "&Deutsch", "actionGerman", ":/icons/de.png", "lang_de", "qtbase_de", "index.html"},
+    {"fr", "&Français", "actionFrench", ":/icons/fr.png", "lang_fr", "qtbase_fr", "index.html"},
+    {"es", "E&spañol", "actionSpanish", ":/icons/es.png", "lang_es", "qtbase_es", "index.html"},
 };
 
 const std::size_t languageCount = std::size(languageRows);

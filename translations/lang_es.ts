@@ -98,22 +98,6 @@
             <translation>Buscar automáticamente una nueva versión al iniciar</translation>
         </message>
         <message>
-            <source>&amp;English</source>
-            <translation>&amp;English</translation>
-        </message>
-        <message>
-            <source>Change language to English</source>
-            <translation>Cambiar el idioma a inglés</translation>
-        </message>
-        <message>
-            <source>&amp;Dutch</source>
-            <translation>&amp;Nederlands</translation>
-        </message>
-        <message>
-            <source>Change language to Dutch</source>
-            <translation>Cambiar el idioma a neerlandés</translation>
-        </message>
-        <message>
             <source>&amp;Auto detect</source>
             <translation>Detección &amp;automática</translation>
         </message>

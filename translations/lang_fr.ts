@@ -98,22 +98,6 @@
             <translation>Rechercher automatiquement une nouvelle version au démarrage</translation>
         </message>
         <message>
-            <source>&amp;English</source>
-            <translation>&amp;English</translation>
-        </message>
-        <message>
-            <source>Change language to English</source>
-            <translation>Passer l'interface en anglais</translation>
-        </message>
-        <message>
-            <source>&amp;Dutch</source>
-            <translation>&amp;Nederlands</translation>
-        </message>
-        <message>
-            <source>Change language to Dutch</source>
-            <translation>Passer l'interface en néerlandais</translation>
-        </message>
-        <message>
             <source>&amp;Auto detect</source>
             <translation>Détection &amp;automatique</translation>
         </message>

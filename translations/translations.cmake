@@ -4,7 +4,9 @@
 set(tarnivox_ts_files
     ${CMAKE_CURRENT_LIST_DIR}/lang_en.ts
     ${CMAKE_CURRENT_LIST_DIR}/lang_nl.ts
-    ${CMAKE_CURRENT_LIST_DIR}/lang_de.ts)
+    ${CMAKE_CURRENT_LIST_DIR}/lang_de.ts
+    ${CMAKE_CURRENT_LIST_DIR}/lang_fr.ts
+    ${CMAKE_CURRENT_LIST_DIR}/lang_es.ts)
 set_source_files_properties(${tarnivox_ts_files} PROPERTIES OUTPUT_LOCATION ${TARNIVOX_RUN_DIR})
 # The catalogues' names, for the tests that check each of them.
 set(tarnivox_catalogue_names)

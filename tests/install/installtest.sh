@@ -31,6 +31,7 @@ check_tree() { # root
         [ -f "$root/$file" ] && [ -x "$root/$file" ] || fail "$file is an executable file"
     done
     for file in share/tarnivox/lang_en.qm share/tarnivox/lang_nl.qm share/tarnivox/lang_de.qm \
+        share/tarnivox/lang_fr.qm share/tarnivox/lang_es.qm \
         share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
         share/man/man1/tarnivox.1.gz share/man/man1/tarnivox-cli.1.gz \
         share/icons/hicolor/scalable/apps/$app_id.svg share/doc/tarnivox/copyright \

@@ -27,7 +27,7 @@ SKIP = 77
 PROGRAM = os.path.abspath(sys.argv[1])
 CHECK_LANGUAGE = "--no-language-check" not in sys.argv[2:]
 # The Language menu's entries, each named in its own language whatever the window's language.
-LANGUAGE_NAMES = ("English", "Nederlands", "Deutsch")
+LANGUAGE_NAMES = ("English", "Nederlands", "Deutsch", "Français", "Español")
 failures = []
 
 

@@ -61,6 +61,8 @@ automatic=$'[main]\nautoCheckForUpdates=false\n'
 english='Calculation history'
 dutch='Geschiedenis van berekeningen'
 german='Berechnungsverlauf'
+french='Historique des calculs'
+spanish='Historial de cálculos'
 while IFS='|' read -r name settings locale title expected; do
     settings=${settings//\\n/$'\n'}
     # shellcheck disable=SC2086
@@ -74,6 +76,8 @@ messages language decides|${automatic//$'\n'/\\n}|LANG=en_US.UTF-8 LC_MESSAGES=n
 german first start|${automatic//$'\n'/\\n}|LANG=de_DE.UTF-8|$german|de
 austrian german first start|${automatic//$'\n'/\\n}|LANG=de_AT.UTF-8|$german|de
 all categories decide over LANG|${automatic//$'\n'/\\n}|LANG=en_US.UTF-8 LC_ALL=de_DE.UTF-8|$german|de
+french first start|${automatic//$'\n'/\\n}|LANG=fr_FR.UTF-8|$french|fr
+spanish first start|${automatic//$'\n'/\\n}|LANG=es_ES.UTF-8|$spanish|es
 english first start|${automatic//$'\n'/\\n}|LANG=en_GB.UTF-8|$english|en
 other language first start|${automatic//$'\n'/\\n}|LANG=pt_BR.UTF-8|$english|en
 plain C locale|${automatic//$'\n'/\\n}|LANG=C|$english|en

@@ -460,7 +460,7 @@ void collectClashes(const QString &group, const QStringList &texts, QStringList 
 // window's language.
 void tst_DialogWiring::languageMenuNamesEveryLanguageInItself() {
     openWindow();
-    const QStringList expected{"&English", "&Nederlands", "&Deutsch"};
+    const QStringList expected{"&English", "&Nederlands", "&Deutsch", "&Français", "E&spañol"};
     for (std::size_t row = 0; row < languageCount; ++row) {
         trigger(languageRows[row].actionName);
         QStringList shown;
