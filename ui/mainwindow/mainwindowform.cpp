@@ -107,6 +107,8 @@ void completeForm(Ui::MainWindow *ui, QMainWindow *window) {
     groupExclusively(window, outputTypes);
     groupExclusively(window, {ui->action_Radians, ui->action_Degrees});
     groupExclusively(window, {ui->actionEnglish, ui->actionDutch});
+    groupExclusively(window, {ui->actionDecimal_mark_automatic, ui->actionDecimal_mark_point,
+                              ui->actionDecimal_mark_comma});
     addModeIndicator(ui, window);
     new menuEscape(ui->menuBar, ui->calcInput);
 }
