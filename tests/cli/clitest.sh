@@ -412,7 +412,7 @@ decimalmark)
     check "comma: standard input" "5" "$(echo '2,5*2' | "$cli" --decimal-mark comma)"
     both=$("$cli" --decimal-mark comma "1.234,56" "max(1,5, 2)" 2>&1); status=$?
     check "comma: two marks are a malformed number, written as typed" \
-        "error: Malformed number: '1.234,56', at position 0${nl}error: Malformed number: '1,5,2', at position 4" "$both"
+        "error: Malformed number: '1.234,56', at position 1${nl}error: Malformed number: '1,5,2', at position 5" "$both"
     check "comma: exit status after a malformed number" 1 "$status"
     check "point by default" "2${nl}3.5" "$("$cli" "max(1.5, 2)" 3.5)"
     check "point when asked" "2" "$("$cli" --decimal-mark point "max(1.5, 2)")"

@@ -15,13 +15,18 @@ protected:
         engineTest::SetUp();
         // Calls with two arguments, so that the argument separator matters.
         define("sum", "ARG0+ARG1");
-        define("second", "ARG1");
+        define("second", "0*ARG0+ARG1");
     }
 
     static real valueIn(decimalMark mark, const std::string &text) {
         calculator reader;
         reader.mark = mark;
-        return reader.calculate(text);
+        try {
+            return reader.calculate(text);
+        } catch (const calc::calcError &err) {
+            ADD_FAILURE() << text << ": " << err.message;
+            return std::nan("");
+        }
     }
 };
 

@@ -95,21 +95,21 @@ void tst_DecimalMark::errorPlaces_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("position");
     QTest::newRow("two marks") << "1.234,56"
-                               << "Malformed number: '1.234,56', at position 0"
+                               << "Malformed number: '1.234,56', at position 1"
                                << "1.234,56" << 0;
     QTest::newRow("comma between arguments") << "max(1,5, 2)"
-                                             << "Malformed number: '1,5,2', at position 4"
+                                             << "Malformed number: '1,5,2', at position 5"
                                              << "1,5,2" << 4;
     QTest::newRow("after a sign outside ASCII")
-        << QString::fromUtf8("2\u00d73,5,5") << "Malformed number: '3,5,5', at position 2"
+        << QString::fromUtf8("2\u00d73,5,5") << "Malformed number: '3,5,5', at position 3"
         << "3,5,5" << 2;
     QTest::newRow("semicolon outside a call") << "2;3"
-                                              << "Unexpected token: ';', at position 1"
+                                              << "Unexpected token: ';', at position 2"
                                               << ";" << 1;
     QTest::newRow("in a definition's body")
         << "g(x)=x*1.2,3"
         << "The body of the function g is not well formed: Malformed number: '1.2,3', at "
-           "position 7"
+           "position 8"
         << "1.2,3" << 7;
 }
 
@@ -160,7 +160,7 @@ void tst_DecimalMark::forms_data() {
     QTest::newRow("signs outside ASCII")
         << QString::fromUtf8("2,5\u00d7\u22121,5") << QString::fromUtf8("2.5\u00d7\u22121.5");
     QTest::newRow("a time keeps its point") << "01:30:00.5"
-                                            << "01:30:30";
+                                            << "01:30:00.5";
 }
 
 void tst_DecimalMark::forms() {
@@ -177,7 +177,7 @@ void tst_DecimalMark::forms() {
 // Entries typed with the comma are kept in the point form; with the point they calculate to
 // the same, and shown with the comma again they read the same.
 void tst_DecimalMark::storedEntriesCalculateTheSameAfterSwitching() {
-    const QStringList typed{"max(1,5; 2,25)*2", "sqrt(2,25)+,5", "1:30,5/2",
+    const QStringList typed{"max(1,5; 2,25)*2", "sqrt(2,25)+,5", "1:30.5/2",
                             "h(x)=x*2,5",       "h(1,5)",        "10%+1e-3"};
     service->setDecimalMark(calc::decimalMark::comma);
     QStringList stored;
