@@ -4,13 +4,19 @@
 // they show the mark in force, calculating the same after a switch.
 #include "tests/support/qtsupport.h"
 #include "tests/support/windowfixture.h"
+#include "ui/dialogs/funcwidget.h"
+#include "ui/dialogs/numberbox.h"
+#include "ui/dialogs/varwidget.h"
 #include "ui/mainwindow/mainwindow.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+
+#include <type_traits>
 
 namespace {
 
@@ -34,6 +40,7 @@ private slots:
     void choiceSurvivesRestart();
     void automaticFollowsTheLanguage();
     void storedEntriesShowTheMarkInForceAndCalculateTheSame();
+    void variablesDialogShowsTheMarkInForce();
 
 private:
     void start() { windowFixture::start(QStringLiteral(TARNIVOX_RUN_DIR)); }
@@ -236,6 +243,56 @@ void tst_DecimalMarkWindow::storedEntriesShowTheMarkInForceAndCalculateTheSame()
     QCOMPARE(input()->text(), QStringLiteral("1/4+0,5"));
     QTest::keyClick(input(), Qt::Key_Return);
     QCOMPARE(input()->text(), QStringLiteral("0,75"));
+}
+
+// The dialog shows values and function bodies with the mark in force, and an edit written with
+// it is kept in the point form.
+void tst_DecimalMarkWindow::variablesDialogShowsTheMarkInForce() {
+    start();
+    action("actionDecimal_mark_comma")->trigger();
+    enter("x=2,5");
+    enter("f(a)=a*1,5");
+    action("actionVariables_and_functions")->trigger();
+    auto *dialog = window->findChild<QDialog *>(QStringLiteral("varsFuncsDialog"));
+    QVERIFY(dialog != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const auto rowOf = [dialog](const QString &name, auto *type) {
+        using Row = std::remove_pointer_t<decltype(type)>;
+        for (Row *row : dialog->findChildren<Row *>()) {
+            if (row->knownName() == name) {
+                return row;
+            }
+        }
+        return static_cast<Row *>(nullptr);
+    };
+    varWidget *x = rowOf(QStringLiteral("x"), static_cast<varWidget *>(nullptr));
+    funcWidget *f = rowOf(QStringLiteral("f"), static_cast<funcWidget *>(nullptr));
+    QVERIFY(x != nullptr && f != nullptr);
+    auto *value = x->findChild<numberBox *>(QStringLiteral("valueBox"));
+    auto *body = f->findChild<QLineEdit *>(QStringLiteral("contentEdit"));
+    QCOMPARE(value->findChild<QLineEdit *>()->text(), QStringLiteral("2,5"));
+    QCOMPARE(body->text(), QStringLiteral("ARG0*1,5"));
+
+    // Typed with the comma, kept with the point.
+    body->setFocus();
+    body->selectAll();
+    QTest::keyClicks(body, "ARG0*0,5");
+    value->setFocus();
+    value->findChild<QLineEdit *>()->selectAll();
+    QTest::keyClicks(value, "0,75");
+    QTest::keyClick(value, Qt::Key_Return);
+    QCOMPARE(value->value(), 0.75);
+    // Back in the main window, as the user goes.
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    enter("f(x)");
+    QCOMPARE(input()->text(), QStringLiteral("0,375"));
+
+    action("actionDecimal_mark_point")->trigger();
+    QTRY_COMPARE(value->findChild<QLineEdit *>()->text(), QStringLiteral("0.75"));
+    QTRY_COMPARE(body->text(), QStringLiteral("ARG0*0.5"));
+    enter("f(x)");
+    QCOMPARE(input()->text(), QStringLiteral("0.375"));
 }
 
 QTEST_MAIN(tst_DecimalMarkWindow)
