@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QTest>
 
@@ -22,6 +23,14 @@ namespace {
 
 using testsupport::readFile;
 using testsupport::writeFile;
+
+// A state file with the variable rate = 2.5 and the function halve(x) = x*0.5.
+const QByteArray stateFile("\x01"
+                           "vrate\0"
+                           "2.5\0"
+                           "fhalve\0"
+                           "ARG0*0.5\0",
+                           27);
 
 const QByteArray noAutoCheck = "[main]\nautoCheckForUpdates=false\nlanguage=en\n\n";
 
@@ -41,6 +50,8 @@ private slots:
     void automaticFollowsTheLanguage();
     void storedEntriesShowTheMarkInForceAndCalculateTheSame();
     void variablesDialogShowsTheMarkInForce();
+    void completionShowsTheMarkInForce_data();
+    void completionShowsTheMarkInForce();
 
 private:
     void start() { windowFixture::start(QStringLiteral(TARNIVOX_RUN_DIR)); }
@@ -293,6 +304,47 @@ void tst_DecimalMarkWindow::variablesDialogShowsTheMarkInForce() {
     QTRY_COMPARE(body->text(), QStringLiteral("ARG0*0.5"));
     enter("f(x)");
     QCOMPARE(input()->text(), QStringLiteral("0.375"));
+}
+
+void tst_DecimalMarkWindow::completionShowsTheMarkInForce_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("row");
+    const QString atan2 = QStringLiteral(", the angle of the point (x, y), in the chosen unit");
+    QTest::newRow("value with the comma") << "actionDecimal_mark_comma"
+                                          << "rat"
+                                          << "rate = 2,5";
+    QTest::newRow("body with the comma") << "actionDecimal_mark_comma"
+                                         << "halv"
+                                         << "halve() = ARG0*0,5";
+    QTest::newRow("arguments with the semicolon") << "actionDecimal_mark_comma"
+                                                  << "atan2"
+                                                  << "atan2(y;x)" + atan2;
+    QTest::newRow("value with the point") << "actionDecimal_mark_point"
+                                          << "rat"
+                                          << "rate = 2.5";
+    QTest::newRow("body with the point") << "actionDecimal_mark_point"
+                                         << "halv"
+                                         << "halve() = ARG0*0.5";
+    QTest::newRow("arguments with the comma") << "actionDecimal_mark_point"
+                                              << "atan2"
+                                              << "atan2(y,x)" + atan2;
+}
+
+// The offer of names shows values, bodies and argument lists with the mark in force.
+void tst_DecimalMarkWindow::completionShowsTheMarkInForce() {
+    QFETCH(QString, entry);
+    QFETCH(QString, typed);
+    QFETCH(QString, row);
+    // The variable and the function come from the state file, as a later start finds them.
+    writeFile(directory->filePath("calcsettings"), stateFile);
+    start();
+    action(qPrintable(entry))->trigger();
+    input()->setFocus();
+    QTest::keyClicks(input(), typed);
+    auto *offer = child<QListView>("nameOffer");
+    QTRY_VERIFY(offer->isVisible());
+    QCOMPARE(offer->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(), row);
 }
 
 QTEST_MAIN(tst_DecimalMarkWindow)
