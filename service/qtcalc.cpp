@@ -176,9 +176,13 @@ calc::calcError QTCalc::asWritten(const calc::calcError &err) const {
     // The text and position of what the error points at; a body's error carries them after
     // the function's name, the inner message and the inner code.
     const bool inBody = err.id == calc::errorId::invalidFunctionBody;
+    const bool positioned =
+        inBody || err.id == calc::errorId::unknownToken ||
+        err.id == calc::errorId::unexpectedToken || err.id == calc::errorId::malformedNumber ||
+        err.id == calc::errorId::emptyBrackets || err.code == calc::errorDefinition;
     const std::size_t textAt = inBody ? 2 : 0;
     const std::size_t positionAt = inBody ? 1 : 0;
-    if (err.texts.size() <= textAt || err.numbers.size() <= positionAt ||
+    if (!positioned || err.texts.size() <= textAt || err.numbers.size() <= positionAt ||
         err.numbers[positionAt] < 0) {
         return err;
     }

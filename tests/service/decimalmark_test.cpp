@@ -106,6 +106,10 @@ void tst_DecimalMark::errorPlaces_data() {
     QTest::newRow("semicolon outside a call") << "2;3"
                                               << "Unexpected token: ';', at position 2"
                                               << ";" << 1;
+    QTest::newRow("semicolons in a definition's parameters")
+        << "f(x;;y)=x*y"
+        << "A parameter must be a name, not ';', at position 5"
+        << ";" << 4;
     QTest::newRow("in a definition's body")
         << "g(x)=x*1.2,3"
         << "The body of the function g is not well formed: Malformed number: '1.2,3', at "
