@@ -142,6 +142,9 @@ void endOnTerminationSignals() {
 
 int main(int argc, char *argv[]) {
     qInstallMessageHandler(consoleMessage);
+    // Qt's X11 platform takes the launcher's start-up id out of the environment as it starts;
+    // a later start hands it on to the running window.
+    const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
     // Names the user's folders ~/.config/tarnivox and ~/.local/share/tarnivox.
     QCoreApplication::setApplicationName(QStringLiteral("tarnivox"));
     QApplication application(argc, argv);
@@ -154,10 +157,19 @@ int main(int argc, char *argv[]) {
 #endif
     // Decided once: the start-up folder's own files (portable) or the user's folders.
     const fileLocations files = fileLocations::atStartUp();
+    // --toggle (a key the user bound to it) brings the running window to the front or hides
+    // it; with none running, it starts one as a plain start does.
+    const bool toggle = QCoreApplication::arguments().contains(QStringLiteral("--toggle"));
     singleInstance instance(singleInstance::serverNameFor(files.settingsFolder()));
-    if (instance.handOverOrListen()) {
-        return 0; // the running window came to the front
+    if (!startupId.isEmpty()) {
+        qputenv("DESKTOP_STARTUP_ID", startupId);
     }
+    if (instance.handOverOrListen(toggle ? singleInstance::request::toggle
+                                         : singleInstance::request::raise)) {
+        return 0; // the running window did as asked
+    }
+    // Not handed on to the programs this one starts (the browser of the manual).
+    qunsetenv("DESKTOP_STARTUP_ID");
     // Without a socket to reach it, a window already running on these files is never joined:
     // the two would lose each other's history.
     if (!instance.holdFilesAlone(files.settingsFolder())) {
@@ -178,6 +190,10 @@ int main(int argc, char *argv[]) {
         MainWindow window(nullptr, dataDirectory(), files);
         QObject::connect(&instance, &singleInstance::activationRequested, &window,
                          [&window](const QByteArray &token) { bringToFront(&window, token); });
+        QObject::connect(&instance, &singleInstance::toggleRequested, &window,
+                         [&window](const QByteArray &token) {
+                             toggleInFront(&window, window.inputLine(), token);
+                         });
 #ifdef Q_OS_UNIX
         endingWindow = &window;
         if (ending) {

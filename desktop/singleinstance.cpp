@@ -22,11 +22,28 @@
 
 namespace {
 
-// The request a later program sends ("raise", or "raise" and a blank and its activation token,
-// then a line break) and the running program's answer once it has acted.
-const QByteArray raiseWord = "raise";
-const QByteArray raiseAnswer = "ok\n";
+// The requests a later program sends: a word, alone or with a blank and its activation token,
+// then a line break. The running program answers once it has acted.
+struct requestWord {
+    const char *word;
+    singleInstance::request asked;
+};
+const requestWord requestWords[] = {
+    {"raise", singleInstance::request::raise},
+    {"toggle", singleInstance::request::toggle},
+};
+const QByteArray answerDone = "ok\n";
 const int longestToken = 255;
+const qsizetype longestWord = 6; // "toggle"
+
+QByteArray wordFor(singleInstance::request asked) {
+    for (const requestWord &row : requestWords) {
+        if (row.asked == asked) {
+            return row.word;
+        }
+    }
+    return requestWords[0].word;
+}
 
 // How long a later program waits for the running one (milliseconds): to connect and to hear
 // that the window came to the front, and to take its turn when two start at once.
@@ -142,7 +159,7 @@ singleInstance::~singleInstance() {
 #endif
 }
 
-bool singleInstance::handOverOrListen() {
+bool singleInstance::handOverOrListen(request asked) {
     if (socketPath.isEmpty()) {
         return false; // no private folder: the program runs on alone
     }
@@ -151,7 +168,7 @@ bool singleInstance::handOverOrListen() {
     // goes on all the same.
     base::fileLock turn;
     static_cast<void>(turn.acquireWithin(socketPath.toStdString(), turnTimeout));
-    if (handOver()) {
+    if (handOver(asked)) {
         return true;
     }
     // Nobody of this user answers on a socket file that is there, so it is a leftover of a
@@ -176,7 +193,7 @@ bool singleInstance::isListening() const {
 
 #ifdef Q_OS_UNIX
 
-bool singleInstance::handOver() {
+bool singleInstance::handOver(request asked) {
     sockaddr_un address;
     if (!socketAddress(socketPath, address)) {
         return false;
@@ -202,10 +219,13 @@ bool singleInstance::handOver() {
     }
     // Connected: a program of this user holds the files. The answer tells that its window came
     // to the front; one too busy to answer in time still holds the files, so this one ends
-    // anyway. The launcher's activation token goes with the request: only the running window
-    // can use it now.
-    QByteArray request = raiseWord;
-    const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
+    // anyway. The launcher's token goes with the request, as only the running window can use it
+    // now: a Wayland activation token, else an X11 start-up id.
+    QByteArray request = wordFor(asked);
+    QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
+    if (!validToken(token)) {
+        token = qgetenv("DESKTOP_STARTUP_ID");
+    }
     if (validToken(token)) {
         request += ' ' + token;
     }
@@ -307,22 +327,30 @@ void singleInstance::readRequest(QSocketNotifier *watcher, QByteArray &received)
     if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
         return;
     }
-    const qsizetype longestRequest = raiseWord.size() + 1 + longestToken + 1;
+    const qsizetype longestRequest = longestWord + 1 + longestToken + 1;
     if (got > 0) {
         received.append(buffer, qsizetype(got));
         if (!received.contains('\n') && received.size() < longestRequest) {
             return; // the rest of the line is still on its way
         }
-        // Exactly one line: "raise", or "raise", one blank and a token.
+        // Exactly one line: a known word, alone or with one blank and a token.
         if (received.endsWith('\n') && received.count('\n') == 1) {
             const QByteArray line = received.chopped(1);
-            const bool bare = line == raiseWord;
-            const bool withToken =
-                line.startsWith(raiseWord + ' ') && validToken(line.mid(raiseWord.size() + 1));
-            if (bare || withToken) {
-                emit activationRequested(withToken ? line.mid(raiseWord.size() + 1) : QByteArray());
-                static_cast<void>(::send(connection, raiseAnswer.constData(),
-                                         size_t(raiseAnswer.size()), MSG_NOSIGNAL));
+            const qsizetype blank = line.indexOf(' ');
+            const QByteArray word = blank < 0 ? line : line.left(blank);
+            const QByteArray token = blank < 0 ? QByteArray() : line.mid(blank + 1);
+            for (const requestWord &row : requestWords) {
+                if (word != row.word || (blank >= 0 && !validToken(token))) {
+                    continue;
+                }
+                if (row.asked == request::toggle) {
+                    emit toggleRequested(token);
+                } else {
+                    emit activationRequested(token);
+                }
+                static_cast<void>(::send(connection, answerDone.constData(),
+                                         size_t(answerDone.size()), MSG_NOSIGNAL));
+                break;
             }
         }
     }
@@ -348,7 +376,7 @@ void singleInstance::endConnection(QSocketNotifier *watcher) {
 
 #else
 
-bool singleInstance::handOver() {
+bool singleInstance::handOver(request) {
     return false;
 }
 

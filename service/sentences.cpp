@@ -322,6 +322,12 @@ QString stateFileUnloadableSentence(const QString &path, const QString &copy) {
         .arg(path, copy);
 }
 
+QString stateFileKeptSentence(stateFileProblem problem, const QString &path, const QString &copy) {
+    return QCoreApplication::translate(
+               "QTCalc", "%1 The file %2 is copied to %3 before anything is saved in its place.")
+        .arg(stateFileSentence(problem), path, copy);
+}
+
 QString stateFileLinkSentence(const QString &path) {
     return QCoreApplication::translate("QTCalc",
                                        "The file %1 is a link that another user owns or could "

@@ -30,6 +30,9 @@ QString stateFolderMissingSentence(const QString &folder);
 // file and, when the file will be copied aside before it is replaced, the copy; without a copy,
 // says the file was left as it is and nothing saved in it.
 QString stateFileUnloadableSentence(const QString &path, const QString &copy);
+// The translated sentence for a state file that failed to load at start-up: the problem's own
+// sentence, then the file and the copy it is kept as before anything replaces it.
+QString stateFileKeptSentence(stateFileProblem problem, const QString &path, const QString &copy);
 // The translated sentence for a state file reached through a link that another user could
 // have chosen: names the file, which was neither read nor written.
 QString stateFileLinkSentence(const QString &path);

@@ -451,12 +451,13 @@ bool stateSharing::loadLocked(const QByteArray &nativePath) {
         // The window keeps the file aside before a save replaces it, so its content can be
         // recovered; the console leaves it alone and says so, naming it.
         unloadableFile.clear();
-        markUnloadable(nativePath,
-                       replacesUnloadable
-                           ? stateFileSentence(err.id == calc::errorId::corruptedFile
-                                                   ? fileCorrupted
-                                                   : unknownVersion)
-                           : stateFileUnloadableSentence(shownPath(nativePath), QString()));
+        markUnloadable(
+            nativePath,
+            replacesUnloadable
+                ? stateFileKeptSentence(err.id == calc::errorId::corruptedFile ? fileCorrupted
+                                                                               : unknownVersion,
+                                        shownPath(nativePath), shownPath(nativePath + ".bak"))
+                : stateFileUnloadableSentence(shownPath(nativePath), QString()));
     } catch (const calc::fileError &) {
         // A file that exists but cannot be read is never replaced unseen either.
         unloadableFile.clear();

@@ -439,6 +439,10 @@ You can find your current version under Help &gt; About...</translation>
             <translation>The file %1 is not a state file that can be loaded. It is copied to %2 before anything is saved in its place.</translation>
         </message>
         <message>
+            <source>%1 The file %2 is copied to %3 before anything is saved in its place.</source>
+            <translation>%1 The file %2 is copied to %3 before anything is saved in its place.</translation>
+        </message>
+        <message>
             <source>The file %1 is a link that another user owns or could have made; it was neither read nor written.</source>
             <translation>The file %1 is a link that another user owns or could have made; it was neither read nor written.</translation>
         </message>

@@ -439,6 +439,10 @@ Uw huidige versie vindt u via Help &gt; Over...</translation>
             <translation>Het bestand %1 is geen toestandsbestand dat geladen kan worden. Het wordt naar %2 gekopieerd voordat er iets op zijn plaats wordt opgeslagen.</translation>
         </message>
         <message>
+            <source>%1 The file %2 is copied to %3 before anything is saved in its place.</source>
+            <translation>%1 Het bestand %2 wordt naar %3 gekopieerd voordat er iets op zijn plaats wordt opgeslagen.</translation>
+        </message>
+        <message>
             <source>The file %1 is a link that another user owns or could have made; it was neither read nor written.</source>
             <translation>Het bestand %1 is een koppeling die van een andere gebruiker is of door een andere gebruiker gemaakt kan zijn; het is niet gelezen en niet geschreven.</translation>
         </message>

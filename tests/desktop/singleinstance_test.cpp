@@ -1,9 +1,9 @@
 // One window program per user and folder of user files: the second start hands over to the
-// first with its activation token, a socket left by a killed program does not block the next
-// start, other users can neither take the requests nor send them, and no number of idle
-// connections stops the program. Real local sockets in a private runtime folder made for the
-// test, each test under a name of its own; the other user is the unprivileged id 65534 (the
-// tests that need it are skipped when not run as root).
+// first with its activation token, asking it to come to the front or to toggle, a socket left by a
+// killed program does not block the next start, other users can neither take the requests nor send
+// them, and no number of idle connections stops the program. Real local sockets in a private
+// runtime folder made for the test, each test under a name of its own; the other user is the
+// unprivileged id 65534 (the tests that need it are skipped when not run as root).
 #include "desktop/singleinstance.h"
 
 #include <QDir>
@@ -38,10 +38,11 @@ QString uniqueName() {
 // blocks while it waits for the answer that this thread's event loop gives.
 class laterStart {
 public:
-    explicit laterStart(const QString &name)
-        : worker([this, name] {
+    explicit laterStart(const QString &name,
+                        singleInstance::request asked = singleInstance::request::raise)
+        : worker([this, name, asked] {
               singleInstance instance(name);
-              handedOver = instance.handOverOrListen();
+              handedOver = instance.handOverOrListen(asked);
               listened = instance.isListening();
               done = true;
           }) {}
@@ -96,6 +97,8 @@ private slots:
     void runtimeFolderIsTheUsersAlone_data();
     void runtimeFolderIsTheUsersAlone();
     void activationTokenIsHandedOver();
+    void laterStartAsksWhatItWasStartedFor_data();
+    void laterStartAsksWhatItWasStartedFor();
     void anotherUsersListenerIsNeverHandedTo();
     void anotherUsersRequestIsRefused();
     void idleConnectionsNeitherStopNorBusyTheProgram();
@@ -117,12 +120,14 @@ void tst_SingleInstance::init() {
     QCOMPARE(::chmod(QFile::encodeName(runtime->path()).constData(), 0700), 0);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
     qunsetenv("XDG_ACTIVATION_TOKEN");
+    qunsetenv("DESKTOP_STARTUP_ID");
 }
 
 void tst_SingleInstance::cleanup() {
     qunsetenv("XDG_RUNTIME_DIR");
     qunsetenv("TMPDIR");
     qunsetenv("XDG_ACTIVATION_TOKEN");
+    qunsetenv("DESKTOP_STARTUP_ID");
     runtime.reset();
 }
 
@@ -212,6 +217,63 @@ void tst_SingleInstance::activationTokenIsHandedOver() {
     }
     // A token that could not pass the strict request is left out; the window still comes up.
     QCOMPARE(tokens, (QList<QByteArray>{"kwin-42_startup.Token:7", "", "", ""}));
+}
+
+void tst_SingleInstance::laterStartAsksWhatItWasStartedFor_data() {
+    QTest::addColumn<int>("asked");            // a singleInstance::request
+    QTest::addColumn<QByteArray>("token");     // XDG_ACTIVATION_TOKEN
+    QTest::addColumn<QByteArray>("startupId"); // DESKTOP_STARTUP_ID
+    QTest::addColumn<QStringList>("heard");
+    const int raise = int(singleInstance::request::raise);
+    const int toggle = int(singleInstance::request::toggle);
+    const QByteArray x11Id = "xfce4-panel-42-host-tarnivox-0_TIME123456";
+    QTest::newRow("a plain start raises")
+        << raise << QByteArray() << QByteArray() << QStringList{"raise "};
+    QTest::newRow("a toggle") << toggle << QByteArray() << QByteArray() << QStringList{"toggle "};
+    QTest::newRow("a toggle from a Wayland launcher")
+        << toggle << QByteArray("gnome-shell/Key_1234") << QByteArray()
+        << QStringList{"toggle gnome-shell/Key_1234"};
+    QTest::newRow("a toggle with a token that cannot pass")
+        << toggle << QByteArray("two words") << QByteArray() << QStringList{"toggle "};
+    QTest::newRow("a toggle from an X11 launcher")
+        << toggle << QByteArray() << x11Id << QStringList{"toggle " + x11Id};
+    QTest::newRow("a plain start from an X11 launcher")
+        << raise << QByteArray() << x11Id << QStringList{"raise " + x11Id};
+    QTest::newRow("the Wayland token before a start-up id")
+        << toggle << QByteArray("kwin-7") << x11Id << QStringList{"toggle kwin-7"};
+    QTest::newRow("a start-up id when the Wayland token cannot pass")
+        << toggle << QByteArray("two words") << x11Id << QStringList{"toggle " + x11Id};
+    QTest::newRow("a start-up id that cannot pass")
+        << toggle << QByteArray() << QByteArray("a\tb c") << QStringList{"toggle "};
+}
+
+// The running program hears the request the later start was made for, once, with the
+// launcher's token: Wayland's activation token, else X11's start-up id.
+void tst_SingleInstance::laterStartAsksWhatItWasStartedFor() {
+    QFETCH(int, asked);
+    QFETCH(QByteArray, token);
+    QFETCH(QByteArray, startupId);
+    QFETCH(QStringList, heard);
+    const QString name = uniqueName();
+    singleInstance first(name);
+    QVERIFY(!first.handOverOrListen());
+    QStringList requests;
+    connect(&first, &singleInstance::activationRequested, this,
+            [&requests](const QByteArray &given) { requests << "raise " + given; });
+    connect(&first, &singleInstance::toggleRequested, this,
+            [&requests](const QByteArray &given) { requests << "toggle " + given; });
+    if (!token.isEmpty()) {
+        qputenv("XDG_ACTIVATION_TOKEN", token);
+    }
+    if (!startupId.isEmpty()) {
+        qputenv("DESKTOP_STARTUP_ID", startupId);
+    }
+    laterStart second(name, singleInstance::request(asked));
+    QTRY_VERIFY(second.done);
+    QVERIFY(second.handedOver);
+    QVERIFY(!second.listened);
+    QCOMPARE(requests, heard);
+    QVERIFY(first.isListening());
 }
 
 // A socket under the name that another user listens on gets no request: the start takes the
@@ -457,45 +519,75 @@ void tst_SingleInstance::socketIsPrivateAndAnswersOnlyTheRequest_data() {
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<int>("requests");
     QTest::addColumn<QByteArray>("token");
-    QTest::newRow("the request") << QByteArray("raise\n") << QByteArray("ok\n") << 1
-                                 << QByteArray();
+    QTest::addColumn<int>("toggles");
+    QTest::newRow("the request") << QByteArray("raise\n") << QByteArray("ok\n") << 1 << QByteArray()
+                                 << 0;
     QTest::newRow("with a token") << QByteArray("raise abc-1.2_Z:9\n") << QByteArray("ok\n") << 1
-                                  << QByteArray("abc-1.2_Z:9");
+                                  << QByteArray("abc-1.2_Z:9") << 0;
     QTest::newRow("a token in pieces")
-        << QByteArray("raise a|bc\n") << QByteArray("ok\n") << 1 << QByteArray("abc");
+        << QByteArray("raise a|bc\n") << QByteArray("ok\n") << 1 << QByteArray("abc") << 0;
     QTest::newRow("a blank without a token")
-        << QByteArray("raise \n") << QByteArray() << 0 << QByteArray();
-    QTest::newRow("two tokens") << QByteArray("raise a b\n") << QByteArray() << 0 << QByteArray();
+        << QByteArray("raise \n") << QByteArray() << 0 << QByteArray() << 0;
+    QTest::newRow("two tokens") << QByteArray("raise a b\n") << QByteArray() << 0 << QByteArray()
+                                << 0;
     QTest::newRow("a control character in the token")
-        << QByteArray("raise a\tb\n") << QByteArray() << 0 << QByteArray();
-    QTest::newRow("a token too long")
-        << QByteArray("raise " + QByteArray(256, 't') + "\n") << QByteArray() << 0 << QByteArray();
-    QTest::newRow("another word") << QByteArray("raisex\n") << QByteArray() << 0 << QByteArray();
+        << QByteArray("raise a\tb\n") << QByteArray() << 0 << QByteArray() << 0;
+    QTest::newRow("a token too long") << QByteArray("raise " + QByteArray(256, 't') + "\n")
+                                      << QByteArray() << 0 << QByteArray() << 0;
+    QTest::newRow("another word") << QByteArray("raisex\n") << QByteArray() << 0 << QByteArray()
+                                  << 0;
     QTest::newRow("the request in pieces")
-        << QByteArray("ra|ise|\n") << QByteArray("ok\n") << 1 << QByteArray();
-    QTest::newRow("another line") << QByteArray("quit\n") << QByteArray() << 0 << QByteArray();
+        << QByteArray("ra|ise|\n") << QByteArray("ok\n") << 1 << QByteArray() << 0;
+    QTest::newRow("another line") << QByteArray("quit\n") << QByteArray() << 0 << QByteArray() << 0;
     QTest::newRow("the request and more")
-        << QByteArray("raise\nraise\n") << QByteArray() << 0 << QByteArray();
+        << QByteArray("raise\nraise\n") << QByteArray() << 0 << QByteArray() << 0;
     QTest::newRow("a long line without its end")
-        << QByteArray(4096, 'x') << QByteArray() << 0 << QByteArray();
-    QTest::newRow("nothing, then closed") << QByteArray() << QByteArray() << 0 << QByteArray();
+        << QByteArray(4096, 'x') << QByteArray() << 0 << QByteArray() << 0;
+    QTest::newRow("nothing, then closed") << QByteArray() << QByteArray() << 0 << QByteArray() << 0;
+    QTest::newRow("a toggle") << QByteArray("toggle\n") << QByteArray("ok\n") << 0 << QByteArray()
+                              << 1;
+    QTest::newRow("a toggle with a token") << QByteArray("toggle kwin-7:a\n") << QByteArray("ok\n")
+                                           << 0 << QByteArray("kwin-7:a") << 1;
+    QTest::newRow("a toggle in pieces")
+        << QByteArray("tog|gle x|y\n") << QByteArray("ok\n") << 0 << QByteArray("xy") << 1;
+    QTest::newRow("a toggle with a blank and no token")
+        << QByteArray("toggle \n") << QByteArray() << 0 << QByteArray() << 0;
+    QTest::newRow("a toggle with a token too long")
+        << QByteArray("toggle " + QByteArray(256, 't') + "\n") << QByteArray() << 0 << QByteArray()
+        << 0;
+    QTest::newRow("a toggle and a raise")
+        << QByteArray("toggle\nraise\n") << QByteArray() << 0 << QByteArray() << 0;
+    QTest::newRow("another word beginning alike")
+        << QByteArray("toggled\n") << QByteArray() << 0 << QByteArray() << 0;
+    QTest::newRow("the word in capitals")
+        << QByteArray("TOGGLE\n") << QByteArray() << 0 << QByteArray() << 0;
+    QTest::newRow("a blank before the word")
+        << QByteArray(" toggle\n") << QByteArray() << 0 << QByteArray() << 0;
 }
 
-// Only this user may connect, and only the exact request brings the window to the front; any
-// other input closes the connection without an answer and leaves the program listening.
+// Only this user may connect, and only an exact request brings the window to the front or
+// toggles it; any other input closes the connection without an answer and leaves the program
+// listening.
 void tst_SingleInstance::socketIsPrivateAndAnswersOnlyTheRequest() {
     QFETCH(QByteArray, sent);
     QFETCH(QByteArray, answer);
     QFETCH(int, requests);
     QFETCH(QByteArray, token);
+    QFETCH(int, toggles);
     const QString name = uniqueName();
     singleInstance first(name);
     QVERIFY(!first.handOverOrListen());
     int activations = 0;
+    int toggled = 0;
     QByteArray tokenGiven;
     connect(&first, &singleInstance::activationRequested, this,
             [&activations, &tokenGiven](const QByteArray &given) {
                 ++activations;
+                tokenGiven = given;
+            });
+    connect(&first, &singleInstance::toggleRequested, this,
+            [&toggled, &tokenGiven](const QByteArray &given) {
+                ++toggled;
                 tokenGiven = given;
             });
     const QByteArray path = first.path();
@@ -533,6 +625,7 @@ void tst_SingleInstance::socketIsPrivateAndAnswersOnlyTheRequest() {
     ::close(fd);
     QCOMPARE(received, answer);
     QCOMPARE(activations, requests);
+    QCOMPARE(toggled, toggles);
     QCOMPARE(tokenGiven, token);
     QVERIFY(first.isListening());
     laterStart next(name);

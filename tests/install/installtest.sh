@@ -156,8 +156,19 @@ tree)
     out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" 2>&1) ||
         fail "appstreamcli validate" "$out"
     grep -qE '^[EW]:' <<<"$out" && fail "appstreamcli validate: errors or warnings" "$out"
+    # A key of a group: group_key GROUP KEY prints the lines KEY=... of [GROUP].
+    group_key() {
+        sed -n "/^\[$1\]\$/,/^\[/{/^$2=/p}" "$prefix/share/applications/$app_id.desktop"
+    }
     check "desktop entry runs the installed program" "Exec=tarnivox" \
-        "$(grep '^Exec=' "$prefix/share/applications/$app_id.desktop")"
+        "$(group_key 'Desktop Entry' Exec)"
+    # The action that a key summoning the window runs, named in both languages.
+    check "desktop entry offers the toggle" "Actions=Toggle;" "$(group_key 'Desktop Entry' Actions)"
+    check "the toggle runs the installed program" "Exec=tarnivox --toggle" \
+        "$(group_key 'Desktop Action Toggle' Exec)"
+    check "the toggle is named in English and Dutch" \
+        "Name=Show or Hide"$'\n'"Name[nl]=Tonen of verbergen" \
+        "$(group_key 'Desktop Action Toggle' 'Name\(\[[a-z_]*\]\)\?')"
     check "desktop entry names the installed icon" "Icon=$app_id" \
         "$(grep '^Icon=' "$prefix/share/applications/$app_id.desktop")"
     # Launchers make an activation token for the start, which a second start hands over.

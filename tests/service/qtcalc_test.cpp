@@ -1537,6 +1537,12 @@ void tst_QTCalc::management() {
     }
 }
 
+// A damaged file's sentence at start-up: the problem, then the file and the copy it is kept as.
+static QString kept(const char *problem) {
+    return QString::fromUtf8(problem) +
+           " The file <file> is copied to <file>.bak before anything is saved in its place.";
+}
+
 void tst_QTCalc::loadSettings_data() {
     QTest::addColumn<QByteArray>("content"); // "<none>" for no file, "<dir>" for a directory
     QTest::addColumn<QString>("message");
@@ -1550,28 +1556,29 @@ void tst_QTCalc::loadSettings_data() {
                                              << ""
                                              << "twice(x)+pi => 13";
     QTest::newRow("empty file") << QByteArray("")
-                                << "An unexpected occurred error while loading the settings!"
+                                << kept("An unexpected occurred error while loading the settings!")
                                 << "e => 2.71828182845905";
-    QTest::newRow("unknown version") << bytes("\x02vx\0"
-                                              "5\0")
-                                     << "An unexpected occurred error while loading the settings!"
-                                     << "x => Unknown variable: x";
+    QTest::newRow("unknown version")
+        << bytes("\x02vx\0"
+                 "5\0")
+        << kept("An unexpected occurred error while loading the settings!")
+        << "x => Unknown variable: x";
     QTest::newRow("cut after a name")
         << bytes("\x01vy\0"
                  "2\0vx\0")
-        << "Couldn't load the settings, the file seems to be corrupted!"
+        << kept("Couldn't load the settings, the file seems to be corrupted!")
         << "y => Unknown variable: y";
     QTest::newRow("cut inside the last record")
         << bytes("\x01vy\0"
                  "2\0vzz\0"
                  "98765")
-        << "Couldn't load the settings, the file seems to be corrupted!"
+        << kept("Couldn't load the settings, the file seems to be corrupted!")
         << "zz => Unknown variable: zz";
     QTest::newRow("a value that is no number")
         << bytes("\x01vy\0"
                  "2\0vx\0"
                  "12abc\0")
-        << "Couldn't load the settings, the file seems to be corrupted!"
+        << kept("Couldn't load the settings, the file seems to be corrupted!")
         << "x => Unknown variable: x";
     QTest::newRow("numbers as the program writes them")
         << bytes("\x01va\0"
@@ -1581,11 +1588,12 @@ void tst_QTCalc::loadSettings_data() {
                  "9.007199254740994e+15\0")
         << ""
         << "if(a>0|a<0|a>-1,0,1)+(b<0)+c/1e20+(d-2^53) => 5";
-    QTest::newRow("invalid name") << bytes("\x01vy\0"
-                                           "2\0v1x\0"
-                                           "3\0")
-                                  << "Couldn't load the settings, the file seems to be corrupted!"
-                                  << "y => Unknown variable: y";
+    QTest::newRow("invalid name")
+        << bytes("\x01vy\0"
+                 "2\0v1x\0"
+                 "3\0")
+        << kept("Couldn't load the settings, the file seems to be corrupted!")
+        << "y => Unknown variable: y";
     QTest::newRow("unreadable") << QByteArray("<dir>")
                                 << "An unexpected error occurred while trying to load the settings!"
                                 << "pi => 3.14159265358979";
@@ -1595,6 +1603,7 @@ void tst_QTCalc::loadSettings() {
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
     QFETCH(QString, check);
+    message.replace("<file>", QFileInfo("calcsettings").absoluteFilePath());
     if (content == "<dir>") {
         QVERIFY(QDir().mkdir("calcsettings"));
     } else if (content != "<none>") {

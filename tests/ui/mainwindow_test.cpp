@@ -762,7 +762,12 @@ void tst_MainWindow::stateFileErrorShowsCriticalBox() {
     start();
     closer.stop();
     QCOMPARE(title, QStringLiteral("Error"));
-    QCOMPARE(text, QStringLiteral("An unexpected occurred error while loading the settings!"));
+    // The sentence names the damaged file and the copy it is kept as.
+    const QString file = QFileInfo("calcsettings").absoluteFilePath();
+    QCOMPARE(text,
+             QStringLiteral("An unexpected occurred error while loading the settings! The file "
+                            "%1 is copied to %1.bak before anything is saved in its place.")
+                 .arg(file));
     QCOMPARE(icon, int(QMessageBox::Critical));
 }
 

@@ -232,6 +232,10 @@ void MainWindow::closeEvent(QCloseEvent *event) {
     event->accept();
 }
 
+QWidget *MainWindow::inputLine() const {
+    return ui->calcInput;
+}
+
 void MainWindow::changeEvent(QEvent *event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {

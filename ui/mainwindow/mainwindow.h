@@ -45,6 +45,8 @@ public:
                         const fileLocations &files = fileLocations::atStartUp());
     // Writes nothing; the last save is closeEvent's.
     ~MainWindow() override;
+    // The input line, which takes the keyboard when the window is summoned.
+    QWidget *inputLine() const;
 
 signals:
     void calcString(const QString &expression);
