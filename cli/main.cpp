@@ -206,13 +206,14 @@ bool isMinusExpression(const QString &argument) {
         return false;
     }
     const char16_t next = argument.at(1).unicode();
-    return (next >= u'0' && next <= u'9') || next == u'.' || next == u'(';
+    return (next >= u'0' && next <= u'9') || next == u'.' || next == u',' || next == u'(';
 }
 
 // Whether an option argument takes the argument after it as its value: -o, --output, --state,
-// or a group of short options that ends with o (-go).
+// --decimal-mark, or a group of short options that ends with o (-go).
 bool takesNextArgument(const QString &argument) {
-    if (argument == QLatin1String("--output") || argument == QLatin1String("--state")) {
+    if (argument == QLatin1String("--output") || argument == QLatin1String("--state") ||
+        argument == QLatin1String("--decimal-mark")) {
         return true;
     }
     if (argument.startsWith(QLatin1String("--"))) {
@@ -291,7 +292,14 @@ int main(int argc, char *argv[]) {
         {QStringLiteral("g"), QStringLiteral("group")},
         QStringLiteral("Show the digits of results in groups, separated by thin spaces (U+2009): "
                        "three for decimal numbers, four for binary and hexadecimal."));
-    parser.addOptions({outputOption, degreesOption, radiansOption, stateOption, groupOption});
+    const QCommandLineOption markOption(
+        QStringLiteral("decimal-mark"),
+        QStringLiteral("The decimal mark of expressions and results: point (default) or comma. "
+                       "With comma, a point is read as the mark too and ; separates the "
+                       "arguments of a function: max(1,5; 2)."),
+        QStringLiteral("MARK"), QStringLiteral("point"));
+    parser.addOptions(
+        {outputOption, degreesOption, radiansOption, stateOption, groupOption, markOption});
     parser.addPositionalArgument(QStringLiteral("EXPRESSION"),
                                  QStringLiteral("Expressions to calculate, in order. One that "
                                                 "starts with a minus and a digit, a point or a "
@@ -318,6 +326,10 @@ int main(int argc, char *argv[]) {
         return usage(QStringLiteral("--degrees and --radians exclude each other"));
     }
     const angleType angle = parser.isSet(degreesOption) ? angleDegrees : angleRadians;
+    const QString markWord = parser.value(markOption);
+    if (markWord != QLatin1String("point") && markWord != QLatin1String("comma")) {
+        return usage(QStringLiteral("unknown decimal mark '%1' (point or comma)").arg(markWord));
+    }
     bool keepState = parser.isSet(stateOption);
     const QByteArray statePath = rawStateArgument(argc, argv);
     if (keepState && statePath.isEmpty()) {
@@ -333,6 +345,8 @@ int main(int argc, char *argv[]) {
 
     QTCalc service(output, angle);
     service.setDigitGrouping(parser.isSet(groupOption));
+    service.setDecimalMark(markWord == QLatin1String("comma") ? calc::decimalMark::comma
+                                                              : calc::decimalMark::point);
     // A file given with --state that does not load is left as it is: the run says so and
     // saves nothing over it.
     service.sharing().setReplacesUnloadable(false);

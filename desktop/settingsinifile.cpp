@@ -265,6 +265,21 @@ void settingsIniFile::setLiveResult(bool show) {
     document["calculator"]["liveResult"] = show;
 }
 
+decimalMarkChoice settingsIniFile::decimalMark() const {
+    if (!document.exists("calculator")) {
+        return decimalMarkChoice::automatic;
+    }
+    const zini::section calculator = document.get("calculator");
+    if (!calculator.exists("decimalMark")) {
+        return decimalMarkChoice::automatic;
+    }
+    return decimalMarkFromWord(calculator.get("decimalMark").toString());
+}
+
+void settingsIniFile::setDecimalMark(decimalMarkChoice choice) {
+    document["calculator"]["decimalMark"] = decimalMarkWord(choice);
+}
+
 bool settingsIniFile::autoCheckForUpdates() {
     return document["main"]["autoCheckForUpdates"].toBool();
 }

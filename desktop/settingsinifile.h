@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/decimalmarkchoice.h"
 #include "service/qtcalc.h"
 #include "zini/inifile.h"
 
@@ -89,6 +90,11 @@ public:
     // "calculator"); true when the key is absent or no boolean. Reading does not add the key.
     bool liveResult() const;
     void setLiveResult(bool show);
+    // The choice of decimal mark ("decimalMark" of "calculator": "auto", "point" or
+    // "comma"); automatic when the key is absent or holds another word. Reading does not add
+    // the key.
+    decimalMarkChoice decimalMark() const;
+    void setDecimalMark(decimalMarkChoice choice);
 
     // The main window's geometry as QWidget::saveGeometry made it ("geometry" of section
     // "window", stored in base64); empty when the file holds none, as older files do.

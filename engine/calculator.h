@@ -26,6 +26,19 @@ constexpr int maxNestingDepth = 256;
 // "A function may not (indirectly) call itself" (code 9) naming that function.
 constexpr int maxEvaluationDepth = 512;
 
+// How an expression writes the decimal mark of its numbers.
+enum class decimalMark {
+    point, // "1.5"; "," separates the arguments of a call
+    comma  // "1,5", and a point is read as the mark too; ";" separates the arguments
+};
+
+// expression as read with the mark from, written with the mark to: the decimal marks of its
+// numbers and the separators of its arguments change, every other character stays as it is,
+// so every position in it stays too. Written with the comma, a time literal keeps its point,
+// as a time result does. A malformed number keeps its malformation ("1.234,56" with the comma
+// is "1.234.56" with the point).
+std::string withDecimalMark(const std::string &expression, decimalMark from, decimalMark to);
+
 // What a query would have written: the variables it assigned and the argument variables of
 // the calls in progress, read before the shared variable table. Lives for one query only.
 using variableOverlay = std::map<std::string, real>;
@@ -72,6 +85,9 @@ public:
     std::vector<token> tokens;
     // Fixed at construction: the destructor deletes every owned function of the table.
     bool ownsFunctions;
+    // How tokenize() reads the decimal mark and the argument separator; the point at first.
+    // A literal token keeps its text as written, "," included.
+    decimalMark mark = decimalMark::point;
 
     explicit calculator(const std::string &expression = std::string(), bool ownsFunctions = false);
     // With ownsFunctions, deletes every owned function of the table and leaves a null pointer

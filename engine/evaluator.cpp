@@ -77,11 +77,15 @@ real calculator::operandValue(const token &operand) const {
         switch (operand.type) {
         case tokenValue:
             return operand.value;
-        case tokenLiteral:
-            if (operand.text.find(':') != std::string::npos) {
-                return parseTime(operand.text);
+        case tokenLiteral: {
+            const auto literalValue = [](const std::string &text) {
+                return text.find(':') != std::string::npos ? parseTime(text) : parseNumber(text);
+            };
+            if (mark == decimalMark::comma && operand.text.find(',') != std::string::npos) {
+                return literalValue(withPointMark(operand.text));
             }
-            return parseNumber(operand.text);
+            return literalValue(operand.text);
+        }
         case tokenName: {
             const bool negative = !operand.text.empty() && operand.text[0] == '-';
             const auto found =

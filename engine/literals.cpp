@@ -1,5 +1,6 @@
 #include "engine/literals.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -336,6 +337,12 @@ real parseTime(const std::string &text) {
         result += part * std::pow(60.0, real(2 - int(i)));
     }
     return negative ? -result : result;
+}
+
+std::string withPointMark(const std::string &literal) {
+    std::string pointed = literal;
+    std::replace(pointed.begin(), pointed.end(), ',', '.');
+    return pointed;
 }
 
 } // namespace calc

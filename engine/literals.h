@@ -27,6 +27,9 @@ real parseDecimal(const std::string &text);
 // ("1:30", "1:30:15.5", ":30"; each part empty or decimal digits with at most one point).
 bool isWellFormedLiteral(const std::string &text);
 
+// A literal written with the decimal comma in the point form: every "," becomes ".".
+std::string withPointMark(const std::string &literal);
+
 // Binary digits; every other character is skipped.
 real parseBinary(const std::string &text);
 

@@ -36,17 +36,21 @@ bool isOperatorChar(char c) {
         return false;
     }
 }
-bool isLiteralStart(char c) {
-    return isDigit(c) || c == '.' || c == ':';
+bool isLiteralStart(char c, bool comma) {
+    return isDigit(c) || c == '.' || c == ':' || (comma && c == ',');
 }
 
 // Whether c extends the literal collected so far (which may begin with "-"). Looks at no more
 // than the first three characters and the last one, so a literal is read in linear time.
-bool extendsLiteral(const std::string &pending, char c) {
+// With the comma, a "," extends a literal as a "." does.
+bool extendsLiteral(const std::string &pending, char c, bool comma) {
+    if (comma && c == ',') {
+        c = '.';
+    }
     const std::string_view t =
         std::string_view(pending).substr(!pending.empty() && pending[0] == '-' ? 1 : 0);
     if (t.empty()) {
-        return isLiteralStart(c);
+        return isLiteralStart(c, false);
     }
     if (t == "0") {
         return c == 'x' || c == 'X' || c == 'b' || c == 'B' || isDigit(c) || c == '.' || c == ':' ||
@@ -180,11 +184,12 @@ std::size_t characterCount(const token &t) {
     return count;
 }
 
-// Whether a "%" at text[i] has no operand after it: the next character that is not a blank
-// ends the text, closes a bracket, separates arguments or is an operator other than "-" and
+// Whether a "%" at text[i] has no operand after it (separator separates arguments): the next
+// character that is not a blank ends the text, closes a bracket, separates arguments or is an
+// operator other than "-" and
 // "=", or is a factorial sign. A minus after it begins the negative operand of a remainder, as
 // in 5%-3.
-bool isPercentSign(const std::string &text, std::size_t i) {
+bool isPercentSign(const std::string &text, std::size_t i, char separator) {
     std::size_t next = i + 1;
     while (next < text.size() && isBlank(text[next])) {
         ++next;
@@ -193,7 +198,7 @@ bool isPercentSign(const std::string &text, std::size_t i) {
         return true;
     }
     const char c = text[next];
-    return c == ')' || c == ',' || c == '!' || (isOperatorChar(c) && c != '-' && c != '=');
+    return c == ')' || c == separator || c == '!' || (isOperatorChar(c) && c != '-' && c != '=');
 }
 
 // The number of tokens text gives, or a little more: one for every character outside a run
@@ -226,6 +231,8 @@ bool isOneOf(int type, std::initializer_list<int> kinds) {
 void calculator::tokenize() {
     tokens.clear();
     errors.clear();
+    const bool comma = mark == decimalMark::comma;
+    const char separator = comma ? ';' : ',';
 
     enum { stateNone, stateLiteral, stateName } state = stateNone;
     std::string pending;
@@ -294,7 +301,7 @@ void calculator::tokenize() {
         }
 
         if (state == stateLiteral) {
-            if (extendsLiteral(pending, c)) {
+            if (extendsLiteral(pending, c, comma)) {
                 pending += c;
                 continue;
             }
@@ -315,7 +322,7 @@ void calculator::tokenize() {
             }
             if (next >= length) {
                 pushChar(tokenOperator, '-');
-            } else if (isLiteralStart(text[next])) {
+            } else if (isLiteralStart(text[next], comma)) {
                 startPending('-');
                 state = stateLiteral;
             } else if (isNameStart(text[next])) {
@@ -331,11 +338,11 @@ void calculator::tokenize() {
             pushChar(tokenAssign, c);
         } else if (c == '!') {
             pushChar(tokenFactorial, c);
-        } else if (c == '%' && lastNonBlank != -1 && isPercentSign(text, i)) {
+        } else if (c == '%' && lastNonBlank != -1 && isPercentSign(text, i, separator)) {
             pushChar(tokenPercent, c);
         } else if (isOperatorChar(c)) {
             pushChar(tokenOperator, c);
-        } else if (isLiteralStart(c)) {
+        } else if (isLiteralStart(c, comma)) {
             startPending(c);
             state = stateLiteral;
         } else if (isNameStart(c)) {
@@ -345,7 +352,7 @@ void calculator::tokenize() {
             pushChar(tokenOpen, c);
         } else if (c == ')') {
             pushChar(tokenClose, c);
-        } else if (c == ',') {
+        } else if (c == separator) {
             pushChar(tokenComma, c);
         } else if (c == unknownCharacter && nextUnknown < unknowns.size()) {
             // Named as typed.
@@ -418,7 +425,9 @@ void calculator::validate() {
         switch (t.type) {
         case tokenLiteral:
             // A number that is not well formed is never guessed at.
-            if (!isWellFormedLiteral(t.text)) {
+            // With the comma, "1.234,56" has two marks and is malformed as "1.234.56" is.
+            if (mark == decimalMark::comma ? !isWellFormedLiteral(withPointMark(t.text))
+                                           : !isWellFormedLiteral(t.text)) {
                 errors.emplace_back(errorId::malformedNumber, t.text, real(at));
             }
             allowed = afterOperand(afterValue);
@@ -483,6 +492,43 @@ void calculator::validate() {
     if (depth > 0) {
         errors.emplace_back(errorId::unclosedBrackets, real(depth));
     }
+}
+
+std::string withDecimalMark(const std::string &expression, decimalMark from, decimalMark to) {
+    if (from == to) {
+        return expression;
+    }
+    calculator reader(expression);
+    reader.mark = from;
+    reader.tokenize();
+    // What each ".", "," and ";" of the expression becomes, in the order they stand: the
+    // tokens hold every such character of the expression in its order (normalising changes
+    // only characters outside ASCII, and only blanks are moved or dropped).
+    const bool toComma = to == decimalMark::comma;
+    std::string written;
+    for (const token &t : reader.tokens) {
+        const bool time = t.type == tokenLiteral && t.text.find(':') != std::string::npos;
+        for (const char c : t.text) {
+            if (c != '.' && c != ',' && c != ';') {
+                continue;
+            }
+            if (t.type == tokenLiteral) {
+                written += toComma && !time ? ',' : '.';
+            } else if (t.type == tokenComma) {
+                written += toComma ? ';' : ',';
+            } else {
+                written += c;
+            }
+        }
+    }
+    std::string converted = expression;
+    std::size_t next = 0;
+    for (char &c : converted) {
+        if ((c == '.' || c == ',' || c == ';') && next < written.size()) {
+            c = written[next++];
+        }
+    }
+    return converted;
 }
 
 } // namespace calc

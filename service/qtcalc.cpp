@@ -9,6 +9,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <new>
 #include <string>
 #include <vector>
@@ -143,11 +144,73 @@ void QTCalc::recalculate() {
 }
 
 calcOutcome QTCalc::evaluate(const QString &expr) {
-    const std::string text = toEngine(expr);
+    writtenExpression = toEngine(expr);
+    // The engine calculates the point form, so that calculating it again later gives the same
+    // whatever the mark is then.
+    const std::string text =
+        calc::withDecimalMark(writtenExpression, mark, calc::decimalMark::point);
     const calcOutcome outcome =
         isDefinitionLine(text) ? define(text) : run([&] { return engine.calculate(text); }, expr);
     lastDefined = outcome.definition;
     return outcome;
+}
+
+QString QTCalc::storedForm(const QString &written) const {
+    if (mark == calc::decimalMark::point) {
+        return written;
+    }
+    return fromEngine(calc::withDecimalMark(toEngine(written), mark, calc::decimalMark::point));
+}
+
+QString QTCalc::shownForm(const QString &stored) const {
+    if (mark == calc::decimalMark::point) {
+        return stored;
+    }
+    return fromEngine(calc::withDecimalMark(toEngine(stored), calc::decimalMark::point, mark));
+}
+
+calc::calcError QTCalc::asWritten(const calc::calcError &err) const {
+    if (mark == calc::decimalMark::point) {
+        return err;
+    }
+    // The text and position of what the error points at; a body's error carries them after
+    // the function's name, the inner message and the inner code.
+    const bool inBody = err.id == calc::errorId::invalidFunctionBody;
+    const bool positioned =
+        inBody || err.id == calc::errorId::unknownToken ||
+        err.id == calc::errorId::unexpectedToken || err.id == calc::errorId::malformedNumber ||
+        err.id == calc::errorId::emptyBrackets || err.code == calc::errorDefinition;
+    const std::size_t textAt = inBody ? 2 : 0;
+    const std::size_t positionAt = inBody ? 1 : 0;
+    if (!positioned || err.texts.size() <= textAt || err.numbers.size() <= positionAt ||
+        err.numbers[positionAt] < 0) {
+        return err;
+    }
+    // The point form differs from what was written only in its marks and separators, one
+    // character for one: each of them in the text takes the one written in its place.
+    const auto isMark = [](char c) { return c == '.' || c == ',' || c == ';'; };
+    std::size_t at = 0;
+    for (auto position = std::size_t(err.numbers[positionAt]);
+         position > 0 && at < writtenExpression.size(); --position) {
+        do {
+            ++at;
+        } while (at < writtenExpression.size() &&
+                 (static_cast<unsigned char>(writtenExpression[at]) & 0xC0) == 0x80);
+    }
+    calc::calcError written = err;
+    for (char &c : written.texts[textAt]) {
+        if (!isMark(c)) {
+            continue;
+        }
+        while (at < writtenExpression.size() && !isMark(writtenExpression[at])) {
+            ++at;
+        }
+        if (at == writtenExpression.size()) {
+            break;
+        }
+        c = writtenExpression[at++];
+    }
+    return written;
 }
 
 calcOutcome QTCalc::define(const std::string &line) {
@@ -157,7 +220,7 @@ calcOutcome QTCalc::define(const std::string &line) {
         setFunc(fromEngine(definition.name), fromEngine(definition.storedBody));
         lastError = nullptr;
         lastPlace = errorPlace();
-        calcOutcome outcome{fromEngine(definition.text()), false};
+        calcOutcome outcome{shownForm(fromEngine(definition.text())), false};
         outcome.definition = true;
         return outcome;
     } catch (const calc::calcError &err) {
@@ -168,12 +231,15 @@ calcOutcome QTCalc::define(const std::string &line) {
 }
 
 calcOutcome QTCalc::evaluateAgain() {
+    writtenExpression = toEngine(shownForm(fromEngine(engine.expression)));
     return run([&] { return engine.calculate(); }, fromEngine(engine.expression));
 }
 
 QString QTCalc::preview(const QString &expr) {
     try {
-        const QString value = resultText(previewer.query(toEngine(expr)), expr);
+        const QString value = resultText(
+            previewer.query(calc::withDecimalMark(toEngine(expr), mark, calc::decimalMark::point)),
+            expr);
         // An assignment shows the name it would give the value to.
         std::vector<const calc::token *> leading;
         for (const calc::token &item : previewer.tokens) {
@@ -200,6 +266,10 @@ QString QTCalc::preview(const QString &expr) {
 QString QTCalc::resultText(calc::real value, const QString &expr) const {
     const calc::resultFormat format = outputTypeFormat(currentOutputType, expr);
     std::string text = calc::realToString(value, format, -1);
+    // A number has at most one point; a time keeps its point.
+    if (mark == calc::decimalMark::comma && format != calc::formatTime) {
+        std::replace(text.begin(), text.end(), '.', ',');
+    }
     if (grouping) {
         text = calc::groupDigits(text, format);
     }
@@ -225,7 +295,8 @@ template <typename Evaluation> calcOutcome QTCalc::run(Evaluation evaluation, co
     }
 }
 
-calcOutcome QTCalc::failure(const calc::calcError &err) {
+calcOutcome QTCalc::failure(const calc::calcError &thrown) {
+    const calc::calcError err = asWritten(thrown);
     lastError = [err]() { return errorSentence(err); };
     lastPlace = placeOf(err);
     return {lastError(), true};

@@ -50,6 +50,18 @@ public:
     bool digitGrouping() const { return grouping; }
     void setDigitGrouping(bool group);
 
+    // The decimal mark of what evaluate() and preview() read and of the results they give (a
+    // time result keeps its point); the point at first. With the comma, ";" separates the
+    // arguments of a call. The engine, the state file and the stored forms keep the point.
+    calc::decimalMark decimalMark() const { return mark; }
+    void setDecimalMark(calc::decimalMark newMark) { mark = newMark; }
+    // An expression or result as written with the mark in force, in the point form that the
+    // history, the results list and the files keep; the same text with the point.
+    QString storedForm(const QString &written) const;
+    // A stored (point-form) expression, function body or result, written with the mark in
+    // force.
+    QString shownForm(const QString &stored) const;
+
     // Every engine variable, the constants included.
     std::map<QString, calc::real> getVars() const;
     // The names of every engine variable, the constants included, without their values: much
@@ -197,12 +209,19 @@ private:
     bool apply(const calc::stateFile &file) override;
     void adopt(const std::string &key, const std::string *value) override;
 
+    // The error of the expression as the user wrote it, with the mark in force: what a
+    // syntax error points at is written as in written, not in the point form calculated.
+    calc::calcError asWritten(const calc::calcError &err) const;
+
     calc::calculator engine;
     // Holds the expression of the last preview, apart from the engine's current one.
     calc::calculator previewer;
     outputType currentOutputType;
     angleType currentAngleType;
     bool grouping = false;
+    calc::decimalMark mark = calc::decimalMark::point;
+    // The expression of the evaluation under way as the user sees it, for asWritten().
+    std::string writtenExpression;
     std::map<std::string, calc::real> defaultVars;
     std::map<std::string, calc::mathFunction *> builtinFuncs;
     // Renders the last evaluation's error sentence from the engine's error; empty after a

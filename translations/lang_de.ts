@@ -62,6 +62,26 @@
             <translation>&amp;Ziffern gruppieren</translation>
         </message>
         <message>
+            <source>Decimal &amp;mark</source>
+            <translation>&amp;Dezimaltrennzeichen</translation>
+        </message>
+        <message>
+            <source>&amp;Automatic</source>
+            <translation>&amp;Automatisch</translation>
+        </message>
+        <message>
+            <source>A comma when the window's language writes one, a point otherwise</source>
+            <translation>Ein Komma, wenn die Sprache des Fensters eines verwendet, sonst ein Punkt</translation>
+        </message>
+        <message>
+            <source>&amp;Point</source>
+            <translation>&amp;Punkt</translation>
+        </message>
+        <message>
+            <source>&amp;Comma</source>
+            <translation>&amp;Komma</translation>
+        </message>
+        <message>
             <source>&amp;Help</source>
             <translation>&amp;Hilfe</translation>
         </message>

@@ -62,6 +62,26 @@
             <translation>&amp;Group digits</translation>
         </message>
         <message>
+            <source>Decimal &amp;mark</source>
+            <translation>Decimal &amp;mark</translation>
+        </message>
+        <message>
+            <source>&amp;Automatic</source>
+            <translation>&amp;Automatic</translation>
+        </message>
+        <message>
+            <source>A comma when the window's language writes one, a point otherwise</source>
+            <translation>A comma when the window's language writes one, a point otherwise</translation>
+        </message>
+        <message>
+            <source>&amp;Point</source>
+            <translation>&amp;Point</translation>
+        </message>
+        <message>
+            <source>&amp;Comma</source>
+            <translation>&amp;Comma</translation>
+        </message>
+        <message>
             <source>&amp;Help</source>
             <translation>&amp;Help</translation>
         </message>

@@ -62,6 +62,26 @@
             <translation>Agrupar &amp;dígitos</translation>
         </message>
         <message>
+            <source>Decimal &amp;mark</source>
+            <translation>Separador deci&amp;mal</translation>
+        </message>
+        <message>
+            <source>&amp;Automatic</source>
+            <translation>&amp;Automático</translation>
+        </message>
+        <message>
+            <source>A comma when the window's language writes one, a point otherwise</source>
+            <translation>Una coma si el idioma de la ventana la usa; si no, un punto</translation>
+        </message>
+        <message>
+            <source>&amp;Point</source>
+            <translation>&amp;Punto</translation>
+        </message>
+        <message>
+            <source>&amp;Comma</source>
+            <translation>&amp;Coma</translation>
+        </message>
+        <message>
             <source>&amp;Help</source>
             <translation>A&amp;yuda</translation>
         </message>

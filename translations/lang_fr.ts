@@ -62,6 +62,26 @@
             <translation>&amp;Grouper les chiffres</translation>
         </message>
         <message>
+            <source>Decimal &amp;mark</source>
+            <translation>Séparateur déci&amp;mal</translation>
+        </message>
+        <message>
+            <source>&amp;Automatic</source>
+            <translation>&amp;Automatique</translation>
+        </message>
+        <message>
+            <source>A comma when the window's language writes one, a point otherwise</source>
+            <translation>Une virgule si la langue de la fenêtre en utilise une, sinon un point</translation>
+        </message>
+        <message>
+            <source>&amp;Point</source>
+            <translation>&amp;Point</translation>
+        </message>
+        <message>
+            <source>&amp;Comma</source>
+            <translation>&amp;Virgule</translation>
+        </message>
+        <message>
             <source>&amp;Help</source>
             <translation>&amp;Aide</translation>
         </message>

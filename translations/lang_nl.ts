@@ -62,6 +62,26 @@
             <translation>&amp;Cijfers groeperen</translation>
         </message>
         <message>
+            <source>Decimal &amp;mark</source>
+            <translation>&amp;Decimaalteken</translation>
+        </message>
+        <message>
+            <source>&amp;Automatic</source>
+            <translation>&amp;Automatisch</translation>
+        </message>
+        <message>
+            <source>A comma when the window's language writes one, a point otherwise</source>
+            <translation>Een komma als de taal van het venster die gebruikt, anders een punt</translation>
+        </message>
+        <message>
+            <source>&amp;Point</source>
+            <translation>&amp;Punt</translation>
+        </message>
+        <message>
+            <source>&amp;Comma</source>
+            <translation>&amp;Komma</translation>
+        </message>
+        <message>
             <source>&amp;Help</source>
             <translation>&amp;Help</translation>
         </message>

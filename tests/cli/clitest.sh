@@ -400,6 +400,34 @@ language)
         "$("$cli" -o hex -- 'log(-1)' 'faculty(1000)')${nl}$("$cli" -o time -- '-faculty(1000)' 'sqrt(-1)')"
     check "no minus on a zero" "0${nl}0x0" "$("$cli" -o bin -- -0.4)${nl}$("$cli" -o hex -- -0.4)"
     ;;
+decimalmark)
+    thin=$(printf '\342\200\211')
+    out=$("$cli" --decimal-mark comma "12,5*2" "max(1,5; 2)" 3.5 "1/4" -- -,5 2>err.txt); status=$?
+    check "comma: read and written" "25${nl}2${nl}3,5${nl}0,25${nl}-0,5" "$out"
+    check "comma: exit status" 0 "$status"
+    check "comma: nothing on standard error" "" "$(cat err.txt)"
+    check "comma: scientific" "1,5e3" "$("$cli" --decimal-mark comma -o sci 1500)"
+    check "comma: grouped" "1${thin}234${thin}567,5" "$("$cli" --decimal-mark comma -g 1234567,5)"
+    check "comma: a time keeps its point" "00:00:01.5" "$("$cli" --decimal-mark comma -o time 1,5)"
+    check "comma: standard input" "5" "$(echo '2,5*2' | "$cli" --decimal-mark comma)"
+    both=$("$cli" --decimal-mark comma "1.234,56" "max(1,5, 2)" 2>&1); status=$?
+    check "comma: two marks are a malformed number, written as typed" \
+        "error: Malformed number: '1.234,56', at position 1${nl}error: Malformed number: '1,5,2', at position 5" "$both"
+    check "comma: exit status after a malformed number" 1 "$status"
+    check "point by default" "2${nl}3.5" "$("$cli" "max(1.5, 2)" 3.5)"
+    check "point when asked" "2" "$("$cli" --decimal-mark point "max(1.5, 2)")"
+    out=$("$cli" --decimal-mark comma --state st "f(x; y) = x*1,5+y" "f(2; 0,5)"); status=$?
+    check "comma: a definition writes itself with the comma" "f(x; y) = x*1,5+y${nl}3,5" "$out"
+    check "comma: the state file keeps the point" "ARG0*1.5+ARG1" \
+        "$(tr '\000\001' '\n\n' <st | grep -e '^ARG0')"
+    check "the point reads the same function" "3.5" "$("$cli" --state st "f(2, 0.5)")"
+    "$cli" --decimal-mark dot 1 >out.txt 2>err.txt; status=$?
+    check "an unknown mark is a usage error" 2 "$status"
+    check "the usage error names the value" \
+        "tarnivox-cli: unknown decimal mark 'dot' (point or comma) (see --help)" "$(cat err.txt)"
+    check "nothing calculated after a usage error" "" "$(cat out.txt)"
+    check "the help names the option" 1 "$("$cli" --help | grep -c -e '--decimal-mark <MARK>')"
+    ;;
 *)
     echo "unknown case $case_name" >&2
     exit 1

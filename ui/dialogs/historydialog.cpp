@@ -6,6 +6,8 @@
 #include <QListWidgetItem>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QStringList>
 
 calcHistoryDialog::calcHistoryDialog(const int &historySize, QWidget *parent)
     : QDialog(parent), ui(nullptr), history(historySize),
@@ -68,13 +70,30 @@ void calcHistoryDialog::addExpression(const QString &expr) {
         if (droppedOldest) {
             delete ui->listHistory->takeItem(0);
         }
-        ui->listHistory->addItem(expr);
+        ui->listHistory->addItem(shownForm(expr));
     }
     resetPos();
 }
 
 QString calcHistoryDialog::currentExpression() const {
-    return history.currentExpression();
+    // The remembered text stands as it was typed.
+    return history.onSlot() ? history.currentExpression() : shownForm(history.currentExpression());
+}
+
+void calcHistoryDialog::setShownForm(std::function<QString(const QString &)> form) {
+    shownForm = std::move(form);
+}
+
+void calcHistoryDialog::showAnew() {
+    if (ui == nullptr) {
+        return;
+    }
+    const int row = ui->listHistory->currentRow();
+    const QSignalBlocker quiet(ui->listHistory);
+    for (int i = 0; i < ui->listHistory->count() && i < history.count(); ++i) {
+        ui->listHistory->item(i)->setText(shownForm(history.entries().at(i)));
+    }
+    ui->listHistory->setCurrentRow(row);
 }
 
 int calcHistoryDialog::count() const {
@@ -165,7 +184,12 @@ void calcHistoryDialog::showEntries() {
         return;
     }
     ui->listHistory->clear();
-    ui->listHistory->addItems(history.entries());
+    QStringList shown;
+    shown.reserve(history.count());
+    for (const QString &entry : history.entries()) {
+        shown.append(shownForm(entry));
+    }
+    ui->listHistory->addItems(shown);
 }
 
 void calcHistoryDialog::on_listHistory_itemSelectionChanged() {

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class QEvent;
 class QShortcut;
 
@@ -29,7 +31,14 @@ public:
     // Appends expr (dropping the oldest entry when full) unless it equals the newest entry,
     // and ends any browsing.
     void addExpression(const QString &expr);
-    // The entry at the browsing position, the remembered expression on the slot, "" otherwise.
+    // How entries are shown: they are kept as given, and shown (in the list, by
+    // currentExpression() and to useExpression()) as form writes them; as given at first. The
+    // window shows its stored point form with the decimal mark in force.
+    void setShownForm(std::function<QString(const QString &)> form);
+    // Shows the list anew through the shown form, after the form changed.
+    void showAnew();
+    // The entry at the browsing position as shown, the remembered expression on the slot, ""
+    // otherwise.
     QString currentExpression() const;
     // The number of entries.
     int count() const;
@@ -87,6 +96,7 @@ private:
     Ui::calcHistoryDialog *form();
 
     Ui::calcHistoryDialog *ui; // null until form() builds it
+    std::function<QString(const QString &)> shownForm = [](const QString &entry) { return entry; };
     expressionHistory history;
     QShortcut *goUp;
     QShortcut *goDown;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -36,7 +37,14 @@ QSize numberBox::minimumSizeHint() const {
     return sizeHint();
 }
 
-bool numberBox::readNumber(const QString &text, calc::real *value) {
+void numberBox::setDecimalMark(calc::decimalMark newMark) {
+    if (newMark != mark) {
+        mark = newMark;
+        lineEdit()->setText(numberText(current, mark));
+    }
+}
+
+bool numberBox::readNumber(const QString &text, calc::real *value, calc::decimalMark mark) {
     const QByteArray latin = text.trimmed().toLatin1();
     if (latin.isEmpty() || QString::fromLatin1(latin) != text.trimmed()) {
         return false;
@@ -50,6 +58,7 @@ bool numberBox::readNumber(const QString &text, calc::real *value) {
         }
     }
     calc::calculator reader(latin.toStdString());
+    reader.mark = mark;
     reader.tokenize();
     if (!reader.errors.empty() || reader.tokens.size() != 1 ||
         reader.tokens.front().type != calc::tokenLiteral) {
@@ -63,8 +72,12 @@ bool numberBox::readNumber(const QString &text, calc::real *value) {
     return true;
 }
 
-QString numberBox::numberText(calc::real value) {
-    return QString::fromStdString(calc::realToString(value, calc::formatAuto, -1));
+QString numberBox::numberText(calc::real value, calc::decimalMark mark) {
+    std::string text = calc::realToString(value, calc::formatAuto, -1);
+    if (mark == calc::decimalMark::comma) {
+        std::replace(text.begin(), text.end(), '.', ',');
+    }
+    return QString::fromStdString(text);
 }
 
 void numberBox::setValue(calc::real value) {
@@ -78,7 +91,7 @@ void numberBox::setValue(calc::real value) {
 void numberBox::store(calc::real value) {
     current = value;
     stepping = false;
-    lineEdit()->setText(numberText(value));
+    lineEdit()->setText(numberText(value, mark));
     showValidity(true);
 }
 
@@ -116,16 +129,16 @@ QAbstractSpinBox::StepEnabled numberBox::stepEnabled() const {
 QValidator::State numberBox::validate(QString &input, int &) const {
     calc::real value;
     // Anything may stand while it is typed; only a number is ever stored.
-    return readNumber(input, &value) ? QValidator::Acceptable : QValidator::Intermediate;
+    return readNumber(input, &value, mark) ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
 void numberBox::fixup(QString &input) const {
-    input = numberText(current);
+    input = numberText(current, mark);
 }
 
 void numberBox::textEdited(const QString &text) {
     calc::real value;
-    showValidity(readNumber(text, &value));
+    showValidity(readNumber(text, &value, mark));
 }
 
 void numberBox::showValidity(bool valid) {
@@ -138,13 +151,13 @@ void numberBox::showValidity(bool valid) {
 void numberBox::finishEdit() {
     const QString text = lineEdit()->text();
     calc::real value;
-    if (!readNumber(text, &value)) {
+    if (!readNumber(text, &value, mark)) {
         // Refused: the stored value comes back.
         store(current);
         return;
     }
     // The text shown for the stored value, left as it was or typed again, is no edit of it.
-    if (text.trimmed() == numberText(current)) {
+    if (text.trimmed() == numberText(current, mark)) {
         return;
     }
     const bool changed = !sameNumber(value, current);

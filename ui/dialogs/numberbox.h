@@ -24,10 +24,14 @@ public:
     // not differ from a NaN).
     void setValue(calc::real value);
 
-    // The value text reads as, when the calculator reads it as one number.
-    static bool readNumber(const QString &text, calc::real *value);
-    // The text the calculator writes for value.
-    static QString numberText(calc::real value);
+    // The decimal mark the box reads and writes (the point at first); the value shows anew.
+    void setDecimalMark(calc::decimalMark newMark);
+
+    // The value text reads as, when the calculator reads it as one number with mark.
+    static bool readNumber(const QString &text, calc::real *value,
+                           calc::decimalMark mark = calc::decimalMark::point);
+    // The text the calculator writes for value with mark.
+    static QString numberText(calc::real value, calc::decimalMark mark = calc::decimalMark::point);
 
     void stepBy(int steps) override;
     QValidator::State validate(QString &input, int &pos) const override;
@@ -53,6 +57,7 @@ private:
     void store(calc::real value);
 
     calc::real current;
+    calc::decimalMark mark = calc::decimalMark::point;
     // A run of arrow steps counts from where it started, so that steps back return to the
     // start exactly.
     bool stepping = false;

@@ -43,7 +43,8 @@ void syncNames(QListWidget *list, const std::map<QString, Value> &entries) {
 varsFuncsDialog::varsFuncsDialog(QTCalc *service, QWidget *parent)
     : QDialog(parent), ui(new Ui::varsFuncsDialog), qtCalc(service),
       vars(new varsWidget(qtCalc->getVars(), nullptr)),
-      funcs(new funcsWidget(qtCalc->getFuncs(), nullptr)) {
+      funcs(new funcsWidget(shownFuncs(), nullptr)) {
+    vars->setDecimalMark(qtCalc->decimalMark());
     ui->setupUi(this);
     // All three tab titles stay in view: the dialog is made wide enough for them.
     ui->varsFuncsTab->setUsesScrollButtons(false);
@@ -60,7 +61,11 @@ varsFuncsDialog::varsFuncsDialog(QTCalc *service, QWidget *parent)
     connect(funcs, &funcsWidget::funcAdded, this, &varsFuncsDialog::functionAdded);
     connect(funcs, &funcsWidget::funcAdded, qtCalc, &QTCalc::setFunc);
     connect(funcs, &funcsWidget::funcRenamed, this, &varsFuncsDialog::functionRenamed);
-    connect(funcs, &funcsWidget::funcContentChanged, qtCalc, &QTCalc::setFunc);
+    // A body is written with the mark in force and kept in the point form.
+    connect(funcs, &funcsWidget::funcContentChanged, this,
+            [this](const QString &name, const QString &content) {
+                qtCalc->setFunc(name, qtCalc->storedForm(content));
+            });
     connect(ui->filterNames, &QLineEdit::textChanged, this, &varsFuncsDialog::filterNames);
     connect(this, &varsFuncsDialog::deleteVar, qtCalc, &QTCalc::deleteVar);
     connect(this, &varsFuncsDialog::deleteFunc, qtCalc, &QTCalc::deleteFunc);
@@ -83,7 +88,8 @@ void varsFuncsDialog::reload() {
 void varsFuncsDialog::refresh() {
     stale = false;
     const std::map<QString, calc::real> currentVars = qtCalc->getVars();
-    const std::map<QString, QString> currentFuncs = qtCalc->getFuncs();
+    const std::map<QString, QString> currentFuncs = shownFuncs();
+    vars->setDecimalMark(qtCalc->decimalMark());
     vars->updateVars(currentVars);
     funcs->updateFuncs(currentFuncs);
     // The delete lists are refilled whenever their tab is chosen; only a list on show is kept
@@ -94,6 +100,14 @@ void varsFuncsDialog::refresh() {
         filterDeleteList(ui->varsList);
         filterDeleteList(ui->funcsList);
     }
+}
+
+std::map<QString, QString> varsFuncsDialog::shownFuncs() const {
+    std::map<QString, QString> shown = qtCalc->getFuncs();
+    for (auto &entry : shown) {
+        entry.second = qtCalc->shownForm(entry.second);
+    }
+    return shown;
 }
 
 void varsFuncsDialog::fitTabs() {

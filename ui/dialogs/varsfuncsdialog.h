@@ -75,6 +75,8 @@ private:
     void refresh();
     // Fixes the dialog's width to the wider of 400 and what the tab titles need.
     void fitTabs();
+    // The user's functions with their bodies written with the decimal mark in force.
+    std::map<QString, QString> shownFuncs() const;
 
     Ui::varsFuncsDialog *ui;
     QTCalc *qtCalc;

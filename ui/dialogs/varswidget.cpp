@@ -1,5 +1,6 @@
 #include "ui/dialogs/varswidget.h"
 
+#include "ui/dialogs/numberbox.h"
 #include "ui/dialogs/varwidget.h"
 
 #include <QPushButton>
@@ -18,8 +19,18 @@ void varsWidget::setVars(std::map<QString, calc::real> newVars) {
     setEntries(entriesOf(newVars));
 }
 
+void varsWidget::setDecimalMark(calc::decimalMark newMark) {
+    mark = newMark;
+    for (numberBox *box : findChildren<numberBox *>()) {
+        box->setDecimalMark(mark);
+    }
+}
+
 entryRow *varsWidget::createRow(const QString &name, const QVariant &value) {
     auto *row = new varWidget(name, value.toDouble(), this, width());
+    for (numberBox *box : row->findChildren<numberBox *>()) {
+        box->setDecimalMark(mark);
+    }
     connect(row, &varWidget::valueChanged, this, &varsWidget::varValueChanged);
     return row;
 }

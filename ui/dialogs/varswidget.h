@@ -19,6 +19,8 @@ public:
     // Shows the variables the calculator holds now, touching only the rows that differ
     // (see entryList::updateEntries); emits nothing.
     void updateVars(const std::map<QString, calc::real> &vars);
+    // The decimal mark the value boxes read and write, the rows there are and those to come.
+    void setDecimalMark(calc::decimalMark newMark);
 
 signals:
     // The user added a row.
@@ -39,4 +41,7 @@ protected:
 private slots:
     // Appends a row "newVar" (or newVar1, ...) with the value 0 and reports it.
     void addVariable();
+
+private:
+    calc::decimalMark mark = calc::decimalMark::point;
 };

@@ -48,7 +48,8 @@ QString calculationFlow::take() {
     if (resultRepeated) {
         history->resetPos();
     } else {
-        history->addExpression(text);
+        // Kept in the point form, so that it calculates the same whatever the mark is later.
+        history->addExpression(service->storedForm(text));
     }
     lastExpression = text;
     return text;
@@ -71,7 +72,7 @@ void calculationFlow::answered(const QString &answer, bool failed) {
     // replaces the result, or carries it on with an operator.
     input->showResult(answer);
     if (!resultRepeated || answer != lastExpression) {
-        results->add(lastExpression, answer);
+        results->add(service->storedForm(lastExpression), service->storedForm(answer));
     }
     lastResult = answer;
     copyEntry->setEnabled(true);

@@ -6,6 +6,7 @@
 #include "ui/dialogs/varsfuncsdialog.h"
 #include "ui/mainwindow/bracketpartners.h"
 #include "ui/mainwindow/calculationflow.h"
+#include "ui/mainwindow/decimalmarkswitch.h"
 #include "ui/mainwindow/liveresult.h"
 #include "ui/mainwindow/mainwindowform.h"
 #include "ui/mainwindow/namecompletion.h"
@@ -55,8 +56,29 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fil
     connect(&calcService, &QTCalc::result, completion, &nameCompletion::calculated);
     connect(&calcService, &QTCalc::stateTakenIn, completion, &nameCompletion::namesChanged);
     new bracketPartners(ui->calcInput);
-    settingsIni = new windowSettings(files.settingsFile(), {this, ui, &calcService, &history,
-                                                            prompt, languages, results, place});
+    // The history and the results list keep the point form and show the mark in force.
+    marks = new decimalMarkSwitch(
+        ui->actionDecimal_mark_automatic, ui->actionDecimal_mark_point,
+        ui->actionDecimal_mark_comma, ui->calcInput, &calcService,
+        [this] { return settingsIni->file().language(); }, this);
+    const auto shownForm = [this](const QString &stored) { return calcService.shownForm(stored); };
+    history.setShownForm(shownForm);
+    results->setShownForm(shownForm);
+    connect(marks, &decimalMarkSwitch::markChanged, this, [this, results] {
+        history.showAnew();
+        results->showAnew();
+        live->refresh();
+        if (varsFuncs != nullptr) {
+            varsFuncs->reload();
+        }
+    });
+    settingsIni =
+        new windowSettings(files.settingsFile(), {this, ui, &calcService, &history, prompt,
+                                                  languages, results, place, marks});
+    connect(marks, &decimalMarkSwitch::chosen, this, [this](decimalMarkChoice choice) {
+        settingsIni->file().setDecimalMark(choice);
+        settingsIni->changed();
+    });
     connect(results, &resultsPanel::shownChanged, this, [this, place](bool shown) {
         settingsIni->file().setResultsShown(shown);
         place->limitsChanged();
@@ -292,6 +314,8 @@ void MainWindow::chooseLanguage(const language &chosen) {
     languages->choose(chosen);
     settingsIni->file().setLanguage(chosen.word);
     settingsIni->changed();
+    // An automatic decimal mark follows the language.
+    marks->update();
 }
 
 void MainWindow::restoreSettings() {
@@ -299,4 +323,6 @@ void MainWindow::restoreSettings() {
     if (settingsIni->restore() && history.count() >= 1) {
         enableStepping(true);
     }
+    // A settings file read only in part leaves the automatic mark of the language.
+    marks->update();
 }

@@ -17,6 +17,7 @@ class QCloseEvent;
 class QEvent;
 class QShowEvent;
 class calculationFlow;
+class decimalMarkSwitch;
 class dialogAbout;
 class languageSwitch;
 class liveResult;
@@ -145,6 +146,7 @@ private:
     windowSettings *settingsIni = nullptr; // settings.ini
     calculationFlow *flow = nullptr;
     liveResult *live = nullptr;
+    decimalMarkSwitch *marks = nullptr;
     // Whether the error line shows the service's sentence, which a language switch renders
     // anew; false for a sentence given to displayErrorMessage by anyone else.
     bool errorFromService = false;

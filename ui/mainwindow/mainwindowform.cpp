@@ -140,6 +140,8 @@ void completeForm(Ui::MainWindow *ui, QMainWindow *window) {
     groupExclusively(window, {ui->action_Radians, ui->action_Degrees});
     addLanguageEntries(ui, window);
     groupExclusively(window, languageEntries(window));
+    groupExclusively(window, {ui->actionDecimal_mark_automatic, ui->actionDecimal_mark_point,
+                              ui->actionDecimal_mark_comma});
     addModeIndicator(ui, window);
     new menuEscape(ui->menuBar, ui->calcInput);
     new focusFrame(ui->showVarsFuncs);

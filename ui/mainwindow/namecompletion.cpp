@@ -121,10 +121,11 @@ public:
     }
 
 private:
-    static QString shownName(const candidate &entry) {
+    QString shownName(const candidate &entry) const {
         switch (entry.type) {
         case candidate::builtin:
-            return entry.name + entry.arguments;
+            // Arguments and bodies are written with the separator of the mark in force.
+            return entry.name + service->shownForm(entry.arguments);
         case candidate::function:
             return entry.name + QStringLiteral("()");
         default:
@@ -136,7 +137,7 @@ private:
         case candidate::builtin:
             return entry.detail;
         case candidate::function:
-            return QStringLiteral("= ") + entry.detail;
+            return QStringLiteral("= ") + service->shownForm(entry.detail);
         case candidate::constant:
             return QStringLiteral("= ") + service->preview(entry.name) + QStringLiteral(" (") +
                    entry.detail + QStringLiteral(")");

@@ -40,11 +40,15 @@ resultsList::resultsList(QWidget *parent) : QListWidget(parent) {
     setAccessibleName(tr("Results"));
 }
 
-QListWidgetItem *resultsList::row(const QString &expression, const QString &result) {
+QString resultsList::rowText(const QString &expression, const QString &result) const {
     const QString shown = expression.size() > shownCharacters
                               ? expression.left(shownCharacters) + QChar(0x2026)
                               : expression;
-    auto *item = new QListWidgetItem(shown + QStringLiteral(" = ") + result);
+    return shownForm(shown) + QStringLiteral(" = ") + shownForm(result);
+}
+
+QListWidgetItem *resultsList::row(const QString &expression, const QString &result) const {
+    auto *item = new QListWidgetItem(rowText(expression, result));
     item->setData(expressionRole, expression);
     item->setData(resultRole, result);
     return item;
@@ -64,6 +68,18 @@ void resultsList::addResults(const QList<QPair<QString, QString>> &rows) {
     if (count() > 0) {
         setCurrentRow(count() - 1);
         scrollToBottom();
+    }
+}
+
+void resultsList::setShownForm(std::function<QString(const QString &)> form) {
+    shownForm = std::move(form);
+}
+
+void resultsList::showAnew() {
+    for (int i = 0; i < count(); ++i) {
+        QListWidgetItem *shown = item(i);
+        shown->setText(
+            rowText(shown->data(expressionRole).toString(), shown->data(resultRole).toString()));
     }
 }
 
@@ -106,8 +122,9 @@ void resultsList::contextMenuEvent(QContextMenuEvent *event) {
     if (row == nullptr) {
         return;
     }
-    const QString expression = row->data(expressionRole).toString();
-    const QString result = plainCopy::withoutGroupMarks(row->data(resultRole).toString());
+    const QString expression = shownForm(row->data(expressionRole).toString());
+    const QString result =
+        plainCopy::withoutGroupMarks(shownForm(row->data(resultRole).toString()));
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("resultsMenu"));
     QAction *useResult = menu.addAction(tr("Use the &result"));
@@ -137,5 +154,5 @@ void resultsList::contextMenuEvent(QContextMenuEvent *event) {
 }
 
 void resultsList::rowActivated(QListWidgetItem *item) {
-    emit useText(plainCopy::withoutGroupMarks(item->data(resultRole).toString()));
+    emit useText(plainCopy::withoutGroupMarks(shownForm(item->data(resultRole).toString())));
 }

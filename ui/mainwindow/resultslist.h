@@ -5,6 +5,8 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
 class QContextMenuEvent;
 class QEvent;
 class QListWidgetItem;
@@ -24,7 +26,13 @@ public:
     void addResult(const QString &expression, const QString &result);
     // Appends a row for each (expression, result), in order, the last one current.
     void addResults(const QList<QPair<QString, QString>> &rows);
-    // The expression and the result of row (empty for a row that does not exist).
+    // How rows are shown: they keep the expression and result as given, and show them (and
+    // offer them for use and copying) as form writes them; as given at first. The window keeps
+    // the point form and shows it with the decimal mark in force.
+    void setShownForm(std::function<QString(const QString &)> form);
+    // Shows every row anew through the shown form, after the form changed.
+    void showAnew();
+    // The expression and the result of row as given (empty for a row that does not exist).
     QString expressionAt(int row) const;
     QString resultAt(int row) const;
 
@@ -41,5 +49,9 @@ protected:
 private:
     void rowActivated(QListWidgetItem *item);
     // A new row, not yet in the list.
-    static QListWidgetItem *row(const QString &expression, const QString &result);
+    QListWidgetItem *row(const QString &expression, const QString &result) const;
+    // The text a row shows for expression and result.
+    QString rowText(const QString &expression, const QString &result) const;
+
+    std::function<QString(const QString &)> shownForm = [](const QString &text) { return text; };
 };

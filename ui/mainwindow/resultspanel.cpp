@@ -39,6 +39,19 @@ void resultsPanel::readEarlierRows() {
     }
 }
 
+void resultsPanel::setShownForm(std::function<QString(const QString &)> form) {
+    shownForm = std::move(form);
+    if (made != nullptr) {
+        made->setShownForm(shownForm);
+    }
+}
+
+void resultsPanel::showAnew() {
+    if (made != nullptr) {
+        made->showAnew();
+    }
+}
+
 QList<resultsPanel::row> resultsPanel::rows() {
     if (made == nullptr) {
         readEarlierRows();
@@ -125,6 +138,9 @@ resultsList *resultsPanel::list() {
         made->setObjectName(QStringLiteral("resultsList"));
         made->setMinimumHeight(leastListHeight);
         made->hide();
+        if (shownForm) {
+            made->setShownForm(shownForm);
+        }
         readEarlierRows();
         made->addResults(pending);
         pending.clear();

@@ -34,6 +34,10 @@ public:
     void setEarlierRows(std::function<QList<row>()> reader);
     // Adds the row "expression = result", in view at the bottom.
     void add(const QString &expression, const QString &result);
+    // How the list shows its rows (resultsList::setShownForm), now and once it is made.
+    void setShownForm(std::function<QString(const QString &)> form);
+    // Shows the rows anew through the shown form, after the form changed.
+    void showAnew();
     // Every row, oldest first: the earlier sessions' rows and this session's.
     QList<row> rows();
     // Whether rows() may differ from the earlier rows as read: they were read (and so may have
@@ -73,6 +77,7 @@ private:
     // they are read.
     QList<row> pending;
     std::function<QList<row>()> earlierRows;
+    std::function<QString(const QString &)> shownForm;
     bool earlierRead = false;
     // The window's fixed height without the list, and the height the shown list adds to it.
     int compactHeight = 0;

@@ -5,6 +5,7 @@
 #include "desktop/languageswitch.h"
 #include "service/qtcalc.h"
 #include "ui/dialogs/historydialog.h"
+#include "ui/mainwindow/decimalmarkswitch.h"
 #include "ui/mainwindow/mainwindowform.h"
 #include "ui/mainwindow/resultspanel.h"
 #include "ui/mainwindow/updateprompt.h"
@@ -101,6 +102,7 @@ bool windowSettings::restoreChoices() {
         ui->actionGroup_digits->setChecked(document.digitGrouping());
         parts.service->setDigitGrouping(document.digitGrouping());
         ui->actionLive_result->setChecked(document.liveResult());
+        parts.marks->setChoice(document.decimalMark());
     } catch (...) {
         // An unreadable file or a damaged history ends restoring; what was reached stays,
         // and the user learns which file it was.

@@ -8,6 +8,7 @@
 class QMainWindow;
 class QTCalc;
 class calcHistoryDialog;
+class decimalMarkSwitch;
 class delayedSave;
 class languageSwitch;
 class resultsPanel;
@@ -36,6 +37,7 @@ public:
         languageSwitch *languages;
         resultsPanel *results;
         windowPlace *place;
+        decimalMarkSwitch *marks;
     };
 
     // The file at path (nothing is read until restore()); window's parts must outlive this.
@@ -46,9 +48,9 @@ public:
     // A setting or the history changed: the file is written a few seconds later.
     void changed();
     // Reads settings.ini and puts the stored choices into the window: the language, the
-    // automatic update check, the history, the output type, angle unit and digit grouping,
-    // the results list and the window's place. Putting them back is no change to save. True
-    // when the stored history was read to its end.
+    // automatic update check, the history, the output type, angle unit, decimal mark and digit
+    // grouping, the results list and the window's place. Putting them back is no change to
+    // save. True when the stored history was read to its end.
     bool restore();
     // Writes the file at once (at close); false on failure, which is not said.
     bool saveNow();
