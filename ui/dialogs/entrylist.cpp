@@ -92,6 +92,26 @@ void entryList::updateEntries(const std::map<QString, QVariant> &entries) {
     scheduleBuilding();
 }
 
+void entryList::updateEntry(const QString &name, const QVariant *value) {
+    const auto row = byName.find(name);
+    if (value == nullptr) {
+        target.erase(name);
+        if (row != byName.end()) {
+            removeRow(row->second);
+            byName.erase(row);
+        }
+        return;
+    }
+    target[name] = *value;
+    if (row != byName.end()) {
+        row->second->showValue(*value);
+    } else if (!building || (anyBuilt && name <= builtUpTo)) {
+        // Among the built rows; a later name is built with the rest.
+        insertRow(name, *value);
+    }
+    scheduleBuilding();
+}
+
 void entryList::restoreName(const QString &refusedName, const QString &keptName) {
     const auto found = byName.find(refusedName);
     if (found == byName.end() || byName.count(keptName) != 0) {

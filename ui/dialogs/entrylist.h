@@ -35,6 +35,10 @@ public:
     // has, shows changed values, and adds rows for new names in name order. Rows are matched
     // by the names they are known under; emits nothing.
     void updateEntries(const std::map<QString, QVariant> &entries);
+    // Shows what the calculator holds now under one name: value, or null when it has no entry
+    // of that name. Touches the row of that name alone, or makes it in name order; costs the
+    // same however long the list is. Emits nothing.
+    void updateEntry(const QString &name, const QVariant *value);
     // The calculator refused to rename an entry: the row known as refusedName is known and
     // shown as keptName again, without any report.
     void restoreName(const QString &refusedName, const QString &keptName);

@@ -19,6 +19,9 @@ public:
     // Shows the variables the calculator holds now, touching only the rows that differ
     // (see entryList::updateEntries); emits nothing.
     void updateVars(const std::map<QString, calc::real> &vars);
+    // Shows one variable: its value, or null when the calculator no longer has it (see
+    // entryList::updateEntry); emits nothing.
+    void updateVar(const QString &name, const calc::real *value);
 
 signals:
     // The user added a row.
