@@ -196,31 +196,50 @@ int main(int argc, char **argv) {
     }
     const Qt::Key keys[] = {Qt::Key_V,         Qt::Key_1,         Qt::Key_2,
                             Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace};
+    // Each key until the window has painted it: rows beyond the first screen may follow in
+    // the background, as long as no step of that keeps the window from answering for a frame.
+    struct typing {
+        double key;
+        double slowestKey;
+        double longestStep;
+    };
     auto typeKeys = [&](QWidget *field) {
         field->activateWindow();
         static_cast<void>(QTest::qWaitForWindowActive(field->window()));
         field->setFocus();
         settle();
         std::vector<double> times;
+        double longestStep = 0;
         for (int run = 0; run < runs; ++run) {
             for (Qt::Key key : keys) {
                 QElapsedTimer sinceKey;
                 sinceKey.start();
                 QTest::keyClick(field, key);
-                settle();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
                 times.push_back(sinceKey.nsecsElapsed() / 1e6);
+                QElapsedTimer background;
+                background.start();
+                while (background.elapsed() < 300) {
+                    QElapsedTimer step;
+                    step.start();
+                    QCoreApplication::processEvents();
+                    longestStep = std::max(longestStep, step.nsecsElapsed() / 1e6);
+                }
             }
         }
         std::sort(times.begin(), times.end());
-        return std::pair<double, double>(median(times), times.back());
+        return typing{median(times), times.back(), longestStep};
     };
-    const auto bareKeys = typeKeys(bareLine);
+    const typing bareKeys = typeKeys(bareLine);
     bare.hide();
-    const auto filterKeys = typeKeys(filter);
+    const typing filterKeys = typeKeys(filter);
     std::printf("The filter, typing v12 and three backspaces (baseline: a bare line edit):\n");
-    goal("a key, median", filterKeys.first, bareKeys.first, frame);
-    std::printf("  %-44s %9.3f ms  baseline %9.3f ms\n", "the slowest key", filterKeys.second,
-                bareKeys.second);
+    goal("a key, until painted, median", filterKeys.key, bareKeys.key, frame);
+    std::printf("  %-44s %9.3f ms  baseline %9.3f ms\n", "the slowest key", filterKeys.slowestKey,
+                bareKeys.slowestKey);
+    std::printf("  %-44s %9.3f ms  baseline %9.3f ms\n", "the longest step after a key",
+                filterKeys.longestStep, bareKeys.longestStep);
 
     // A deletion: a click on a name in the delete tab's list, then a click on Delete.
     auto *tabs = dialog->findChild<QTabWidget *>(QStringLiteral("varsFuncsTab"));

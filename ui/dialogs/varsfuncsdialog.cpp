@@ -69,6 +69,10 @@ varsFuncsDialog::varsFuncsDialog(QTCalc *service, QWidget *parent)
       vars(new varsWidget(qtCalc->getVars(), nullptr)),
       funcs(new funcsWidget(qtCalc->getFuncs(), nullptr)) {
     ui->setupUi(this);
+    // Names are one line each: the delete lists lay out thousands of them without measuring
+    // each, so that adding or removing one costs no more than a frame.
+    ui->varsList->setUniformItemSizes(true);
+    ui->funcsList->setUniformItemSizes(true);
     // All three tab titles stay in view: the dialog is made wide enough for them.
     ui->varsFuncsTab->setUsesScrollButtons(false);
     fitTabs();
@@ -211,7 +215,9 @@ void varsFuncsDialog::on_deleteFunc_clicked() {
     for (const QString &name : names) {
         emit deleteFunc(name);
     }
-    // The rows and the list followed each deletion (showChanges).
+    // The rows and the list followed each deletion (showChanges). The keyboard stays in the
+    // list: a disabled button that kept it would pass it on through every row of the dialog.
+    ui->funcsList->setFocus();
     ui->deleteFunc->setEnabled(false);
 }
 
@@ -225,6 +231,7 @@ void varsFuncsDialog::on_deleteVar_clicked() {
     for (const QString &name : names) {
         emit deleteVar(name);
     }
+    ui->varsList->setFocus();
     ui->deleteVar->setEnabled(false);
 }
 
