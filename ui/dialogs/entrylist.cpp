@@ -19,8 +19,9 @@
 
 namespace {
 
-// Rows built at once when the list is filled: enough to fill the dialog's first screen.
-constexpr int firstRows = 50;
+// Rows built at once when the list is filled: enough to fill the dialog's first screen, even
+// a dialog as tall as the screen (rows are about 40 pixels high). Every row more delays it.
+constexpr int firstRows = 30;
 // Rows per block. Rows stand in blocks so that adding or removing one lays out only its block
 // and the list of blocks, not every row of a long list.
 constexpr int blockRows = 32;
