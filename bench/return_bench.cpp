@@ -4,7 +4,9 @@
 // list (shown) and the variables and functions dialog open. Prints the median of each case,
 // and the ratio to the baseline; "painted" also counts what the calculation posted (the list's
 // layout, painting). Started with "--check", it also exits 1 when a key press is not painted
-// within one frame (16 ms), so a slow Return shows as a failure.
+// within one frame (16 ms), or when "1+1" with no results and the dialog closed takes longer
+// than 0.05 ms from the key to the result (where Return has always stood), so a slow Return
+// shows as a failure.
 #include "bench/windowfixture.h"
 #include "ui/mainwindow/mainwindow.h"
 
@@ -34,6 +36,7 @@ namespace {
 constexpr int resultRows = 10000;
 constexpr int runs = 31;
 constexpr double frame = 16.0;
+constexpr double plainReturn = 0.05;
 
 } // namespace
 
@@ -54,6 +57,7 @@ int main(int argc, char **argv) {
 
     bool allCalculated = true;
     bool withinFrame = true;
+    double plainKeyTime = 0;
     // expression(run) gives the text of each run, so that a case may add a new name each time.
     auto measure = [&](const char *name, const std::function<QString(int)> &expression) {
         focusInput();
@@ -90,6 +94,9 @@ int main(int argc, char **argv) {
         const double directTime = median(directTimes);
         const double paintedTime = median(paintedTimes);
         withinFrame = withinFrame && paintedTime <= frame;
+        if (plainKeyTime == 0) {
+            plainKeyTime = keyTime;
+        }
         std::printf("  %-52s key %8.3f ms  painted %8.3f ms  direct %7.3f ms  %6.2f x direct\n",
                     name, keyTime, paintedTime, directTime, keyTime / std::max(directTime, 1e-6));
     };
@@ -141,8 +148,15 @@ int main(int argc, char **argv) {
         std::printf("Return did not calculate in every run: the times above are void\n");
         return 1;
     }
+    const bool plainMet = plainKeyTime < plainReturn;
+    std::printf("1+1, no results, dialog closed: key to result %.3f ms, goal < %.2f ms %s\n",
+                plainKeyTime, plainReturn, plainMet ? "met" : "MISSED");
     if (check && !withinFrame) {
         std::printf("Return took longer than one frame (%.0f ms)\n", frame);
+        return 1;
+    }
+    if (check && !plainMet) {
+        std::printf("Return with the dialog closed no longer stands where it stood\n");
         return 1;
     }
     return 0;

@@ -1,6 +1,6 @@
 #include "bench/windowfixture.h"
 
-#include "service/qtcalc.h"
+#include "engine/calculator.h"
 #include "ui/mainwindow/mainwindow.h"
 
 #include <QCoreApplication>
@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <string>
 
 namespace windowFixture {
 
@@ -25,14 +26,21 @@ bool writeFiles(int variables, int functions) {
         return false;
     }
     settings.close();
-    QTCalc service(outputAuto, angleRadians);
+    // Written as the engine writes its state file, so that making it costs the same whatever
+    // the service does per change.
+    calc::stateFile state;
     for (int i = 0; i < variables; ++i) {
-        service.setVar(QStringLiteral("v%1").arg(i), i / 7.0);
+        state.entries.emplace("vv" + std::to_string(i), calc::realToStoredText(i / 7.0));
     }
     for (int i = 0; i < functions; ++i) {
-        service.setFunc(QStringLiteral("f%1").arg(i), QStringLiteral("ARG0*%1+ARG1").arg(i));
+        state.entries.emplace("ff" + std::to_string(i), "ARG0*" + std::to_string(i) + "+ARG1");
     }
-    return service.saveStateTo(QDir::current().filePath(QStringLiteral("calcsettings")));
+    try {
+        state.writeFile("calcsettings");
+    } catch (const calc::fileError &) {
+        return false;
+    }
+    return true;
 }
 
 } // namespace

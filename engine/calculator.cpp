@@ -6,6 +6,7 @@ namespace calc {
 
 calculator::variableTable calculator::variables;
 calculator::functionTable calculator::functions;
+changedNames calculator::changes;
 int calculator::evaluationDepth = 0;
 
 calculator::calculator(const std::string &expression, bool ownsFunctions)
@@ -58,6 +59,7 @@ const calculator::variableTable &calculator::getVariables() {
 
 void calculator::setVariable(const std::string &name, real value) {
     variables[name] = value;
+    changes.variables.insert(name);
 }
 
 bool calculator::variableExists(const std::string &name) {
@@ -65,7 +67,11 @@ bool calculator::variableExists(const std::string &name) {
 }
 
 bool calculator::deleteVariable(const std::string &name) {
-    return variables.erase(name) > 0;
+    if (variables.erase(name) == 0) {
+        return false;
+    }
+    changes.variables.insert(name);
+    return true;
 }
 
 bool calculator::renameVariable(const std::string &oldName, const std::string &newName) {
@@ -76,6 +82,8 @@ bool calculator::renameVariable(const std::string &oldName, const std::string &n
     const real value = old->second;
     variables.erase(old);
     variables[newName] = value;
+    changes.variables.insert(oldName);
+    changes.variables.insert(newName);
     return true;
 }
 
@@ -91,6 +99,7 @@ void calculator::setFunction(const std::string &name, mathFunction *function) {
         delete slot;
     }
     slot = function;
+    changes.functions.insert(name);
 }
 
 mathFunction *calculator::getFunction(const std::string &name) {
@@ -108,6 +117,7 @@ bool calculator::deleteFunction(const std::string &name) {
     if (function && function->owned) {
         delete function;
     }
+    changes.functions.insert(name);
     return true;
 }
 
@@ -119,7 +129,15 @@ bool calculator::renameFunction(const std::string &oldName, const std::string &n
     mathFunction *function = old->second;
     functions.erase(old);
     functions[newName] = function;
+    changes.functions.insert(oldName);
+    changes.functions.insert(newName);
     return true;
+}
+
+changedNames calculator::takeChangedNames() {
+    changedNames taken;
+    std::swap(taken, changes);
+    return taken;
 }
 
 } // namespace calc

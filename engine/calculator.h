@@ -12,10 +12,20 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace calc {
+
+// The names whose entries in the shared tables changed since they were last taken: set,
+// made, deleted or renamed (both names), or a function stored again under its name. A name
+// may be listed although its entry ends as it was; the argument variables that a call binds
+// and puts back are not listed.
+struct changedNames {
+    std::set<std::string> variables;
+    std::set<std::string> functions;
+};
 
 // Deepest bracket nesting one expression may have; validate() reports the first bracket
 // beyond it as "Unexpected token" at its position.
@@ -160,6 +170,11 @@ public:
     // False, changing nothing, when oldName is absent or newName exists; the object moves.
     static bool renameFunction(const std::string &oldName, const std::string &newName);
 
+    // The names changed since the last call, which empties the list. A reader of the tables
+    // finds what changed from these names alone instead of comparing every entry; the list
+    // never holds more names than the tables have ever held.
+    static changedNames takeChangedNames();
+
 private:
     // The reduction steps over a working list that stands beside tokens (evaluator.cpp):
     // bracket groups and arguments are evaluated where they stand in that one list, so an
@@ -175,6 +190,8 @@ private:
 
     static variableTable variables;
     static functionTable functions;
+    // What takeChangedNames() gives next.
+    static changedNames changes;
     // Evaluations in progress (nested evaluate() calls); bounds the stack use of chains of
     // user-defined functions.
     static int evaluationDepth;

@@ -83,6 +83,35 @@ void stateFile::capture(const calculator &calc) {
     }
 }
 
+bool stateFile::entryOf(const std::string &key, std::string &value) {
+    if (key.size() < 2) {
+        return false;
+    }
+    const std::string name = key.substr(1);
+    if (!isValidName(name)) {
+        return false;
+    }
+    if (key[0] == 'v') {
+        const auto &variables = calculator::getVariables();
+        const auto found = variables.find(name);
+        if (found == variables.end()) {
+            return false;
+        }
+        value = realToStoredText(found->second);
+        return true;
+    }
+    if (key[0] == 'f') {
+        const auto *userFunction =
+            dynamic_cast<const userDefinedMathFunction *>(calculator::getFunction(name));
+        if (userFunction == nullptr) {
+            return false;
+        }
+        value = userFunction->getExpression();
+        return true;
+    }
+    return false;
+}
+
 bool stateFile::applyTo(calculator &calc) const {
     bool result = true;
     for (const auto &entry : entries) {

@@ -24,6 +24,10 @@ public:
     // are skipped, so the file written from the buffer always reads back.
     void capture(const calculator &calc);
 
+    // The entry that capture() would make under key ("v" or "f" and a name) from the tables
+    // as they are now: true with its text in value, or false when capture() would make none.
+    static bool entryOf(const std::string &key, std::string &value);
+
     // Defines every entry in the engine (functions as engine-owned user-defined functions,
     // variables through parseNumber). False when an entry had an unknown kind byte.
     bool applyTo(calculator &calc) const;

@@ -8,6 +8,7 @@
 #include "engine/statefile.h"
 
 #include <QFile>
+#include <QMetaMethod>
 
 #include <algorithm>
 #include <new>
@@ -66,8 +67,13 @@ QTCalc::QTCalc(const outputType &initialOutputType, const angleType &initialAngl
     // Before the first calculation (a state file may bring an earlier one's) ans is 0.
     calc::calculator::setVariable(answerName, 0);
     defaultVars = calc::calculator::getVariables();
+    // The built-ins and constants are where every program starts: no change to report.
+    calc::calculator::takeChangedNames();
     connect(&share, &stateSharing::error, this, &QTCalc::error);
-    connect(&share, &stateSharing::takenIn, this, &QTCalc::stateTakenIn);
+    connect(&share, &stateSharing::takenIn, this, [this] {
+        reportChanges();
+        emit stateTakenIn();
+    });
 }
 
 QTCalc::~QTCalc() {
@@ -116,6 +122,26 @@ std::map<QString, QString> QTCalc::getFuncs() const {
     return funcs;
 }
 
+bool QTCalc::variable(const QString &name, calc::real &value) const {
+    const calc::calculator::variableTable &variables = calc::calculator::getVariables();
+    const auto found = variables.find(toEngine(name));
+    if (found == variables.end()) {
+        return false;
+    }
+    value = found->second;
+    return true;
+}
+
+bool QTCalc::function(const QString &name, QString &content) const {
+    const auto *userFunction = dynamic_cast<calc::userDefinedMathFunction *>(
+        calc::calculator::getFunction(toEngine(name)));
+    if (userFunction == nullptr) {
+        return false;
+    }
+    content = fromEngine(userFunction->getExpression());
+    return true;
+}
+
 QStringList QTCalc::variableNames() const {
     QStringList names;
     names.reserve(qsizetype(calc::calculator::getVariables().size()));
@@ -152,6 +178,7 @@ calcOutcome QTCalc::evaluate(const QString &expr) {
     const calcOutcome outcome =
         isDefinitionLine(text) ? define(text) : run([&] { return engine.calculate(text); }, expr);
     lastDefined = outcome.definition;
+    reportChanges();
     return outcome;
 }
 
@@ -232,7 +259,10 @@ calcOutcome QTCalc::define(const std::string &line) {
 
 calcOutcome QTCalc::evaluateAgain() {
     writtenExpression = toEngine(shownForm(fromEngine(engine.expression)));
-    return run([&] { return engine.calculate(); }, fromEngine(engine.expression));
+    const calcOutcome outcome =
+        run([&] { return engine.calculate(); }, fromEngine(engine.expression));
+    reportChanges();
+    return outcome;
 }
 
 QString QTCalc::preview(const QString &expr) {
@@ -342,6 +372,7 @@ QString QTCalc::lastErrorSentence() const {
 void QTCalc::setVar(const QString &name, const calc::real &value) {
     calc::calculator::setVariable(toEngine(name), value);
     share.changed();
+    reportChanges();
 }
 
 void QTCalc::deleteVar(const QString &name) {
@@ -349,6 +380,7 @@ void QTCalc::deleteVar(const QString &name) {
     calc::calculator::deleteVariable(key);
     restoreOriginal(defaultVars, key, &calc::calculator::setVariable);
     share.changed();
+    reportChanges();
 }
 
 bool QTCalc::renameVar(const QString &oldName, const QString &newName) {
@@ -360,6 +392,7 @@ bool QTCalc::renameVar(const QString &oldName, const QString &newName) {
         restoreOriginal(defaultVars, oldKey, &calc::calculator::setVariable);
     }
     share.changed();
+    reportChanges();
     return renamed;
 }
 
@@ -369,11 +402,14 @@ void QTCalc::setFunc(const QString &name, const QString &content) {
         dynamic_cast<calc::userDefinedMathFunction *>(calc::calculator::getFunction(key));
     if (existing != nullptr) {
         existing->setExpression(toEngine(content));
+        // Stored again under its name, so that the change is listed.
+        calc::calculator::setFunction(key, existing);
     } else {
         calc::calculator::setFunction(key,
                                       new calc::userDefinedMathFunction(toEngine(content), true));
     }
     share.changed();
+    reportChanges();
 }
 
 void QTCalc::deleteFunc(const QString &name) {
@@ -381,6 +417,7 @@ void QTCalc::deleteFunc(const QString &name) {
     calc::calculator::deleteFunction(key);
     restoreOriginal(builtinFuncs, key, &calc::calculator::setFunction);
     share.changed();
+    reportChanges();
 }
 
 bool QTCalc::renameFunc(const QString &oldName, const QString &newName) {
@@ -403,6 +440,7 @@ bool QTCalc::renameFunc(const QString &oldName, const QString &newName) {
         }
     }
     share.changed();
+    reportChanges();
     return renamed;
 }
 
@@ -416,10 +454,12 @@ QString QTCalc::stateFile() const {
 
 void QTCalc::loadSettings() {
     share.load();
+    reportChanges();
 }
 
 void QTCalc::saveSettings() {
     share.save();
+    reportChanges();
 }
 
 void QTCalc::setLockWait(int milliseconds) {
@@ -443,19 +483,23 @@ void QTCalc::releaseStateLock() {
 }
 
 bool QTCalc::loadStateFrom(const QString &path) {
-    return share.loadFrom(QFile::encodeName(path));
+    return loadStateFileAt(QFile::encodeName(path));
 }
 
 bool QTCalc::saveStateTo(const QString &path) {
-    return share.saveTo(QFile::encodeName(path));
+    return saveStateFileAt(QFile::encodeName(path));
 }
 
 bool QTCalc::loadStateFileAt(const QByteArray &nativePath) {
-    return share.loadFrom(nativePath);
+    const bool loaded = share.loadFrom(nativePath);
+    reportChanges();
+    return loaded;
 }
 
 bool QTCalc::saveStateFileAt(const QByteArray &nativePath) {
-    return share.saveTo(nativePath);
+    const bool saved = share.saveTo(nativePath);
+    reportChanges();
+    return saved;
 }
 
 void QTCalc::watchStateFile() {
@@ -464,6 +508,7 @@ void QTCalc::watchStateFile() {
 
 void QTCalc::takeInStateFile() {
     share.takeIn();
+    reportChanges();
 }
 
 std::map<std::string, std::string> QTCalc::entries() const {
@@ -489,6 +534,7 @@ void QTCalc::adopt(const std::string &key, const std::string *value) {
                 dynamic_cast<calc::userDefinedMathFunction *>(calc::calculator::getFunction(name));
             if (existing != nullptr) {
                 existing->setExpression(*value);
+                calc::calculator::setFunction(name, existing);
             } else {
                 calc::calculator::setFunction(name,
                                               new calc::userDefinedMathFunction(*value, true));
@@ -498,4 +544,48 @@ void QTCalc::adopt(const std::string &key, const std::string *value) {
             restoreOriginal(builtinFuncs, name, &calc::calculator::setFunction);
         }
     }
+}
+
+std::optional<std::vector<std::string>> QTCalc::changedKeys() {
+    calc::changedNames taken = calc::calculator::takeChangedNames();
+    std::vector<std::string> keys;
+    keys.reserve(taken.variables.size() + taken.functions.size());
+    for (const std::string &name : taken.functions) {
+        keys.push_back("f" + name);
+    }
+    for (const std::string &name : taken.variables) {
+        keys.push_back("v" + name);
+    }
+    unreported.variables.merge(taken.variables);
+    unreported.functions.merge(taken.functions);
+    return keys;
+}
+
+bool QTCalc::entry(const std::string &key, std::string &value) const {
+    return calc::stateFile::entryOf(key, value);
+}
+
+void QTCalc::reportChanges() {
+    calc::changedNames taken = calc::calculator::takeChangedNames();
+    unreported.variables.merge(taken.variables);
+    unreported.functions.merge(taken.functions);
+    // Nobody listening (the console): nothing to spell out.
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&QTCalc::namesChanged);
+    if (!isSignalConnected(signal)) {
+        unreported = calc::changedNames();
+        return;
+    }
+    if (unreported.variables.empty() && unreported.functions.empty()) {
+        return;
+    }
+    QStringList variables;
+    QStringList functions;
+    for (const std::string &name : unreported.variables) {
+        variables.append(fromEngine(name));
+    }
+    for (const std::string &name : unreported.functions) {
+        functions.append(fromEngine(name));
+    }
+    unreported = calc::changedNames();
+    emit namesChanged(variables, functions);
 }

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,12 @@ public:
     std::map<QString, QString> getFuncs() const;
     // Whether name is a built-in function (in small letters or capitals).
     bool isBuiltin(const QString &name) const;
+    // The value of one engine variable: true with it in value, or false when there is no such
+    // variable. Costs the same however many variables there are.
+    bool variable(const QString &name, calc::real &value) const;
+    // The expression text of one user-defined function: true with it in content, or false
+    // when name is no user-defined function.
+    bool function(const QString &name, QString &content) const;
     // How many variables and functions the engine holds, constants and built-ins included: a
     // calculation that makes a new variable changes it, one that assigns an old one does not.
     std::size_t nameCount() const;
@@ -150,6 +157,11 @@ signals:
     void error(const QString &msg);
     // Variables or functions changed because another program saved the state file.
     void stateTakenIn();
+    // Once a change of the engine's tables is over, whatever made it (a calculation, a
+    // setter, a load, another program's save taken in): the names of the variables and of
+    // the user-defined or built-in functions that may have changed (made, set, deleted or
+    // renamed). A name may be listed although its entry ends as it was.
+    void namesChanged(const QStringList &variables, const QStringList &functions);
 
 public slots:
     void calculate(const QString &expr);
@@ -208,6 +220,10 @@ private:
     std::map<std::string, std::string> entries() const override;
     bool apply(const calc::stateFile &file) override;
     void adopt(const std::string &key, const std::string *value) override;
+    std::optional<std::vector<std::string>> changedKeys() override;
+    bool entry(const std::string &key, std::string &value) const override;
+    // Emits namesChanged() for every name changed since the last report.
+    void reportChanges();
 
     // The error of the expression as the user wrote it, with the mark in force: what a
     // syntax error points at is written as in written, not in the point form calculated.
@@ -229,6 +245,8 @@ private:
     std::function<QString()> lastError;
     errorPlace lastPlace;
     bool lastDefined = false;
+    // Names changed in the engine's tables that namesChanged() has not reported yet.
+    calc::changedNames unreported;
     stateSharing share;
 };
 

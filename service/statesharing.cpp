@@ -62,6 +62,16 @@ long long nowNanoseconds() {
 
 } // namespace
 
+bool sharedState::entry(const std::string &key, std::string &value) const {
+    const std::map<std::string, std::string> all = entries();
+    const auto found = all.find(key);
+    if (found == all.end()) {
+        return false;
+    }
+    value = found->second;
+    return true;
+}
+
 stateSharing::stateSharing(sharedState &shared, QObject *parent) : QObject(parent), shared(shared) {
     connect(&saveTimer, &QTimer::timeout, this, &stateSharing::save);
     saveTimer.setInterval(autoSaveDelay);
@@ -93,9 +103,11 @@ bool stateSharing::save() {
 
 void stateSharing::changed() {
     // A sharer that holds the lock (the console, from load to save) is alone with the file:
-    // nobody else's change can meet its own.
+    // nobody else's change can meet its own. What changed meanwhile is noted once it is free.
     if (!lock.held()) {
         noteChanges();
+    } else if (std::optional<std::vector<std::string>> keys = shared.changedKeys()) {
+        unnoted.insert(keys->begin(), keys->end());
     }
     if (!saveTimer.isActive()) {
         saveTimer.start();
@@ -116,6 +128,30 @@ void stateSharing::setReplacesUnloadable(bool replace) {
 
 void stateSharing::noteChanges() {
     const long long now = nowNanoseconds();
+    if (std::optional<std::vector<std::string>> keys = shared.changedKeys()) {
+        // Each listed entry against what was last seen of it: the cost follows the number of
+        // changes, not the number of entries.
+        unnoted.insert(keys->begin(), keys->end());
+        std::string value;
+        for (const std::string &key : unnoted) {
+            const bool exists = shared.entry(key, value);
+            const auto seen = lastSeen.find(key);
+            if (!exists) {
+                if (seen != lastSeen.end()) {
+                    changeTimes[key] = now;
+                    lastSeen.erase(seen);
+                }
+            } else if (seen == lastSeen.end()) {
+                changeTimes[key] = now;
+                lastSeen.emplace(key, value);
+            } else if (seen->second != value) {
+                changeTimes[key] = now;
+                seen->second = value;
+            }
+        }
+        unnoted.clear();
+        return;
+    }
     std::map<std::string, std::string> current = shared.entries();
     auto mine = current.begin();
     auto seen = lastSeen.begin();
@@ -136,6 +172,11 @@ void stateSharing::noteChanges() {
         }
     }
     lastSeen = std::move(current);
+}
+
+void stateSharing::forgetChanges() {
+    shared.changedKeys();
+    unnoted.clear();
 }
 
 void stateSharing::markUnloadable(const QByteArray &nativePath, const QString &sentence) {
@@ -182,6 +223,7 @@ stateSharing::fileStamp stateSharing::stampOf(const std::string &path) {
 void stateSharing::recordBaseline(const std::string &path) {
     baseline = shared.entries();
     lastSeen = baseline;
+    forgetChanges();
     baselinePath = path;
     baselineStamp = stampOf(path);
 }
@@ -469,6 +511,7 @@ bool stateSharing::loadLocked(const QByteArray &nativePath) {
     baselinePath = enginePath;
     baselineStamp = stampOf(enginePath);
     lastSeen = shared.entries();
+    forgetChanges();
     return false;
 }
 

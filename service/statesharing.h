@@ -10,6 +10,8 @@
 #include <QTimer>
 
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,13 @@ public:
     // Takes in one entry that another program changed: its new value, or null when that
     // program removed it.
     virtual void adopt(const std::string &key, const std::string *value) = 0;
+    // The keys of the entries that may have changed since the last call (by any means,
+    // adopt() and apply() included), each listed once; none when the state cannot tell, and
+    // then every entry is compared instead.
+    virtual std::optional<std::vector<std::string>> changedKeys() { return std::nullopt; }
+    // The entry that a save would write under key now: true with its text in value, or false
+    // when there is none. The default looks it up in entries().
+    virtual bool entry(const std::string &key, std::string &value) const;
 };
 
 // Shares one state file with other programs: loads and saves it atomically behind its lock,
@@ -141,8 +150,11 @@ private:
     void sayWhatFailed();
     // Marks the file at nativePath as one that failed to load, saying so once in sentence.
     void markUnloadable(const QByteArray &nativePath, const QString &sentence);
-    // Records which entries changed since the last call, and when.
+    // Records which entries changed since the last call, and when: only the entries that the
+    // shared state lists as changed are compared, unless it cannot tell.
     void noteChanges();
+    // Forgets the changes the shared state lists: lastSeen has just been taken whole.
+    void forgetChanges();
 
     sharedState &shared;
     // The path given by setStateFile; empty for "calcsettings" in the current folder.
@@ -165,6 +177,8 @@ private:
     // and another changed, the later change is kept.
     std::map<std::string, std::string> lastSeen;
     std::map<std::string, long long> changeTimes;
+    // Keys listed as changed while the lock was held, noted once it is free.
+    std::set<std::string> unnoted;
     // The entries of the file as last loaded or saved here, the file they came from or went
     // to, and its stamp then.
     std::map<std::string, std::string> baseline;

@@ -136,6 +136,30 @@ TEST_F(stateFileTest, captureSkipsNamesTheReaderWouldRefuse) {
     EXPECT_EQ(back.entries, buffer.entries);
 }
 
+TEST_F(stateFileTest, entryOfGivesWhatCaptureMakes) {
+    calculator::setVariable("ok_1", 1);
+    calculator::setVariable("third", 1.0 / 3);
+    calculator::setVariable("-x", 2);
+    calculator::setVariable("1st", 4);
+    define("bad name", "1");
+    define("g", "ARG0*2");
+    calculator::setFunction("builtin",
+                            new calc::cppMathFunction([](calc::real x) { return x; }, true));
+    calculator engine;
+    const stateFile buffer(engine);
+    // Every key capture makes, and keys of names it leaves out or that do not exist.
+    const char *const keys[] = {"vok_1",     "vthird",   "fg",   "v-x",   "v1st",
+                                "fbad name", "fbuiltin", "vg",   "fok_1", "vabsent",
+                                "v",         "",         "xok_1"};
+    for (const char *key : keys) {
+        SCOPED_TRACE(key);
+        std::string value = "unchanged";
+        const auto captured = buffer.entries.find(key);
+        EXPECT_EQ(stateFile::entryOf(key, value), captured != buffer.entries.end());
+        EXPECT_EQ(value, captured != buffer.entries.end() ? captured->second : "unchanged");
+    }
+}
+
 TEST_F(stateFileTest, applyToReportsUnknownKinds) {
     stateFile buffer;
     buffer.entries = {{"fdbl", "ARG0*2"}, {"qodd", "1"}, {"vx", "0x10"}, {"vy", "1:30"}};

@@ -1,5 +1,9 @@
 #include "tests/engine/enginesupport.h"
 
+#include <functional>
+#include <set>
+#include <string>
+
 using calc::calculator;
 using calc::real;
 
@@ -107,3 +111,63 @@ TEST_F(tables, owningCalculatorDeletesOwnedFunctionsOnly) {
 }
 
 } // namespace
+
+namespace {
+
+using nameSet = std::set<std::string>;
+
+// What one change of the tables lists, starting from x = 1, y = 2, f(ARG0) = ARG0*2 and
+// nothing listed.
+struct changeCase {
+    const char *name;
+    std::function<void()> change;
+    nameSet variables;
+    nameSet functions;
+};
+
+const changeCase changeCases[] = {
+    {"nothing changes", [] {}, {}, {}},
+    {"a value set", [] { calculator::setVariable("x", 5); }, {"x"}, {}},
+    {"a variable made", [] { calculator::setVariable("z", 5); }, {"z"}, {}},
+    {"a variable deleted", [] { calculator::deleteVariable("y"); }, {"y"}, {}},
+    {"an unknown variable deleted", [] { calculator::deleteVariable("absent"); }, {}, {}},
+    {"a variable renamed", [] { calculator::renameVariable("x", "w"); }, {"w", "x"}, {}},
+    {"a refused rename", [] { calculator::renameVariable("x", "y"); }, {}, {}},
+    {"an assignment calculated", [] { calculator().calculate("q=x+1"); }, {"q"}, {}},
+    {"a sum calculated", [] { calculator().calculate("x+y"); }, {}, {}},
+    {"a call binds and puts back its argument", [] { calculator().calculate("f(3)"); }, {}, {}},
+    {"a call inside an assignment", [] { calculator().calculate("x=f(3)"); }, {"x"}, {}},
+    {"a query", [] { calculator().query("x=f(3)"); }, {}, {}},
+    {"a function stored",
+     [] { calculator::setFunction("g", new calc::userDefinedMathFunction("1", true)); },
+     {},
+     {"g"}},
+    {"a function stored again under its name",
+     [] { calculator::setFunction("f", calculator::getFunction("f")); },
+     {},
+     {"f"}},
+    {"a function deleted", [] { calculator::deleteFunction("f"); }, {}, {"f"}},
+    {"a function renamed", [] { calculator::renameFunction("f", "h"); }, {}, {"f", "h"}},
+};
+
+} // namespace
+
+TEST_F(tables, changedNamesListEachChangeOnce) {
+    for (const changeCase &row : changeCases) {
+        SCOPED_TRACE(row.name);
+        clearTables();
+        calculator::setVariable("x", 1);
+        calculator::setVariable("y", 2);
+        define("f", "ARG0*2");
+        calculator::takeChangedNames();
+
+        row.change();
+        const calc::changedNames changed = calculator::takeChangedNames();
+        EXPECT_EQ(changed.variables, row.variables);
+        EXPECT_EQ(changed.functions, row.functions);
+        // Taking them empties the list.
+        const calc::changedNames again = calculator::takeChangedNames();
+        EXPECT_TRUE(again.variables.empty());
+        EXPECT_TRUE(again.functions.empty());
+    }
+}

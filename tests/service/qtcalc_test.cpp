@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -104,6 +105,8 @@ private slots:
     void loadSettings();
     void saveSettings();
     void newContentKeepsTheFunctionObject();
+    void namesChangedListsWhatChanged_data();
+    void namesChangedListsWhatChanged();
 };
 
 void tst_QTCalc::init() {
@@ -1667,6 +1670,65 @@ void tst_QTCalc::newContentKeepsTheFunctionObject() {
     service->setFunc("f", "ARG0*10");
     QCOMPARE(calc::calculator::getFunction("f"), before);
     QCOMPARE(evaluate("f(2)"), QString("20"));
+}
+
+using serviceStep = std::function<void(QTCalc &)>;
+Q_DECLARE_METATYPE(serviceStep)
+
+void tst_QTCalc::namesChangedListsWhatChanged_data() {
+    QTest::addColumn<serviceStep>("step");
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QStringList>("functions");
+    const auto calculating = [](const char *expression) {
+        return serviceStep([expression](QTCalc &calc) { calc.calculate(expression); });
+    };
+    QTest::newRow("a sum changes ans") << calculating("1+2") << QStringList{"ans"} << QStringList{};
+    QTest::newRow("an assignment")
+        << calculating("x=5") << QStringList{"ans", "x"} << QStringList{};
+    QTest::newRow("a call binds and puts back its argument")
+        << calculating("dbl(3)") << QStringList{"ans"} << QStringList{};
+    QTest::newRow("a failed calculation") << calculating("1/") << QStringList{} << QStringList{};
+    QTest::newRow("a definition") << calculating("g(a)=a+1") << QStringList{} << QStringList{"g"};
+    QTest::newRow("a function's body replaced")
+        << serviceStep([](QTCalc &calc) { calc.setFunc("dbl", "ARG0*3"); }) << QStringList{}
+        << QStringList{"dbl"};
+    QTest::newRow("a value set") << serviceStep([](QTCalc &calc) { calc.setVar("y", 2); })
+                                 << QStringList{"y"} << QStringList{};
+    QTest::newRow("a deleted constant comes back")
+        << serviceStep([](QTCalc &calc) { calc.deleteVar("pi"); }) << QStringList{"pi"}
+        << QStringList{};
+    QTest::newRow("a rename") << serviceStep([](QTCalc &calc) { calc.renameVar("y", "z"); })
+                              << QStringList{"y", "z"} << QStringList{};
+    QTest::newRow("a refused rename")
+        << serviceStep([](QTCalc &calc) { calc.renameVar("y", "pi"); }) << QStringList{}
+        << QStringList{};
+    QTest::newRow("a function deleted") << serviceStep([](QTCalc &calc) { calc.deleteFunc("dbl"); })
+                                        << QStringList{} << QStringList{"dbl"};
+    QTest::newRow("a state file loaded") << serviceStep([](QTCalc &calc) {
+        writeFile("other", bytes("\x01vq\x00"
+                                 "4\x00"
+                                 "fh\x00"
+                                 "ARG0\x00"));
+        calc.loadStateFrom("other");
+    }) << QStringList{"q"} << QStringList{"h"};
+}
+
+// Every change of the tables is reported once it is over, naming what changed and no more.
+void tst_QTCalc::namesChangedListsWhatChanged() {
+    QFETCH(serviceStep, step);
+    QFETCH(QStringList, variables);
+    QFETCH(QStringList, functions);
+    evaluate("dbl(a)=a*2");
+    evaluate("y=1");
+    QSignalSpy changes(service.get(), &QTCalc::namesChanged);
+    step(*service);
+    if (variables.isEmpty() && functions.isEmpty()) {
+        QCOMPARE(changes.count(), 0);
+        return;
+    }
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.at(0).at(0).toStringList(), variables);
+    QCOMPARE(changes.at(0).at(1).toStringList(), functions);
 }
 
 QTEST_GUILESS_MAIN(tst_QTCalc)

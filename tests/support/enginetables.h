@@ -1,7 +1,8 @@
 #pragma once
 
 // Empties the engine's shared tables of variables and functions and its call stack, which
-// outlive every calculator and service; tests start from empty ones.
+// outlive every calculator and service, and the names changed in them; tests start from empty
+// ones.
 
 #include "engine/calculator.h"
 
@@ -15,6 +16,7 @@ inline void clearEngineTables() {
         calc::calculator::deleteFunction(calc::calculator::getFunctions().begin()->first);
     }
     calc::userDefinedMathFunction::callStack.clear();
+    calc::calculator::takeChangedNames();
 }
 
 } // namespace testsupport

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -464,9 +465,13 @@ void tst_VarsFuncsDialog::refusedRenameShowsTheKeptName() {
     QCOMPARE(service->getVars().at("pie"), 1.0);
     QCOMPARE(service->getVars().at("pi"), 3.141592653589793);
 
-    // A name the service has but the dialog does not show yet is refused by the service:
-    // the row shows the name the variable kept, and its value still goes to that variable.
-    service->setVar("k", 5);
+    // A name the service has but the dialog does not show yet (the dialog follows each change
+    // once it is reported; this one is not) is refused by the service: the row shows the name
+    // the variable kept, and its value still goes to that variable.
+    {
+        const QSignalBlocker unreported(service);
+        service->setVar("k", 5);
+    }
     retype(nameEdit, "k");
     QCOMPARE(nameEdit->text(), QString("pie"));
     QCOMPARE(row->knownName(), QString("pie"));
@@ -477,7 +482,10 @@ void tst_VarsFuncsDialog::refusedRenameShowsTheKeptName() {
 
     // The same for functions.
     QWidget *funcs = page("scrollFunctions");
-    service->setFunc("h", "ARG0");
+    {
+        const QSignalBlocker unreported(service);
+        service->setFunc("h", "ARG0");
+    }
     auto *funcName = rowsOf<funcWidget>(funcs).first()->findChild<QLineEdit *>("nameEdit");
     retype(funcName, "h");
     QCOMPARE(funcName->text(), QString("f"));

@@ -19,13 +19,41 @@
 
 namespace {
 
-// Rows built at once when the list is filled: enough to fill the dialog's first screen.
-constexpr int firstRows = 50;
+// Rows built at once when the list is filled: enough to fill the dialog's first screen, even
+// a dialog as tall as the screen (rows are about 40 pixels high). Every row more delays it.
+constexpr int firstRows = 30;
 // Rows per block. Rows stand in blocks so that adding or removing one lays out only its block
 // and the list of blocks, not every row of a long list.
 constexpr int blockRows = 32;
 // The time one slice of the remaining rows may take, well inside one frame.
 constexpr qint64 sliceNanoseconds = 8'000'000;
+// The time one slice of the blocks still to be filtered may take: showing rows costs a layout
+// pass besides, which has to fit into the same frame.
+constexpr qint64 filterSliceNanoseconds = 4'000'000;
+
+// Holds a list's layout still while many of its rows or blocks change, and has the list laid
+// out once afterwards. A block shown in a list on show would otherwise lay out the whole list at
+// once, every time: a filter or a slice of new rows would cost the square of the blocks.
+class layoutPause {
+public:
+    explicit layoutPause(QLayout *layout) : layout(layout), wasEnabled(layout->isEnabled()) {
+        layout->setEnabled(false);
+    }
+    ~layoutPause() {
+        if (!wasEnabled) {
+            return;
+        }
+        // Laid out from the event loop, before the list is painted again, or when it is shown.
+        layout->setEnabled(true);
+        layout->invalidate();
+    }
+    layoutPause(const layoutPause &) = delete;
+    layoutPause &operator=(const layoutPause &) = delete;
+
+private:
+    QLayout *layout;
+    bool wasEnabled;
+};
 
 } // namespace
 
@@ -57,6 +85,7 @@ QString entryList::uniqueName(const QString &base, bool allowOneMatch) const {
 }
 
 void entryList::setEntries(std::map<QString, QVariant> entries) {
+    const layoutPause pause(layout);
     clearLayout();
     target = std::move(entries);
     anyBuilt = false;
@@ -67,6 +96,7 @@ void entryList::setEntries(std::map<QString, QVariant> entries) {
 }
 
 void entryList::updateEntries(const std::map<QString, QVariant> &entries) {
+    const layoutPause pause(layout);
     // One walk through both name orders.
     auto row = byName.begin();
     for (const auto &[name, value] : entries) {
@@ -92,6 +122,26 @@ void entryList::updateEntries(const std::map<QString, QVariant> &entries) {
     scheduleBuilding();
 }
 
+void entryList::updateEntry(const QString &name, const QVariant *value) {
+    const auto row = byName.find(name);
+    if (value == nullptr) {
+        target.erase(name);
+        if (row != byName.end()) {
+            removeRow(row->second);
+            byName.erase(row);
+        }
+        return;
+    }
+    target[name] = *value;
+    if (row != byName.end()) {
+        row->second->showValue(*value);
+    } else if (!building || (anyBuilt && name <= builtUpTo)) {
+        // Among the built rows; a later name is built with the rest.
+        insertRow(name, *value);
+    }
+    scheduleBuilding();
+}
+
 void entryList::restoreName(const QString &refusedName, const QString &keptName) {
     const auto found = byName.find(refusedName);
     if (found == byName.end() || byName.count(keptName) != 0) {
@@ -104,6 +154,7 @@ void entryList::restoreName(const QString &refusedName, const QString &keptName)
 }
 
 void entryList::finishBuilding() {
+    const layoutPause pause(layout);
     while (building) {
         buildRows(INT_MAX);
     }
@@ -126,8 +177,10 @@ void entryList::changeEvent(QEvent *event) {
 
 void entryList::paintEvent(QPaintEvent *event) {
     QWidget::paintEvent(event);
-    // The rows still waiting are built once the first screen is on show.
+    // The rows still waiting are built, and the blocks still waiting filtered, once the first
+    // screen is on show.
     scheduleBuilding();
+    scheduleFiltering();
 }
 
 void entryList::clearLayout() {
@@ -165,8 +218,11 @@ void entryList::buildSlice() {
     }
     QElapsedTimer slice;
     slice.start();
-    while (building && slice.nsecsElapsed() < sliceNanoseconds) {
-        buildRows(8);
+    {
+        const layoutPause pause(layout);
+        while (building && slice.nsecsElapsed() < sliceNanoseconds) {
+            buildRows(8);
+        }
     }
     scheduleBuilding();
 }
@@ -176,30 +232,96 @@ void entryList::setFilter(const QString &text) {
         return;
     }
     filter = text;
-    // Which rows each block is to show. A block is hidden while its rows change, which costs
-    // them no hide or show events of their own, and shown again only when a row of it passes:
-    // a filter that leaves a few rows of a long list shows only their blocks.
-    std::map<QWidget *, std::vector<std::pair<entryRow *, bool>>> blocks;
-    for (const auto &entry : byName) {
-        entryRow *row = entry.second;
-        blocks[row->parentWidget()].emplace_back(row, passesFilter(row->name()));
+    // Every block in display order waits for the new filter; the first screen's worth is
+    // filtered at once, the rest in slices from the event loop.
+    unfiltered.clear();
+    for (int i = 0; i < layout->count(); ++i) {
+        QWidget *block = layout->itemAt(i)->widget();
+        if (block != nullptr && block != addButton) {
+            unfiltered.emplace_back(block);
+        }
     }
-    for (auto &[block, rows] : blocks) {
-        bool changes = block->isHidden();
-        bool anyShown = false;
-        for (const auto &[row, shown] : rows) {
-            changes = changes || row->isHidden() == shown;
-            anyShown = anyShown || shown;
+    filterBlocks(firstRows, 0);
+    scheduleFiltering();
+}
+
+void entryList::filterBlocks(int rows, qint64 nanoseconds) {
+    const layoutPause pause(layout);
+    QElapsedTimer slice;
+    slice.start();
+    int shown = 0;
+    std::size_t done = 0;
+    for (; done < unfiltered.size(); ++done) {
+        if ((rows > 0 && shown >= rows) ||
+            (nanoseconds > 0 && slice.nsecsElapsed() >= nanoseconds)) {
+            break;
         }
-        if (!changes) {
-            continue;
+        QWidget *block = unfiltered[done];
+        if (block != nullptr) {
+            shown += filterBlock(block);
         }
+    }
+    unfiltered.erase(unfiltered.begin(), unfiltered.begin() + std::ptrdiff_t(done));
+}
+
+int entryList::filterBlock(QWidget *block) {
+    QLayout *blockLayout = block->layout();
+    int passing = 0;
+    for (int i = 0; i < blockLayout->count(); ++i) {
+        const auto *row = static_cast<const entryRow *>(blockLayout->itemAt(i)->widget());
+        passing += passesFilter(row->name()) ? 1 : 0;
+    }
+    if (passing == 0) {
+        // Hidden whole: its rows are brought in line when it is shown again.
         block->hide();
-        for (const auto &[row, shown] : rows) {
-            row->setHidden(!shown);
-        }
-        block->setVisible(anyShown);
+        return 0;
     }
+    // A block is hidden while its rows change, which costs them no hide or show events of
+    // their own, and shown again once they are in line.
+    bool changes = block->isHidden();
+    for (int i = 0; i < blockLayout->count() && !changes; ++i) {
+        auto *row = static_cast<entryRow *>(blockLayout->itemAt(i)->widget());
+        changes = row->isHidden() == passesFilter(row->name());
+    }
+    if (changes) {
+        block->hide();
+        for (int i = 0; i < blockLayout->count(); ++i) {
+            auto *row = static_cast<entryRow *>(blockLayout->itemAt(i)->widget());
+            row->setHidden(!passesFilter(row->name()));
+        }
+        block->show();
+    }
+    return passing;
+}
+
+void entryList::showBlock(QWidget *block) {
+    if (!block->isHidden()) {
+        return;
+    }
+    // Rows of a block hidden whole may not be in line with the filter.
+    QLayout *blockLayout = block->layout();
+    for (int i = 0; i < blockLayout->count(); ++i) {
+        auto *row = static_cast<entryRow *>(blockLayout->itemAt(i)->widget());
+        row->setHidden(!passesFilter(row->name()));
+    }
+    block->show();
+}
+
+void entryList::filterSlice() {
+    filterScheduled = false;
+    if (!isVisible()) {
+        return; // paintEvent() goes on once shown
+    }
+    filterBlocks(0, filterSliceNanoseconds);
+    scheduleFiltering();
+}
+
+void entryList::scheduleFiltering() {
+    if (unfiltered.empty() || filterScheduled || !isVisible()) {
+        return;
+    }
+    filterScheduled = true;
+    QTimer::singleShot(0, this, &entryList::filterSlice);
 }
 
 bool entryList::passesFilter(const QString &name) const {
@@ -225,7 +347,9 @@ entryRow *entryList::appendRow(const QString &name, const QVariant &value, bool 
     lastBlock->layout()->addWidget(row);
     // A block without a row on show would leave a gap of spacing.
     if (shown) {
-        lastBlock->show();
+        showBlock(lastBlock);
+        // A row the user adds is on show whatever its name.
+        row->show();
     } else if (newBlock) {
         lastBlock->hide();
     }
@@ -249,7 +373,7 @@ entryRow *entryList::insertRow(const QString &name, const QVariant &value) {
     // The block grows past its usual number of rows; it stays one block.
     blockLayout->insertWidget(blockLayout->indexOf(next->second), row);
     if (shown) {
-        block->show();
+        showBlock(block);
     }
     connect(row, &entryRow::renamed, this, &entryList::changeName);
     byName.emplace(name, row);

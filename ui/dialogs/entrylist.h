@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
 
 #include <map>
+#include <vector>
 
 class QEvent;
 class QPushButton;
@@ -35,6 +37,10 @@ public:
     // has, shows changed values, and adds rows for new names in name order. Rows are matched
     // by the names they are known under; emits nothing.
     void updateEntries(const std::map<QString, QVariant> &entries);
+    // Shows what the calculator holds now under one name: value, or null when it has no entry
+    // of that name. Touches the row of that name alone, or makes it in name order; costs the
+    // same however long the list is. Emits nothing.
+    void updateEntry(const QString &name, const QVariant *value);
     // The calculator refused to rename an entry: the row known as refusedName is known and
     // shown as keptName again, without any report.
     void restoreName(const QString &refusedName, const QString &keptName);
@@ -75,6 +81,8 @@ private slots:
     void changeName(QString oldName, QString newName, entryRow *owner);
     // Builds the next slice of rows.
     void buildSlice();
+    // Filters the next slice of blocks.
+    void filterSlice();
 
 private:
     // Creates the row for an entry below every row, just above the add button; it is shown
@@ -89,6 +97,16 @@ private:
     void buildRows(int count);
     // Runs buildSlice() from the event loop while rows wait and the list is shown.
     void scheduleBuilding();
+    // Filters the blocks waiting for the filter, in display order, until rows rows passing it
+    // are on show or nanoseconds have passed (0: no such bound).
+    void filterBlocks(int rows, qint64 nanoseconds);
+    // Shows the rows of block that pass the filter, and the block when any does, or hides
+    // the block whole; the number of its rows that pass.
+    int filterBlock(QWidget *block);
+    // Shows a block that gets a row on show, first bringing its rows in line with the filter.
+    void showBlock(QWidget *block);
+    // Runs filterSlice() from the event loop while blocks wait and the list is shown.
+    void scheduleFiltering();
 
     // The blocks of rows, then the add button and a stretch.
     QVBoxLayout *layout;
@@ -104,6 +122,9 @@ private:
     bool anyBuilt = false;
     // The text the row names are filtered by; empty for every row.
     QString filter;
+    // The blocks still to be brought in line with the filter, in display order.
+    std::vector<QPointer<QWidget>> unfiltered;
+    bool filterScheduled = false;
 };
 
 // The entries of a typed map as the list takes them.

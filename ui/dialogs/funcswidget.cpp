@@ -14,6 +14,15 @@ void funcsWidget::updateFuncs(const std::map<QString, QString> &funcs) {
     updateEntries(entriesOf(funcs));
 }
 
+void funcsWidget::updateFunc(const QString &name, const QString *content) {
+    if (content == nullptr) {
+        updateEntry(name, nullptr);
+        return;
+    }
+    const QVariant shown = QVariant::fromValue(*content);
+    updateEntry(name, &shown);
+}
+
 void funcsWidget::setFuncs(std::map<QString, QString> newFuncs) {
     setEntries(entriesOf(newFuncs));
 }

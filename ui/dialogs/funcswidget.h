@@ -18,6 +18,9 @@ public:
     // Shows the functions the calculator holds now, touching only the rows that differ
     // (see entryList::updateEntries); emits nothing.
     void updateFuncs(const std::map<QString, QString> &funcs);
+    // Shows one function: its expression, or null when the calculator has no function of
+    // the user's own under name (see entryList::updateEntry); emits nothing.
+    void updateFunc(const QString &name, const QString *content);
 
 signals:
     // The user added a row.

@@ -38,6 +38,30 @@ void syncNames(QListWidget *list, const std::map<QString, Value> &entries) {
     }
 }
 
+// Brings the item of name in a delete list (names in ascending order) in line with whether
+// the service has it; a new item is hidden when hidden is true.
+void syncName(QListWidget *list, const QString &name, bool exists, bool hidden) {
+    // The first item whose name is not below name.
+    int low = 0;
+    int high = list->count();
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (list->item(middle)->text() < name) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    const bool listed = low < list->count() && list->item(low)->text() == name;
+    if (listed && !exists) {
+        delete list->takeItem(low);
+    } else if (!listed && exists) {
+        auto *item = new QListWidgetItem(name);
+        list->insertItem(low, item);
+        item->setHidden(hidden);
+    }
+}
+
 } // namespace
 
 varsFuncsDialog::varsFuncsDialog(QTCalc *service, QWidget *parent)
@@ -46,6 +70,10 @@ varsFuncsDialog::varsFuncsDialog(QTCalc *service, QWidget *parent)
       funcs(new funcsWidget(shownFuncs(), nullptr)) {
     vars->setDecimalMark(qtCalc->decimalMark());
     ui->setupUi(this);
+    // Names are one line each: the delete lists lay out thousands of them without measuring
+    // each, so that adding or removing one costs no more than a frame.
+    ui->varsList->setUniformItemSizes(true);
+    ui->funcsList->setUniformItemSizes(true);
     // All three tab titles stay in view: the dialog is made wide enough for them.
     ui->varsFuncsTab->setUsesScrollButtons(false);
     fitTabs();
@@ -69,6 +97,7 @@ varsFuncsDialog::varsFuncsDialog(QTCalc *service, QWidget *parent)
     connect(ui->filterNames, &QLineEdit::textChanged, this, &varsFuncsDialog::filterNames);
     connect(this, &varsFuncsDialog::deleteVar, qtCalc, &QTCalc::deleteVar);
     connect(this, &varsFuncsDialog::deleteFunc, qtCalc, &QTCalc::deleteFunc);
+    connect(qtCalc, &QTCalc::namesChanged, this, &varsFuncsDialog::showChanges);
 }
 
 varsFuncsDialog::~varsFuncsDialog() {
@@ -82,6 +111,33 @@ void varsFuncsDialog::reload() {
         refresh();
     } else {
         stale = true;
+    }
+}
+
+void varsFuncsDialog::showChanges(const QStringList &variables, const QStringList &functions) {
+    if (!isVisible()) {
+        stale = true;
+        return;
+    }
+    // The delete lists are kept in line only while on show, as in refresh().
+    const bool listsShown = ui->varsFuncsTab->currentIndex() == deleteTab;
+    for (const QString &name : variables) {
+        calc::real value = 0;
+        const bool exists = qtCalc->variable(name, value);
+        vars->updateVar(name, exists ? &value : nullptr);
+        if (listsShown) {
+            syncName(ui->varsList, name, exists, !vars->passesFilter(name));
+        }
+    }
+    for (const QString &name : functions) {
+        QString content;
+        const bool exists = qtCalc->function(name, content);
+        // Bodies are shown with the mark in force, as refresh() shows them.
+        content = qtCalc->shownForm(content);
+        funcs->updateFunc(name, exists ? &content : nullptr);
+        if (listsShown) {
+            syncName(ui->funcsList, name, exists, !vars->passesFilter(name));
+        }
     }
 }
 
@@ -166,25 +222,33 @@ void varsFuncsDialog::on_buttonClose_clicked() {
 }
 
 void varsFuncsDialog::on_deleteFunc_clicked() {
-    // The service removes each function before the next is handled (direct connection).
-    const QList<QListWidgetItem *> selected = ui->funcsList->selectedItems();
-    for (const QListWidgetItem *item : selected) {
-        emit deleteFunc(item->text());
+    // The service removes each function before the next is handled (direct connection), and
+    // its item goes with it: the names are taken first.
+    QStringList names;
+    for (const QListWidgetItem *item : ui->funcsList->selectedItems()) {
+        names.append(item->text());
     }
+    for (const QString &name : names) {
+        emit deleteFunc(name);
+    }
+    // The rows and the list followed each deletion (showChanges). The keyboard stays in the
+    // list: a disabled button that kept it would pass it on through every row of the dialog.
+    ui->funcsList->setFocus();
     ui->deleteFunc->setEnabled(false);
-    fillFuncsList();
-    funcs->updateFuncs(qtCalc->getFuncs());
 }
 
 void varsFuncsDialog::on_deleteVar_clicked() {
-    // The service removes each variable before the next is handled (direct connection).
-    const QList<QListWidgetItem *> selected = ui->varsList->selectedItems();
-    for (const QListWidgetItem *item : selected) {
-        emit deleteVar(item->text());
+    // The service removes each variable before the next is handled (direct connection), and
+    // its item goes with it: the names are taken first.
+    QStringList names;
+    for (const QListWidgetItem *item : ui->varsList->selectedItems()) {
+        names.append(item->text());
     }
+    for (const QString &name : names) {
+        emit deleteVar(name);
+    }
+    ui->varsList->setFocus();
     ui->deleteVar->setEnabled(false);
-    fillVarsList();
-    vars->updateVars(qtCalc->getVars());
 }
 
 void varsFuncsDialog::on_funcsList_itemSelectionChanged() {
@@ -220,18 +284,14 @@ void varsFuncsDialog::variableRenamed(QString oldName, QString newName) {
     // A refused rename puts the old name back into the row.
     if (!qtCalc->renameVar(oldName, newName)) {
         vars->restoreName(newName, oldName);
-        return;
     }
-    // A renamed constant is back under its own name at once.
-    refresh();
+    // A renamed constant is back under its own name at once (showChanges).
 }
 
 void varsFuncsDialog::functionRenamed(QString oldName, QString newName) {
     if (!qtCalc->renameFunc(oldName, newName)) {
         funcs->restoreName(newName, oldName);
-        return;
     }
-    refresh();
 }
 
 void varsFuncsDialog::fillVarsList() {

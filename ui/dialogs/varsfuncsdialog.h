@@ -19,9 +19,10 @@ class varsFuncsDialog;
 // The window in which the user sees and edits the calculator's variables and user-defined
 // functions: a tab of variable rows, a tab of function rows and a tab with two lists to delete
 // from, under a field that filters all of them by name. Every change goes at once to the calculator
-// service; the dialog keeps no data of its own beyond its widgets and brings them in line with the
-// service on reload(), touching only what differs. While hidden it does no work: it catches up when
-// it is shown again.
+// service; the dialog keeps no data of its own beyond its widgets. It follows the service's
+// changes by the names they concern, touching only the rows and list items of those names, so a
+// calculation costs it the same however many names there are; reload() brings everything in
+// line. While hidden it does no work: it catches up when it is shown again.
 class varsFuncsDialog : public QDialog {
     Q_OBJECT
 
@@ -65,6 +66,8 @@ private slots:
     void functionRenamed(QString oldName, QString newName);
     // Shows only the rows and delete-list names that contain text.
     void filterNames(const QString &text);
+    // Brings the rows and delete-list items of these names in line with the service.
+    void showChanges(const QStringList &variables, const QStringList &functions);
 
 private:
     void fillVarsList();

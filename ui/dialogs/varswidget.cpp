@@ -15,6 +15,15 @@ void varsWidget::updateVars(const std::map<QString, calc::real> &vars) {
     updateEntries(entriesOf(vars));
 }
 
+void varsWidget::updateVar(const QString &name, const calc::real *value) {
+    if (value == nullptr) {
+        updateEntry(name, nullptr);
+        return;
+    }
+    const QVariant shown = QVariant::fromValue(*value);
+    updateEntry(name, &shown);
+}
+
 void varsWidget::setVars(std::map<QString, calc::real> newVars) {
     setEntries(entriesOf(newVars));
 }

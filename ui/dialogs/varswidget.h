@@ -21,6 +21,9 @@ public:
     void updateVars(const std::map<QString, calc::real> &vars);
     // The decimal mark the value boxes read and write, the rows there are and those to come.
     void setDecimalMark(calc::decimalMark newMark);
+    // Shows one variable: its value, or null when the calculator no longer has it (see
+    // entryList::updateEntry); emits nothing.
+    void updateVar(const QString &name, const calc::real *value);
 
 signals:
     // The user added a row.

@@ -158,10 +158,6 @@ void MainWindow::calculated(const QString &msg, const bool &errorOccurred) {
     }
     flow->answered(msg, errorOccurred);
     live->refresh();
-    // A variable assigned by the expression shows in the open dialog at once.
-    if (varsFuncs != nullptr) {
-        varsFuncs->reload();
-    }
 }
 
 void MainWindow::displayErrorMessage(const QString &msg) {

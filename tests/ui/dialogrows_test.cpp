@@ -1,0 +1,247 @@
+// The variables and functions dialog open beside the real window, offscreen: a calculation,
+// an assignment or a definition made with Return touches only the rows and delete-list items
+// of the names it changed. Every other row stays the same widget, showing the same text, and
+// every other item of the delete lists stays the same item.
+#include "engine/calculator.h"
+#include "tests/support/enginetables.h"
+#include "tests/support/qtsupport.h"
+#include "tests/support/rowsupport.h"
+#include "tests/support/windowfixture.h"
+#include "ui/dialogs/funcswidget.h"
+#include "ui/dialogs/funcwidget.h"
+#include "ui/dialogs/varsfuncsdialog.h"
+#include "ui/dialogs/varswidget.h"
+#include "ui/dialogs/varwidget.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int variables = 120;
+constexpr int functions = 12;
+
+// What a row showed before the calculation: the row itself and the text of every line edit in
+// it.
+struct rowShot {
+    QPointer<QWidget> row;
+    QStringList texts;
+};
+
+QStringList editorTexts(const QWidget *row) {
+    QStringList texts;
+    for (const QLineEdit *edit : row->findChildren<QLineEdit *>()) {
+        texts.append(edit->text());
+    }
+    return texts;
+}
+
+template <typename Row> std::map<QString, rowShot> shotOf(const QWidget *list) {
+    std::map<QString, rowShot> shots;
+    for (Row *row : testsupport::rowsOf<Row>(list)) {
+        shots[row->knownName()] = {row, editorTexts(row)};
+    }
+    return shots;
+}
+
+std::map<QString, QListWidgetItem *> itemsOf(const QListWidget *list) {
+    std::map<QString, QListWidgetItem *> items;
+    for (int i = 0; i < list->count(); ++i) {
+        items[list->item(i)->text()] = list->item(i);
+    }
+    return items;
+}
+
+} // namespace
+
+class tst_DialogRows : public QObject, private testsupport::windowFixture {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void returnTouchesOnlyChangedRows_data();
+    void returnTouchesOnlyChangedRows();
+
+private:
+    // Opens the dialog from the window's button, with every row built, and gives the keyboard
+    // back to the input line.
+    void openDialog();
+
+    QDialog *dialog = nullptr;
+};
+
+void tst_DialogRows::init() {
+    // The engine's tables outlive each window.
+    testsupport::clearEngineTables();
+    enterTemporaryFolder();
+    // A portable start, with v0 ... v119 and f0 ... f11 in the state file beside settings.ini.
+    QFile settings(directory->filePath("settings.ini"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[main]\nautoCheckForUpdates=false\n");
+    settings.close();
+    calc::stateFile state;
+    for (int i = 0; i < variables; ++i) {
+        state.entries["vv" + std::to_string(i)] = std::to_string(i);
+    }
+    for (int i = 0; i < functions; ++i) {
+        state.entries["ff" + std::to_string(i)] = "ARG0*" + std::to_string(i);
+    }
+    state.writeFile(directory->filePath("calcsettings").toStdString());
+}
+
+void tst_DialogRows::cleanup() {
+    leaveTemporaryFolder();
+}
+
+void tst_DialogRows::openDialog() {
+    QTest::mouseClick(child<QPushButton>("showVarsFuncs"), Qt::LeftButton);
+    dialog = window->findChild<QDialog *>(QStringLiteral("varsFuncsDialog"));
+    QVERIFY(dialog != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    // The rows beyond the first screen are built in the background.
+    auto *rows = dialog->findChild<varsWidget *>();
+    QVERIFY(rows != nullptr);
+    const int allRows = variables + 4; // and ans, pi, e and phi
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::rowsOf<varWidget>(rows).size(), allRows, 30000);
+    // The dialog takes the keyboard first; the user then goes back to the main window.
+    QTRY_VERIFY(dialog->isActiveWindow());
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    input()->setFocus();
+}
+
+void tst_DialogRows::returnTouchesOnlyChangedRows_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<bool>("deleteTab");
+    QTest::addColumn<QStringList>("changedVariables");
+    QTest::addColumn<QStringList>("changedFunctions");
+    // The rows of names whose entries change, and what the changed variable rows show then.
+    QTest::addColumn<QStringList>("shownValues");
+    for (const bool deleteTab : {false, true}) {
+        const char *tab = deleteTab ? ", delete tab shown" : "";
+        QTest::addRow("a sum changes ans alone%s", tab)
+            << "1+1" << deleteTab << QStringList{"ans"} << QStringList{} << QStringList{"2"};
+        QTest::addRow("an assignment to a new variable%s", tab)
+            << "w=5" << deleteTab << QStringList{"ans", "w"} << QStringList{}
+            << QStringList{"5", "5"};
+        QTest::addRow("an assignment to an existing variable%s", tab)
+            << "v42=7" << deleteTab << QStringList{"ans", "v42"} << QStringList{}
+            << QStringList{"7", "7"};
+        QTest::addRow("a definition of a new function%s", tab)
+            << "g(x)=x*2" << deleteTab << QStringList{} << QStringList{"g"} << QStringList{};
+        QTest::addRow("a definition replacing a function%s", tab)
+            << "f3(x)=x+3" << deleteTab << QStringList{} << QStringList{"f3"} << QStringList{};
+        QTest::addRow("an expression that fails%s", tab)
+            << "1/" << deleteTab << QStringList{} << QStringList{} << QStringList{};
+    }
+}
+
+void tst_DialogRows::returnTouchesOnlyChangedRows() {
+    QFETCH(QString, expression);
+    QFETCH(bool, deleteTab);
+    QFETCH(QStringList, changedVariables);
+    QFETCH(QStringList, changedFunctions);
+    QFETCH(QStringList, shownValues);
+    start();
+    openDialog();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    auto *varRows = dialog->findChild<varsWidget *>();
+    auto *funcRows = dialog->findChild<funcsWidget *>();
+    auto *varsList = dialog->findChild<QListWidget *>(QStringLiteral("varsList"));
+    auto *funcsList = dialog->findChild<QListWidget *>(QStringLiteral("funcsList"));
+    auto *tabs = dialog->findChild<QTabWidget *>(QStringLiteral("varsFuncsTab"));
+    QVERIFY(varRows != nullptr && funcRows != nullptr && varsList != nullptr &&
+            funcsList != nullptr && tabs != nullptr);
+    if (deleteTab) {
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                          tabs->tabBar()->tabRect(tabs->count() - 1).center());
+        QCOMPARE(varsList->count(), variables + 4);
+        window->activateWindow();
+        QTRY_VERIFY(window->isActiveWindow());
+        input()->setFocus();
+    }
+    const std::map<QString, rowShot> varsBefore = shotOf<varWidget>(varRows);
+    const std::map<QString, rowShot> funcsBefore = shotOf<funcWidget>(funcRows);
+    const std::map<QString, QListWidgetItem *> varItemsBefore = itemsOf(varsList);
+    const std::map<QString, QListWidgetItem *> funcItemsBefore = itemsOf(funcsList);
+
+    QTest::keyClicks(input(), expression);
+    QTest::keyClick(input(), Qt::Key_Return);
+    QVERIFY(input()->text() != expression || expression == QLatin1String("1/"));
+    QTest::qWait(0);
+
+    // Every row of a name left alone is the same widget, showing the same texts.
+    const auto unchangedRowsStay = [](const std::map<QString, rowShot> &before,
+                                      const std::map<QString, rowShot> &after,
+                                      const QStringList &changed) {
+        for (const auto &[name, shot] : before) {
+            if (changed.contains(name)) {
+                continue;
+            }
+            const auto now = after.find(name);
+            QVERIFY2(now != after.end(), qPrintable(name));
+            QVERIFY2(!shot.row.isNull() && now->second.row == shot.row, qPrintable(name));
+            QCOMPARE(now->second.texts, shot.texts);
+        }
+    };
+    const std::map<QString, rowShot> varsAfter = shotOf<varWidget>(varRows);
+    const std::map<QString, rowShot> funcsAfter = shotOf<funcWidget>(funcRows);
+    unchangedRowsStay(varsBefore, varsAfter, changedVariables);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    unchangedRowsStay(funcsBefore, funcsAfter, changedFunctions);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    // The rows of the changed names show the new entries; no other row came or went.
+    for (int i = 0; i < shownValues.size(); ++i) {
+        const auto row = varsAfter.find(changedVariables[i]);
+        QVERIFY2(row != varsAfter.end(), qPrintable(changedVariables[i]));
+        QVERIFY(row->second.texts.contains(shownValues[i]));
+    }
+    std::size_t added = 0;
+    for (const QString &name : changedVariables) {
+        added += varsBefore.count(name) == 0 ? 1 : 0;
+    }
+    QCOMPARE(varsAfter.size(), varsBefore.size() + added);
+    added = 0;
+    for (const QString &name : changedFunctions) {
+        added += funcsBefore.count(name) == 0 ? 1 : 0;
+    }
+    QCOMPARE(funcsAfter.size(), funcsBefore.size() + added);
+
+    // The items of the delete lists stay the same items; a new name has joined in name order.
+    const std::map<QString, QListWidgetItem *> varItemsAfter = itemsOf(varsList);
+    const std::map<QString, QListWidgetItem *> funcItemsAfter = itemsOf(funcsList);
+    for (const auto &[name, item] : varItemsBefore) {
+        QCOMPARE(varItemsAfter.at(name), item);
+    }
+    for (const auto &[name, item] : funcItemsBefore) {
+        QCOMPARE(funcItemsAfter.at(name), item);
+    }
+    if (deleteTab) {
+        QCOMPARE(varItemsAfter.size(), varsAfter.size());
+        QCOMPARE(funcItemsAfter.size(), funcsAfter.size());
+        for (QListWidget *list : {varsList, funcsList}) {
+            for (int i = 1; i < list->count(); ++i) {
+                QVERIFY(list->item(i - 1)->text() < list->item(i)->text());
+            }
+        }
+    }
+}
+
+QTEST_MAIN(tst_DialogRows)
+#include "dialogrows_test.moc"
