@@ -304,6 +304,14 @@ void tst_DecimalMarkWindow::variablesDialogShowsTheMarkInForce() {
     QTRY_COMPARE(body->text(), QStringLiteral("ARG0*0.5"));
     enter("f(x)");
     QCOMPARE(input()->text(), QStringLiteral("0.375"));
+
+    // A function defined while the dialog is open gets its row in the mark in force too.
+    action("actionDecimal_mark_comma")->trigger();
+    enter("g(a)=a*2,5");
+    funcWidget *g = nullptr;
+    QTRY_VERIFY((g = rowOf(QStringLiteral("g"), static_cast<funcWidget *>(nullptr))) != nullptr);
+    QTRY_COMPARE(g->findChild<QLineEdit *>(QStringLiteral("contentEdit"))->text(),
+                 QStringLiteral("ARG0*2,5"));
 }
 
 void tst_DecimalMarkWindow::completionShowsTheMarkInForce_data() {
