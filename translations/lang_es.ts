@@ -10,7 +10,7 @@
         <message>
             <source>Ok</source>
             <comment>calculate expression</comment>
-            <translation>Calcular</translation>
+            <translation>OK</translation>
         </message>
         <message>
             <source>Expression to calculate</source>
