@@ -55,16 +55,28 @@ int main(int argc, char **argv) {
     MainWindow &window = *bench.window;
     QLineEdit *input = bench.input;
     auto *completion = window.findChild<nameCompletion *>();
-    auto *offer = window.findChild<QListView *>(QStringLiteral("nameOffer"));
-    if (completion == nullptr || offer == nullptr) {
+    if (completion == nullptr) {
         std::printf("The window has no name completion\n");
+        return 1;
+    }
+    window.activateWindow();
+    static_cast<void>(QTest::qWaitForWindowActive(&window));
+    input->setFocus();
+    // The offer's list is made with the first offer: that first key is timed on its own.
+    QTest::keyClicks(input, QStringLiteral("2+"));
+    settle();
+    QElapsedTimer first;
+    first.start();
+    QTest::keyClick(input, Qt::Key_V);
+    settle();
+    const double firstOffer = first.nsecsElapsed() / 1e6;
+    auto *offer = window.findChild<QListView *>(QStringLiteral("nameOffer"));
+    if (offer == nullptr || !completion->isOpen()) {
+        std::printf("The window offered no names\n");
         return 1;
     }
     paintWatch watch;
     offer->viewport()->installEventFilter(&watch);
-    window.activateWindow();
-    static_cast<void>(QTest::qWaitForWindowActive(&window));
-    input->setFocus();
 
     bool allOffered = true;
     bool withinFrame = true;
@@ -111,6 +123,8 @@ int main(int argc, char **argv) {
 
     std::printf("%d variables, %d functions; median of %d runs each, key to offer painted\n",
                 variables, functions, runs);
+    std::printf("  %-58s %8.3f ms  (once)\n", "the first offer, its list made: \"2+v\"",
+                firstOffer);
     measure("baseline: \"2+q\", no name begins with q", "2+", Qt::Key_Q, 0, false);
     measure("\"2+v\": 10,000 variables offered", "2+", Qt::Key_V, variables, false);
     measure("\"2+v\", names read again (a new variable, the dialog)", "2+", Qt::Key_V, variables,
