@@ -1,5 +1,6 @@
-# What the session tests share (sourced by them): failed checks counted by fail, the options a
-# sanitizer build needs, a private Xvfb display, and the ending that reports the count.
+# What the session tests share (sourced by them): failed checks counted by fail, a comparison
+# (check) and a bounded wait (wait_for), the options a sanitizer build needs, a private Xvfb
+# display, and the ending that reports the count.
 
 failures=0
 fail() { # what [details]
@@ -15,6 +16,21 @@ sanitizer=()
 if [ -n "${ASAN_OPTIONS:-}" ]; then
     sanitizer=(ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0")
 fi
+
+check() { # what expected actual
+    [ "$2" = "$3" ] || fail "$1" "expected: $2"$'\n'"actual:   $3"
+}
+# Waits up to $1 tenths of a second for the command after it to succeed (a function when what
+# it checks must be looked at again each time).
+wait_for() {
+    local tenths=$1
+    shift
+    for _ in $(seq "$tenths"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
 
 # Starts Xvfb on a free display number, noted in $work/display; sets server (its process)
 # and display (":N"). Exits the test when no display came up.

@@ -30,19 +30,6 @@ cleanup() {
     [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"
 }
 trap cleanup EXIT
-check() { # what expected actual
-    [ "$2" = "$3" ] || fail "$1" "expected: $2"$'\n'"actual:   $3"
-}
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-    local tenths=$1
-    shift
-    for _ in $(seq "$tenths"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 runtime="$work/runtime" home="$work/home" start="$work/start"
 mkdir -m 700 "$runtime"
