@@ -67,10 +67,13 @@ bool calculator::variableExists(const std::string &name) {
 }
 
 bool calculator::deleteVariable(const std::string &name) {
-    if (variables.erase(name) == 0) {
+    const auto found = variables.find(name);
+    if (found == variables.end()) {
         return false;
     }
+    // Noted before the erase: name may be the table's own key, gone after it.
     changes.variables.insert(name);
+    variables.erase(found);
     return true;
 }
 
@@ -80,10 +83,10 @@ bool calculator::renameVariable(const std::string &oldName, const std::string &n
         return false;
     }
     const real value = old->second;
-    variables.erase(old);
-    variables[newName] = value;
     changes.variables.insert(oldName);
     changes.variables.insert(newName);
+    variables.erase(old);
+    variables[newName] = value;
     return true;
 }
 
@@ -113,11 +116,11 @@ bool calculator::deleteFunction(const std::string &name) {
         return false;
     }
     mathFunction *function = found->second;
+    changes.functions.insert(name);
     functions.erase(found);
     if (function && function->owned) {
         delete function;
     }
-    changes.functions.insert(name);
     return true;
 }
 
@@ -127,10 +130,10 @@ bool calculator::renameFunction(const std::string &oldName, const std::string &n
         return false;
     }
     mathFunction *function = old->second;
-    functions.erase(old);
-    functions[newName] = function;
     changes.functions.insert(oldName);
     changes.functions.insert(newName);
+    functions.erase(old);
+    functions[newName] = function;
     return true;
 }
 

@@ -148,6 +148,23 @@ const changeCase changeCases[] = {
      {"f"}},
     {"a function deleted", [] { calculator::deleteFunction("f"); }, {}, {"f"}},
     {"a function renamed", [] { calculator::renameFunction("f", "h"); }, {}, {"f", "h"}},
+    // Names handed over as the tables' own keys, which the change itself destroys.
+    {"a variable deleted by its own key",
+     [] { calculator::deleteVariable(calculator::getVariables().begin()->first); },
+     {"x"},
+     {}},
+    {"a variable renamed by its own key",
+     [] { calculator::renameVariable(calculator::getVariables().begin()->first, "w"); },
+     {"w", "x"},
+     {}},
+    {"a function deleted by its own key",
+     [] { calculator::deleteFunction(calculator::getFunctions().find("f")->first); },
+     {},
+     {"f"}},
+    {"a function renamed by its own key",
+     [] { calculator::renameFunction(calculator::getFunctions().find("f")->first, "h"); },
+     {},
+     {"f", "h"}},
 };
 
 } // namespace
