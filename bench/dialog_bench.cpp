@@ -15,11 +15,12 @@
 #include "ui/dialogs/varwidget.h"
 #include "ui/mainwindow/mainwindow.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -65,6 +66,12 @@ protected:
         return false;
     }
 };
+
+// The row of a list view that shows name, if any.
+QModelIndexList findName(const QListView *list, const QString &name) {
+    const QAbstractItemModel *model = list->model();
+    return model->match(model->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+}
 
 // From show() until a widget that picks chooses has been painted, in milliseconds.
 double timeToFirstPaint(const std::function<void()> &show,
@@ -243,7 +250,7 @@ int main(int argc, char **argv) {
 
     // A deletion: a click on a name in the delete tab's list, then a click on Delete.
     auto *tabs = dialog->findChild<QTabWidget *>(QStringLiteral("varsFuncsTab"));
-    auto *names = dialog->findChild<QListWidget *>(QStringLiteral("varsList"));
+    auto *names = dialog->findChild<QListView *>(QStringLiteral("varsList"));
     auto *deleteButton = dialog->findChild<QPushButton *>(QStringLiteral("deleteVar"));
     if (tabs == nullptr || names == nullptr || deleteButton == nullptr) {
         return 1;
@@ -257,22 +264,22 @@ int main(int argc, char **argv) {
     bool allDeleted = true;
     for (int run = 0; run < runs; ++run) {
         const QString name = QStringLiteral("v%1").arg(100 + run);
-        const QList<QListWidgetItem *> found = names->findItems(name, Qt::MatchExactly);
+        const QModelIndexList found = findName(names, name);
         if (found.isEmpty()) {
             allDeleted = false;
             continue;
         }
-        names->scrollToItem(found.front());
+        names->scrollTo(found.front());
         settle();
         QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
-                          names->visualItemRect(found.front()).center());
+                          names->visualRect(found.front()).center());
         settle();
         QElapsedTimer sinceClick;
         sinceClick.start();
         QTest::mouseClick(deleteButton, Qt::LeftButton);
         settle();
         deletions.push_back(sinceClick.nsecsElapsed() / 1e6);
-        allDeleted = allDeleted && names->findItems(name, Qt::MatchExactly).isEmpty();
+        allDeleted = allDeleted && findName(names, name).isEmpty();
     }
     std::printf("A deletion in the dialog (baseline: a new value, the dialog never opened):\n");
     goal("a click on Delete", deletions.empty() ? 1e9 : median(deletions), baselines[2], frame);

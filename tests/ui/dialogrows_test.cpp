@@ -16,7 +16,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -53,12 +54,18 @@ template <typename Row> std::map<QString, rowShot> shotOf(const QWidget *list) {
     return shots;
 }
 
-std::map<QString, QListWidgetItem *> itemsOf(const QListWidget *list) {
-    std::map<QString, QListWidgetItem *> items;
-    for (int i = 0; i < list->count(); ++i) {
-        items[list->item(i)->text()] = list->item(i);
+// The rows of a delete list by their names; a row that stays keeps its index valid.
+std::map<QString, QPersistentModelIndex> itemsOf(const QListView *list) {
+    std::map<QString, QPersistentModelIndex> items;
+    for (int i = 0; i < list->model()->rowCount(); ++i) {
+        const QModelIndex index = list->model()->index(i, 0);
+        items[index.data().toString()] = index;
     }
     return items;
+}
+
+QString itemText(const QListView *list, int row) {
+    return list->model()->index(row, 0).data().toString();
 }
 
 } // namespace
@@ -159,23 +166,23 @@ void tst_DialogRows::returnTouchesOnlyChangedRows() {
     }
     auto *varRows = dialog->findChild<varsWidget *>();
     auto *funcRows = dialog->findChild<funcsWidget *>();
-    auto *varsList = dialog->findChild<QListWidget *>(QStringLiteral("varsList"));
-    auto *funcsList = dialog->findChild<QListWidget *>(QStringLiteral("funcsList"));
+    auto *varsList = dialog->findChild<QListView *>(QStringLiteral("varsList"));
+    auto *funcsList = dialog->findChild<QListView *>(QStringLiteral("funcsList"));
     auto *tabs = dialog->findChild<QTabWidget *>(QStringLiteral("varsFuncsTab"));
     QVERIFY(varRows != nullptr && funcRows != nullptr && varsList != nullptr &&
             funcsList != nullptr && tabs != nullptr);
     if (deleteTab) {
         QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
                           tabs->tabBar()->tabRect(tabs->count() - 1).center());
-        QCOMPARE(varsList->count(), variables + 4);
+        QCOMPARE(varsList->model()->rowCount(), variables + 4);
         window->activateWindow();
         QTRY_VERIFY(window->isActiveWindow());
         input()->setFocus();
     }
     const std::map<QString, rowShot> varsBefore = shotOf<varWidget>(varRows);
     const std::map<QString, rowShot> funcsBefore = shotOf<funcWidget>(funcRows);
-    const std::map<QString, QListWidgetItem *> varItemsBefore = itemsOf(varsList);
-    const std::map<QString, QListWidgetItem *> funcItemsBefore = itemsOf(funcsList);
+    const std::map<QString, QPersistentModelIndex> varItemsBefore = itemsOf(varsList);
+    const std::map<QString, QPersistentModelIndex> funcItemsBefore = itemsOf(funcsList);
 
     QTest::keyClicks(input(), expression);
     QTest::keyClick(input(), Qt::Key_Return);
@@ -224,20 +231,22 @@ void tst_DialogRows::returnTouchesOnlyChangedRows() {
     QCOMPARE(funcsAfter.size(), funcsBefore.size() + added);
 
     // The items of the delete lists stay the same items; a new name has joined in name order.
-    const std::map<QString, QListWidgetItem *> varItemsAfter = itemsOf(varsList);
-    const std::map<QString, QListWidgetItem *> funcItemsAfter = itemsOf(funcsList);
+    const std::map<QString, QPersistentModelIndex> varItemsAfter = itemsOf(varsList);
+    const std::map<QString, QPersistentModelIndex> funcItemsAfter = itemsOf(funcsList);
     for (const auto &[name, item] : varItemsBefore) {
+        QVERIFY2(item.isValid() && item.data().toString() == name, qPrintable(name));
         QCOMPARE(varItemsAfter.at(name), item);
     }
     for (const auto &[name, item] : funcItemsBefore) {
+        QVERIFY2(item.isValid() && item.data().toString() == name, qPrintable(name));
         QCOMPARE(funcItemsAfter.at(name), item);
     }
     if (deleteTab) {
         QCOMPARE(varItemsAfter.size(), varsAfter.size());
         QCOMPARE(funcItemsAfter.size(), funcsAfter.size());
-        for (QListWidget *list : {varsList, funcsList}) {
-            for (int i = 1; i < list->count(); ++i) {
-                QVERIFY(list->item(i - 1)->text() < list->item(i)->text());
+        for (QListView *list : {varsList, funcsList}) {
+            for (int i = 1; i < list->model()->rowCount(); ++i) {
+                QVERIFY(itemText(list, i - 1) < itemText(list, i));
             }
         }
     }
