@@ -6,7 +6,7 @@
 // - a deletion made in the dialog (a click on its Delete button), beside a new value of an
 //   existing variable with the dialog never opened;
 // - a key typed into the dialog's filter, beside the same keys typed into a bare dialog's
-//   line edit;
+//   line edit, with the variables tab shown and again with the delete tab shown;
 // - opening the dialog until its first screen is painted, beside a bare dialog shown alike.
 // Prints each figure with its baseline and their ratio. Started with "--check", it exits 1
 // when Return, a deletion or a filter key takes longer than one frame (16 ms), or the first
@@ -283,6 +283,15 @@ int main(int argc, char **argv) {
     }
     std::printf("A deletion in the dialog (baseline: a new value, the dialog never opened):\n");
     goal("a click on Delete", deletions.empty() ? 1e9 : median(deletions), baselines[2], frame);
+
+    // The filter again, with the delete tab on show: its two lists follow every key.
+    const typing deleteTabKeys = typeKeys(filter);
+    std::printf("The filter with the delete tab shown (baseline: a bare line edit):\n");
+    goal("a key, until painted, median", deleteTabKeys.key, bareKeys.key, frame);
+    std::printf("  %-44s %9.3f ms  baseline %9.3f ms\n", "the slowest key",
+                deleteTabKeys.slowestKey, bareKeys.slowestKey);
+    std::printf("  %-44s %9.3f ms  baseline %9.3f ms\n", "the longest step after a key",
+                deleteTabKeys.longestStep, bareKeys.longestStep);
 
     // Showing the dialog again after a change made while it was hidden.
     std::vector<double> reopenings;
