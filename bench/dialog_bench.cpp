@@ -7,6 +7,8 @@
 //   existing variable with the dialog never opened;
 // - a key typed into the dialog's filter, beside the same keys typed into a bare dialog's
 //   line edit, with the variables tab shown and again with the delete tab shown;
+// - Tab in the dialog, with the delete tab and with the variables tab shown, beside Tab in a
+//   bare dialog;
 // - opening the dialog until its first screen is painted, beside a bare dialog shown alike.
 // Prints each figure with its baseline and their ratio. Started with "--check", it exits 1
 // when Return, a deletion or a filter key takes longer than one frame (16 ms), or the first
@@ -283,6 +285,35 @@ int main(int argc, char **argv) {
     }
     std::printf("A deletion in the dialog (baseline: a new value, the dialog never opened):\n");
     goal("a click on Delete", deletions.empty() ? 1e9 : median(deletions), baselines[2], frame);
+
+    // Tab in the delete tab, from the filter field through the lists and Close, beside Tab in
+    // the bare dialog.
+    auto pressTabs = [&](QWidget *start) {
+        start->window()->activateWindow();
+        static_cast<void>(QTest::qWaitForWindowActive(start->window()));
+        start->setFocus();
+        settle();
+        std::vector<double> times;
+        for (int run = 0; run < runs; ++run) {
+            QElapsedTimer sinceKey;
+            sinceKey.start();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            settle();
+            times.push_back(sinceKey.nsecsElapsed() / 1e6);
+        }
+        return median(times);
+    };
+    bare.show();
+    const double bareTab = pressTabs(bareLine);
+    bare.hide();
+    std::printf("Tab in the dialog (baseline: Tab in a bare dialog):\n");
+    goal("Tab, delete tab shown", pressTabs(filter), bareTab, frame);
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+    settle();
+    goal("Tab, variables tab shown", pressTabs(filter), bareTab, frame);
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                      tabs->tabBar()->tabRect(tabs->count() - 1).center());
+    settle();
 
     // The filter again, with the delete tab on show: its two lists follow every key.
     const typing deleteTabKeys = typeKeys(filter);

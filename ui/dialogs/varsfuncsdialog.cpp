@@ -187,6 +187,16 @@ void varsFuncsDialog::showEvent(QShowEvent *event) {
 }
 
 bool varsFuncsDialog::focusNextPrevChild(bool next) {
+    // Widgets made or moved into the dialog join the end of the chain, behind Close: while
+    // Close is still last, the order fixed before holds, and a press costs no walk through
+    // every row.
+    if (previousInFocusChain() != ui->buttonClose) {
+        fixTabOrder();
+    }
+    return QDialog::focusNextPrevChild(next);
+}
+
+void varsFuncsDialog::fixTabOrder() {
     // Qt's chain holds widgets in the order they were made or moved into the dialog: each
     // list's add button was made before its rows, and the rows long after Close. The add
     // buttons are moved behind their lists' last rows and Close to the end first.
@@ -201,7 +211,8 @@ bool varsFuncsDialog::focusNextPrevChild(bool next) {
         return last;
     };
     for (QWidget *list : {static_cast<QWidget *>(vars), static_cast<QWidget *>(funcs)}) {
-        auto *add = list->findChild<QPushButton *>(QStringLiteral("addButton"));
+        auto *add =
+            list->findChild<QPushButton *>(QStringLiteral("addButton"), Qt::FindDirectChildrenOnly);
         QWidget *lastRow = lastInChain(list, add);
         if (add != nullptr && lastRow != nullptr && lastRow->nextInFocusChain() != add) {
             QWidget::setTabOrder(lastRow, add);
@@ -211,7 +222,6 @@ bool varsFuncsDialog::focusNextPrevChild(bool next) {
     if (last != nullptr && last->nextInFocusChain() != ui->buttonClose) {
         QWidget::setTabOrder(last, ui->buttonClose);
     }
-    return QDialog::focusNextPrevChild(next);
 }
 
 void varsFuncsDialog::on_buttonClose_clicked() {

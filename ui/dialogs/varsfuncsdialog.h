@@ -80,6 +80,8 @@ private:
                         void (varsFuncsDialog::*deleted)(QString));
     // The selected names of a delete list, in list order.
     QStringList selectedNames(const QListView *list) const;
+    // Puts each list's add button behind its last row and Close behind everything.
+    void fixTabOrder();
     // What reload() does for a shown dialog.
     void refresh();
     // Fixes the dialog's width to the wider of 400 and what the tab titles need.
