@@ -547,24 +547,37 @@ void tst_VarsFuncsDialog::tabTitlesFitInBothLanguages() {
 
 void tst_VarsFuncsDialog::tabFollowsTheReadingOrder_data() {
     QTest::addColumn<int>("tab");
+    // The row is added after Tab has been pressed once (the order was fixed already).
+    QTest::addColumn<bool>("addedLater");
     QTest::addColumn<QStringList>("expected");
     // The rows' editors (names and values, shown here as one group), the add button, Close,
     // then round again to the filter field above the tabs.
-    QTest::newRow("variables") << 0
+    QTest::newRow("variables") << 0 << false
                                << QStringList{"nameEdit", "addButton", "buttonClose",
                                               "filterNames"};
-    QTest::newRow("functions") << 1
+    QTest::newRow("functions") << 1 << false
                                << QStringList{"nameEdit", "addButton", "buttonClose",
                                               "filterNames"};
-    QTest::newRow("delete") << 2
+    QTest::newRow("delete") << 2 << false
                             << QStringList{"varsList", "funcsList", "buttonClose", "filterNames"};
+    QTest::newRow("variables, a row added after a Tab")
+        << 0 << true << QStringList{"nameEdit", "addButton", "buttonClose", "filterNames"};
+    QTest::newRow("functions, a row added after a Tab")
+        << 1 << true << QStringList{"nameEdit", "addButton", "buttonClose", "filterNames"};
 }
 
 void tst_VarsFuncsDialog::tabFollowsTheReadingOrder() {
     QFETCH(int, tab);
+    QFETCH(bool, addedLater);
     QFETCH(QStringList, expected);
     auto *tabs = dialog->findChild<QTabWidget *>("varsFuncsTab");
     tabs->setCurrentIndex(tab);
+    if (addedLater) {
+        dialog->activateWindow();
+        tabs->tabBar()->setFocus();
+        QTRY_VERIFY(tabs->tabBar()->hasFocus());
+        QTest::keyClick(tabs->tabBar(), Qt::Key_Tab);
+    }
     // A row added after the dialog was built still comes before Close.
     if (tab < 2) {
         auto *area =
