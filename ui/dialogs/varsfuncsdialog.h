@@ -6,8 +6,8 @@
 #include <QString>
 
 class QEvent;
-class QPushButton;
 class QListView;
+class QPushButton;
 class QShowEvent;
 class QTCalc;
 class funcsWidget;
