@@ -6,7 +6,9 @@
 // - a deletion made in the dialog (a click on its Delete button), beside a new value of an
 //   existing variable with the dialog never opened;
 // - a key typed into the dialog's filter, beside the same keys typed into a bare dialog's
-//   line edit;
+//   line edit, with the variables tab shown and again with the delete tab shown;
+// - Tab in the dialog, with the delete tab and with the variables tab shown, beside Tab in a
+//   bare dialog;
 // - opening the dialog until its first screen is painted, beside a bare dialog shown alike.
 // Prints each figure with its baseline and their ratio. Started with "--check", it exits 1
 // when Return, a deletion or a filter key takes longer than one frame (16 ms), or the first
@@ -15,11 +17,12 @@
 #include "ui/dialogs/varwidget.h"
 #include "ui/mainwindow/mainwindow.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -65,6 +68,12 @@ protected:
         return false;
     }
 };
+
+// The row of a list view that shows name, if any.
+QModelIndexList findName(const QListView *list, const QString &name) {
+    const QAbstractItemModel *model = list->model();
+    return model->match(model->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+}
 
 // From show() until a widget that picks chooses has been painted, in milliseconds.
 double timeToFirstPaint(const std::function<void()> &show,
@@ -243,7 +252,7 @@ int main(int argc, char **argv) {
 
     // A deletion: a click on a name in the delete tab's list, then a click on Delete.
     auto *tabs = dialog->findChild<QTabWidget *>(QStringLiteral("varsFuncsTab"));
-    auto *names = dialog->findChild<QListWidget *>(QStringLiteral("varsList"));
+    auto *names = dialog->findChild<QListView *>(QStringLiteral("varsList"));
     auto *deleteButton = dialog->findChild<QPushButton *>(QStringLiteral("deleteVar"));
     if (tabs == nullptr || names == nullptr || deleteButton == nullptr) {
         return 1;
@@ -257,25 +266,63 @@ int main(int argc, char **argv) {
     bool allDeleted = true;
     for (int run = 0; run < runs; ++run) {
         const QString name = QStringLiteral("v%1").arg(100 + run);
-        const QList<QListWidgetItem *> found = names->findItems(name, Qt::MatchExactly);
+        const QModelIndexList found = findName(names, name);
         if (found.isEmpty()) {
             allDeleted = false;
             continue;
         }
-        names->scrollToItem(found.front());
+        names->scrollTo(found.front());
         settle();
         QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
-                          names->visualItemRect(found.front()).center());
+                          names->visualRect(found.front()).center());
         settle();
         QElapsedTimer sinceClick;
         sinceClick.start();
         QTest::mouseClick(deleteButton, Qt::LeftButton);
         settle();
         deletions.push_back(sinceClick.nsecsElapsed() / 1e6);
-        allDeleted = allDeleted && names->findItems(name, Qt::MatchExactly).isEmpty();
+        allDeleted = allDeleted && findName(names, name).isEmpty();
     }
     std::printf("A deletion in the dialog (baseline: a new value, the dialog never opened):\n");
     goal("a click on Delete", deletions.empty() ? 1e9 : median(deletions), baselines[2], frame);
+
+    // Tab in the delete tab, from the filter field through the lists and Close, beside Tab in
+    // the bare dialog.
+    auto pressTabs = [&](QWidget *start) {
+        start->window()->activateWindow();
+        static_cast<void>(QTest::qWaitForWindowActive(start->window()));
+        start->setFocus();
+        settle();
+        std::vector<double> times;
+        for (int run = 0; run < runs; ++run) {
+            QElapsedTimer sinceKey;
+            sinceKey.start();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            settle();
+            times.push_back(sinceKey.nsecsElapsed() / 1e6);
+        }
+        return median(times);
+    };
+    bare.show();
+    const double bareTab = pressTabs(bareLine);
+    bare.hide();
+    std::printf("Tab in the dialog (baseline: Tab in a bare dialog):\n");
+    goal("Tab, delete tab shown", pressTabs(filter), bareTab, frame);
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+    settle();
+    goal("Tab, variables tab shown", pressTabs(filter), bareTab, frame);
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                      tabs->tabBar()->tabRect(tabs->count() - 1).center());
+    settle();
+
+    // The filter again, with the delete tab on show: its two lists follow every key.
+    const typing deleteTabKeys = typeKeys(filter);
+    std::printf("The filter with the delete tab shown (baseline: a bare line edit):\n");
+    goal("a key, until painted, median", deleteTabKeys.key, bareKeys.key, frame);
+    std::printf("  %-44s %9.3f ms  baseline %9.3f ms\n", "the slowest key",
+                deleteTabKeys.slowestKey, bareKeys.slowestKey);
+    std::printf("  %-44s %9.3f ms  baseline %9.3f ms\n", "the longest step after a key",
+                deleteTabKeys.longestStep, bareKeys.longestStep);
 
     // Showing the dialog again after a change made while it was hidden.
     std::vector<double> reopenings;

@@ -20,7 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -161,8 +161,11 @@ void tst_DialogWiring::calculationThatAssignsShowsTheNewRow() {
     QCOMPARE(newRow->findChild<numberBox *>("valueBox")->value(), 42.0);
     // The delete tab lists it when chosen.
     dialog->findChild<QTabWidget *>("varsFuncsTab")->setCurrentIndex(2);
-    const auto *list = dialog->findChild<QListWidget *>("varsList");
-    QVERIFY(!list->findItems("wiringTotal", Qt::MatchExactly).isEmpty());
+    const auto *list = dialog->findChild<QListView *>("varsList");
+    QVERIFY(!list->model()
+                 ->match(list->model()->index(0, 0), Qt::DisplayRole, "wiringTotal", 1,
+                         Qt::MatchExactly)
+                 .isEmpty());
 
     // A value typed in the dialog is what the next calculation reads.
     newRow->changeValue(5);

@@ -14,10 +14,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -34,10 +35,27 @@
 
 namespace {
 
-QStringList itemTexts(const QListWidget *list) {
+QStringList itemTexts(const QListView *list) {
     QStringList texts;
-    for (int i = 0; i < list->count(); ++i) {
-        texts.append(list->item(i)->text());
+    for (int i = 0; i < list->model()->rowCount(); ++i) {
+        texts.append(list->model()->index(i, 0).data().toString());
+    }
+    return texts;
+}
+
+// The index of a delete list's row.
+QModelIndex item(const QListView *list, int row) {
+    return list->model()->index(row, 0);
+}
+
+void select(QListView *list, int row) {
+    list->selectionModel()->select(item(list, row), QItemSelectionModel::Select);
+}
+
+QStringList selectedTexts(const QListView *list) {
+    QStringList texts;
+    for (const QModelIndex &index : list->selectionModel()->selectedRows()) {
+        texts.append(index.data().toString());
     }
     return texts;
 }
@@ -195,8 +213,8 @@ void tst_VarsFuncsDialog::functionsAddedRenamedAndEditedReachTheEngine() {
 
 void tst_VarsFuncsDialog::deleteTabListsFillAndButtonsFollowTheSelection() {
     auto *tabs = dialog->findChild<QTabWidget *>("varsFuncsTab");
-    auto *varsList = dialog->findChild<QListWidget *>("varsList");
-    auto *funcsList = dialog->findChild<QListWidget *>("funcsList");
+    auto *varsList = dialog->findChild<QListView *>("varsList");
+    auto *funcsList = dialog->findChild<QListView *>("funcsList");
     auto *deleteVar = dialog->findChild<QPushButton *>("deleteVar");
     auto *deleteFunc = dialog->findChild<QPushButton *>("deleteFunc");
     QVERIFY(!deleteVar->isEnabled());
@@ -211,12 +229,12 @@ void tst_VarsFuncsDialog::deleteTabListsFillAndButtonsFollowTheSelection() {
 
     // One selected item enables the button; deselecting it again does not disable it.
     QTest::mouseClick(varsList->viewport(), Qt::LeftButton, {},
-                      varsList->visualItemRect(varsList->item(4)).center());
+                      varsList->visualRect(item(varsList, 4)).center());
     QVERIFY(deleteVar->isEnabled());
     QVERIFY(!deleteFunc->isEnabled());
     QTest::mouseClick(varsList->viewport(), Qt::LeftButton, {},
-                      varsList->visualItemRect(varsList->item(4)).center());
-    QVERIFY(varsList->selectedItems().isEmpty());
+                      varsList->visualRect(item(varsList, 4)).center());
+    QVERIFY(selectedTexts(varsList).isEmpty());
     QVERIFY(deleteVar->isEnabled());
 
     // Pressing it with nothing selected deletes nothing and disables it.
@@ -226,21 +244,21 @@ void tst_VarsFuncsDialog::deleteTabListsFillAndButtonsFollowTheSelection() {
     QVERIFY(!deleteVar->isEnabled());
     QCOMPARE(itemTexts(varsList).size(), 7);
 
-    funcsList->item(1)->setSelected(true);
+    select(funcsList, 1);
     QVERIFY(deleteFunc->isEnabled());
 }
 
 void tst_VarsFuncsDialog::deletingVariablesAndFunctions() {
     auto *tabs = dialog->findChild<QTabWidget *>("varsFuncsTab");
     tabs->setCurrentIndex(2);
-    auto *varsList = dialog->findChild<QListWidget *>("varsList");
-    auto *funcsList = dialog->findChild<QListWidget *>("funcsList");
+    auto *varsList = dialog->findChild<QListView *>("varsList");
+    auto *funcsList = dialog->findChild<QListView *>("funcsList");
     auto *deleteVar = dialog->findChild<QPushButton *>("deleteVar");
     auto *deleteFunc = dialog->findChild<QPushButton *>("deleteFunc");
 
     QSignalSpy varsDeleted(dialog, &varsFuncsDialog::deleteVar);
-    varsList->item(4)->setSelected(true); // x
-    varsList->item(5)->setSelected(true); // y
+    select(varsList, 4); // x
+    select(varsList, 5); // y
     QTest::mouseClick(deleteVar, Qt::LeftButton);
     QCOMPARE(varsDeleted.count(), 2);
     QCOMPARE(varsDeleted.at(0).at(0).toString(), QString("x"));
@@ -252,7 +270,7 @@ void tst_VarsFuncsDialog::deletingVariablesAndFunctions() {
     QCOMPARE(calculate("x"), QString("Unknown variable: x"));
 
     QSignalSpy funcsDeleted(dialog, &varsFuncsDialog::deleteFunc);
-    funcsList->item(0)->setSelected(true);
+    select(funcsList, 0);
     QTest::mouseClick(deleteFunc, Qt::LeftButton);
     QCOMPARE(funcsDeleted.count(), 1);
     QVERIFY(!deleteFunc->isEnabled());
@@ -265,9 +283,9 @@ void tst_VarsFuncsDialog::deletedConstantComesBackWithItsValue() {
     service->setVar("pi", 3);
     dialog->reload();
     dialog->findChild<QTabWidget *>("varsFuncsTab")->setCurrentIndex(2);
-    auto *varsList = dialog->findChild<QListWidget *>("varsList");
-    varsList->item(3)->setSelected(true);
-    QCOMPARE(varsList->item(3)->text(), QString("pi"));
+    auto *varsList = dialog->findChild<QListView *>("varsList");
+    select(varsList, 3);
+    QCOMPARE(item(varsList, 3).data().toString(), QString("pi"));
     QTest::mouseClick(dialog->findChild<QPushButton *>("deleteVar"), Qt::LeftButton);
     QCOMPARE(itemTexts(varsList), (QStringList{"ans", "e", "phi", "pi", "x", "y"}));
     varWidget *piRow = rowsOf<varWidget>(page("scrollVariables")).at(3);
@@ -284,7 +302,7 @@ void tst_VarsFuncsDialog::reloadShowsAVariableAssignedByACalculation() {
     // already), as the delete list does.
     QCOMPARE(rowNames<varWidget>(page("scrollVariables")),
              (QStringList{"a", "ans", "e", "phi", "pi", "x", "y"}));
-    QCOMPARE(itemTexts(dialog->findChild<QListWidget *>("varsList")),
+    QCOMPARE(itemTexts(dialog->findChild<QListView *>("varsList")),
              (QStringList{"a", "ans", "e", "phi", "pi", "x", "y"}));
     varWidget *row = rowsOf<varWidget>(page("scrollVariables")).first();
     QCOMPARE(row->findChild<numberBox *>("valueBox")->value(), 4.0);
@@ -402,14 +420,14 @@ void tst_VarsFuncsDialog::calculationShowsAtOnceKeepingRowsScrollAndFocus() {
     QCoreApplication::processEvents();
     QCOMPARE(area->verticalScrollBar()->value(), scrolled);
     dialog->findChild<QTabWidget *>("varsFuncsTab")->setCurrentIndex(2);
-    QVERIFY(itemTexts(dialog->findChild<QListWidget *>("varsList")).contains("zz"));
+    QVERIFY(itemTexts(dialog->findChild<QListView *>("varsList")).contains("zz"));
 }
 
 void tst_VarsFuncsDialog::hiddenDialogCatchesUpWhenShown() {
     auto *tabs = dialog->findChild<QTabWidget *>("varsFuncsTab");
     tabs->setCurrentIndex(2);
-    auto *varsList = dialog->findChild<QListWidget *>("varsList");
-    varsList->item(5)->setSelected(true); // y
+    auto *varsList = dialog->findChild<QListView *>("varsList");
+    select(varsList, 5); // y
     QTest::mouseClick(dialog->findChild<QPushButton *>("buttonClose"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
 
@@ -434,10 +452,9 @@ void tst_VarsFuncsDialog::hiddenDialogCatchesUpWhenShown() {
              9.0);
     QCOMPARE(rowNames<funcWidget>(page("scrollFunctions")), (QStringList{"f", "g"}));
     QCOMPARE(itemTexts(varsList), (QStringList{"ans", "e", "h", "phi", "pi", "y"}));
-    QCOMPARE(itemTexts(dialog->findChild<QListWidget *>("funcsList")), (QStringList{"f", "g"}));
+    QCOMPARE(itemTexts(dialog->findChild<QListView *>("funcsList")), (QStringList{"f", "g"}));
     // The selection of a name that stayed is kept.
-    QCOMPARE(varsList->selectedItems().size(), 1);
-    QCOMPARE(varsList->selectedItems().first()->text(), QString("y"));
+    QCOMPARE(selectedTexts(varsList), QStringList{"y"});
 }
 
 void tst_VarsFuncsDialog::refusedRenameShowsTheKeptName() {
@@ -530,24 +547,37 @@ void tst_VarsFuncsDialog::tabTitlesFitInBothLanguages() {
 
 void tst_VarsFuncsDialog::tabFollowsTheReadingOrder_data() {
     QTest::addColumn<int>("tab");
+    // The row is added after Tab has been pressed once (the order was fixed already).
+    QTest::addColumn<bool>("addedLater");
     QTest::addColumn<QStringList>("expected");
     // The rows' editors (names and values, shown here as one group), the add button, Close,
     // then round again to the filter field above the tabs.
-    QTest::newRow("variables") << 0
+    QTest::newRow("variables") << 0 << false
                                << QStringList{"nameEdit", "addButton", "buttonClose",
                                               "filterNames"};
-    QTest::newRow("functions") << 1
+    QTest::newRow("functions") << 1 << false
                                << QStringList{"nameEdit", "addButton", "buttonClose",
                                               "filterNames"};
-    QTest::newRow("delete") << 2
+    QTest::newRow("delete") << 2 << false
                             << QStringList{"varsList", "funcsList", "buttonClose", "filterNames"};
+    QTest::newRow("variables, a row added after a Tab")
+        << 0 << true << QStringList{"nameEdit", "addButton", "buttonClose", "filterNames"};
+    QTest::newRow("functions, a row added after a Tab")
+        << 1 << true << QStringList{"nameEdit", "addButton", "buttonClose", "filterNames"};
 }
 
 void tst_VarsFuncsDialog::tabFollowsTheReadingOrder() {
     QFETCH(int, tab);
+    QFETCH(bool, addedLater);
     QFETCH(QStringList, expected);
     auto *tabs = dialog->findChild<QTabWidget *>("varsFuncsTab");
     tabs->setCurrentIndex(tab);
+    if (addedLater) {
+        dialog->activateWindow();
+        tabs->tabBar()->setFocus();
+        QTRY_VERIFY(tabs->tabBar()->hasFocus());
+        QTest::keyClick(tabs->tabBar(), Qt::Key_Tab);
+    }
     // A row added after the dialog was built still comes before Close.
     if (tab < 2) {
         auto *area =

@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -667,11 +668,11 @@ void tst_WindowUse::dialogFilterShowsMatchingRows() {
     // The delete lists follow the same filter.
     auto *tabs = dialog->findChild<QTabWidget *>(QStringLiteral("varsFuncsTab"));
     tabs->setCurrentIndex(2);
-    auto *deleteList = dialog->findChild<QListWidget *>(QStringLiteral("varsList"));
+    auto *deleteList = dialog->findChild<QListView *>(QStringLiteral("varsList"));
     QStringList listed;
-    for (int row = 0; row < deleteList->count(); ++row) {
-        if (!deleteList->item(row)->isHidden()) {
-            listed << deleteList->item(row)->text();
+    for (int row = 0; row < deleteList->model()->rowCount(); ++row) {
+        if (!deleteList->isRowHidden(row)) {
+            listed << deleteList->model()->index(row, 0).data().toString();
         }
     }
     QCOMPARE(listed, matching);

@@ -2,15 +2,19 @@
 
 #include "service/qtcalc.h"
 #include "ui/dialogs/funcswidget.h"
+#include "ui/dialogs/namelistmodel.h"
 #include "ui/dialogs/varswidget.h"
 #include "ui_varsfuncsdialog.h"
 
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -19,47 +23,14 @@ constexpr int deleteTab = 2;
 // The width of the dialog when its tab titles need no more.
 constexpr int defaultWidth = 400;
 
-// Brings a delete list (names in ascending order) in line with the names of entries, keeping
-// the items and the selection of names that stay.
-template <typename Value>
-void syncNames(QListWidget *list, const std::map<QString, Value> &entries) {
-    int index = 0;
+// The names of entries, in ascending order.
+template <typename Value> QStringList namesOf(const std::map<QString, Value> &entries) {
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(entries.size()));
     for (const auto &entry : entries) {
-        while (index < list->count() && list->item(index)->text() < entry.first) {
-            delete list->takeItem(index);
-        }
-        if (index == list->count() || list->item(index)->text() != entry.first) {
-            list->insertItem(index, entry.first);
-        }
-        ++index;
+        names.append(entry.first);
     }
-    while (index < list->count()) {
-        delete list->takeItem(index);
-    }
-}
-
-// Brings the item of name in a delete list (names in ascending order) in line with whether
-// the service has it; a new item is hidden when hidden is true.
-void syncName(QListWidget *list, const QString &name, bool exists, bool hidden) {
-    // The first item whose name is not below name.
-    int low = 0;
-    int high = list->count();
-    while (low < high) {
-        const int middle = (low + high) / 2;
-        if (list->item(middle)->text() < name) {
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
-    }
-    const bool listed = low < list->count() && list->item(low)->text() == name;
-    if (listed && !exists) {
-        delete list->takeItem(low);
-    } else if (!listed && exists) {
-        auto *item = new QListWidgetItem(name);
-        list->insertItem(low, item);
-        item->setHidden(hidden);
-    }
+    return names;
 }
 
 } // namespace
@@ -67,13 +38,33 @@ void syncName(QListWidget *list, const QString &name, bool exists, bool hidden) 
 varsFuncsDialog::varsFuncsDialog(QTCalc *service, QWidget *parent)
     : QDialog(parent), ui(new Ui::varsFuncsDialog), qtCalc(service),
       vars(new varsWidget(qtCalc->getVars(), nullptr)),
-      funcs(new funcsWidget(shownFuncs(), nullptr)) {
+      funcs(new funcsWidget(shownFuncs(), nullptr)), varNames(new nameListModel(this)),
+      funcNames(new nameListModel(this)) {
     vars->setDecimalMark(qtCalc->decimalMark());
     ui->setupUi(this);
-    // Names are one line each: the delete lists lay out thousands of them without measuring
-    // each, so that adding or removing one costs no more than a frame.
-    ui->varsList->setUniformItemSizes(true);
-    ui->funcsList->setUniformItemSizes(true);
+    // Names are one line each (uniform item sizes in the form): the delete lists lay out
+    // thousands of them without measuring each, and a name that comes or goes is one row
+    // inserted or removed, so that adding or removing one costs no more than a frame.
+    ui->varsList->setModel(varNames);
+    ui->funcsList->setModel(funcNames);
+    // A click on Delete leaves the keyboard in the list, where the deletion puts it anyway: a
+    // push button that takes or gives up the keyboard has the dialog look through all its
+    // widgets for its default button, more than a frame with thousands of rows. Tab still
+    // reaches the buttons.
+    ui->deleteVar->setFocusPolicy(Qt::TabFocus);
+    ui->deleteFunc->setFocusPolicy(Qt::TabFocus);
+    // One selected name enables the list's button; an emptied selection leaves it enabled,
+    // only a deletion disables it.
+    connect(ui->varsList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (ui->varsList->selectionModel()->hasSelection()) {
+            ui->deleteVar->setEnabled(true);
+        }
+    });
+    connect(ui->funcsList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (ui->funcsList->selectionModel()->hasSelection()) {
+            ui->deleteFunc->setEnabled(true);
+        }
+    });
     // All three tab titles stay in view: the dialog is made wide enough for them.
     ui->varsFuncsTab->setUsesScrollButtons(false);
     fitTabs();
@@ -126,7 +117,10 @@ void varsFuncsDialog::showChanges(const QStringList &variables, const QStringLis
         const bool exists = qtCalc->variable(name, value);
         vars->updateVar(name, exists ? &value : nullptr);
         if (listsShown) {
-            syncName(ui->varsList, name, exists, !vars->passesFilter(name));
+            const int row = varNames->showName(name, exists);
+            if (row >= 0) {
+                ui->varsList->setRowHidden(row, !vars->passesFilter(name));
+            }
         }
     }
     for (const QString &name : functions) {
@@ -136,7 +130,10 @@ void varsFuncsDialog::showChanges(const QStringList &variables, const QStringLis
         content = qtCalc->shownForm(content);
         funcs->updateFunc(name, exists ? &content : nullptr);
         if (listsShown) {
-            syncName(ui->funcsList, name, exists, !vars->passesFilter(name));
+            const int row = funcNames->showName(name, exists);
+            if (row >= 0) {
+                ui->funcsList->setRowHidden(row, !vars->passesFilter(name));
+            }
         }
     }
 }
@@ -151,8 +148,8 @@ void varsFuncsDialog::refresh() {
     // The delete lists are refilled whenever their tab is chosen; only a list on show is kept
     // in line (laying out a list view of 1,000 names again costs several frames).
     if (ui->varsFuncsTab->currentIndex() == deleteTab) {
-        syncNames(ui->varsList, currentVars);
-        syncNames(ui->funcsList, currentFuncs);
+        varNames->setNames(namesOf(currentVars));
+        funcNames->setNames(namesOf(currentFuncs));
         filterDeleteList(ui->varsList);
         filterDeleteList(ui->funcsList);
     }
@@ -190,6 +187,16 @@ void varsFuncsDialog::showEvent(QShowEvent *event) {
 }
 
 bool varsFuncsDialog::focusNextPrevChild(bool next) {
+    // Widgets made or moved into the dialog join the end of the chain, behind Close: while
+    // Close is still last, the order fixed before holds, and a press costs no walk through
+    // every row.
+    if (previousInFocusChain() != ui->buttonClose) {
+        fixTabOrder();
+    }
+    return QDialog::focusNextPrevChild(next);
+}
+
+void varsFuncsDialog::fixTabOrder() {
     // Qt's chain holds widgets in the order they were made or moved into the dialog: each
     // list's add button was made before its rows, and the rows long after Close. The add
     // buttons are moved behind their lists' last rows and Close to the end first.
@@ -204,7 +211,8 @@ bool varsFuncsDialog::focusNextPrevChild(bool next) {
         return last;
     };
     for (QWidget *list : {static_cast<QWidget *>(vars), static_cast<QWidget *>(funcs)}) {
-        auto *add = list->findChild<QPushButton *>(QStringLiteral("addButton"));
+        auto *add =
+            list->findChild<QPushButton *>(QStringLiteral("addButton"), Qt::FindDirectChildrenOnly);
         QWidget *lastRow = lastInChain(list, add);
         if (add != nullptr && lastRow != nullptr && lastRow->nextInFocusChain() != add) {
             QWidget::setTabOrder(lastRow, add);
@@ -214,7 +222,6 @@ bool varsFuncsDialog::focusNextPrevChild(bool next) {
     if (last != nullptr && last->nextInFocusChain() != ui->buttonClose) {
         QWidget::setTabOrder(last, ui->buttonClose);
     }
-    return QDialog::focusNextPrevChild(next);
 }
 
 void varsFuncsDialog::on_buttonClose_clicked() {
@@ -222,52 +229,40 @@ void varsFuncsDialog::on_buttonClose_clicked() {
 }
 
 void varsFuncsDialog::on_deleteFunc_clicked() {
-    // The service removes each function before the next is handled (direct connection), and
-    // its item goes with it: the names are taken first.
-    QStringList names;
-    for (const QListWidgetItem *item : ui->funcsList->selectedItems()) {
-        names.append(item->text());
-    }
-    for (const QString &name : names) {
-        emit deleteFunc(name);
-    }
-    // The rows and the list followed each deletion (showChanges). The keyboard stays in the
-    // list: a disabled button that kept it would pass it on through every row of the dialog.
-    ui->funcsList->setFocus();
-    ui->deleteFunc->setEnabled(false);
+    deleteSelected(ui->funcsList, ui->deleteFunc, &varsFuncsDialog::deleteFunc);
 }
 
 void varsFuncsDialog::on_deleteVar_clicked() {
-    // The service removes each variable before the next is handled (direct connection), and
-    // its item goes with it: the names are taken first.
-    QStringList names;
-    for (const QListWidgetItem *item : ui->varsList->selectedItems()) {
-        names.append(item->text());
-    }
-    for (const QString &name : names) {
-        emit deleteVar(name);
-    }
-    ui->varsList->setFocus();
-    ui->deleteVar->setEnabled(false);
+    deleteSelected(ui->varsList, ui->deleteVar, &varsFuncsDialog::deleteVar);
 }
 
-void varsFuncsDialog::on_funcsList_itemSelectionChanged() {
-    // An emptied selection leaves the button enabled; only a deletion disables it.
-    if (!ui->funcsList->selectedItems().isEmpty()) {
-        ui->deleteFunc->setEnabled(true);
+QStringList varsFuncsDialog::selectedNames(const QListView *list) const {
+    const auto *names = static_cast<const nameListModel *>(list->model());
+    QModelIndexList rows = list->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end());
+    QStringList selected;
+    for (const QModelIndex &row : rows) {
+        selected.append(names->name(row.row()));
     }
+    return selected;
 }
 
-void varsFuncsDialog::on_varsList_itemSelectionChanged() {
-    if (!ui->varsList->selectedItems().isEmpty()) {
-        ui->deleteVar->setEnabled(true);
+void varsFuncsDialog::deleteSelected(QListView *list, QPushButton *button,
+                                     void (varsFuncsDialog::*deleted)(QString)) {
+    // The service removes each name before the next is handled (direct connection), and its
+    // row goes with it: the names are taken first.
+    for (const QString &name : selectedNames(list)) {
+        emit(this->*deleted)(name);
     }
+    // The rows and the list followed each deletion (showChanges). The keyboard stays in the
+    // list: a disabled button that kept it would pass it on through every row of the dialog.
+    list->setFocus();
+    button->setEnabled(false);
 }
 
 void varsFuncsDialog::on_varsFuncsTab_currentChanged(int index) {
     if (index == deleteTab) {
-        fillVarsList();
-        fillFuncsList();
+        fillDeleteLists();
     }
 }
 
@@ -294,33 +289,34 @@ void varsFuncsDialog::functionRenamed(QString oldName, QString newName) {
     }
 }
 
-void varsFuncsDialog::fillVarsList() {
-    ui->varsList->clear();
-    for (const auto &entry : qtCalc->getVars()) {
-        ui->varsList->addItem(entry.first);
-    }
+void varsFuncsDialog::fillDeleteLists() {
+    // The lists start afresh whenever their tab is chosen: no name is selected.
+    ui->varsList->selectionModel()->clear();
+    ui->funcsList->selectionModel()->clear();
+    varNames->setNames(namesOf(qtCalc->getVars()));
+    funcNames->setNames(namesOf(qtCalc->getFuncs()));
     filterDeleteList(ui->varsList);
-}
-
-void varsFuncsDialog::fillFuncsList() {
-    ui->funcsList->clear();
-    for (const auto &entry : qtCalc->getFuncs()) {
-        ui->funcsList->addItem(entry.first);
-    }
     filterDeleteList(ui->funcsList);
 }
 
 void varsFuncsDialog::filterNames(const QString &text) {
     vars->setFilter(text);
     funcs->setFilter(text);
-    filterDeleteList(ui->varsList);
-    filterDeleteList(ui->funcsList);
+    // The delete lists are filtered again whenever their tab is chosen.
+    if (ui->varsFuncsTab->currentIndex() == deleteTab) {
+        filterDeleteList(ui->varsList);
+        filterDeleteList(ui->funcsList);
+    }
 }
 
-void varsFuncsDialog::filterDeleteList(QListWidget *list) {
-    // The row lists decide what passes; both use the same rule.
-    for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem *item = list->item(row);
-        item->setHidden(!vars->passesFilter(item->text()));
+void varsFuncsDialog::filterDeleteList(QListView *list) {
+    // The row lists decide what passes; both use the same rule. Only rows whose state changes
+    // are touched.
+    const auto *names = static_cast<const nameListModel *>(list->model());
+    for (int row = 0; row < names->rowCount(); ++row) {
+        const bool hidden = !vars->passesFilter(names->name(row));
+        if (list->isRowHidden(row) != hidden) {
+            list->setRowHidden(row, hidden);
+        }
     }
 }

@@ -6,10 +6,12 @@
 #include <QString>
 
 class QEvent;
-class QListWidget;
+class QListView;
+class QPushButton;
 class QShowEvent;
 class QTCalc;
 class funcsWidget;
+class nameListModel;
 class varsWidget;
 
 namespace Ui {
@@ -54,8 +56,6 @@ private slots:
     void on_buttonClose_clicked();
     void on_deleteFunc_clicked();
     void on_deleteVar_clicked();
-    void on_funcsList_itemSelectionChanged();
-    void on_varsList_itemSelectionChanged();
     void on_varsFuncsTab_currentChanged(int index);
     void variableAdded(QString name, calc::real value);
     void functionAdded(QString name, QString content);
@@ -70,10 +70,18 @@ private slots:
     void showChanges(const QStringList &variables, const QStringList &functions);
 
 private:
-    void fillVarsList();
-    void fillFuncsList();
-    // Hides the names of a delete list that do not pass the filter.
-    void filterDeleteList(QListWidget *list);
+    // Brings both delete lists in line with the service and the filter.
+    void fillDeleteLists();
+    // Hides the names of a delete list that do not pass the filter, and shows those that do.
+    void filterDeleteList(QListView *list);
+    // Deletes the names selected in list through deleted (deleteVar or deleteFunc), keeps the
+    // keyboard in the list and disables button.
+    void deleteSelected(QListView *list, QPushButton *button,
+                        void (varsFuncsDialog::*deleted)(QString));
+    // The selected names of a delete list, in list order.
+    QStringList selectedNames(const QListView *list) const;
+    // Puts each list's add button behind its last row and Close behind everything.
+    void fixTabOrder();
     // What reload() does for a shown dialog.
     void refresh();
     // Fixes the dialog's width to the wider of 400 and what the tab titles need.
@@ -85,6 +93,9 @@ private:
     QTCalc *qtCalc;
     varsWidget *vars;
     funcsWidget *funcs;
+    // The names of the delete lists, one model each.
+    nameListModel *varNames;
+    nameListModel *funcNames;
     // The service changed while the dialog was hidden.
     bool stale = false;
 };
