@@ -2,8 +2,10 @@
 // registered. The input's first line (up to the first line feed) becomes the body of the
 // user-defined function "w", the rest is the expression; without a line feed the whole input
 // is the expression. Besides crashes and sanitizer reports it checks what every evaluation
-// guarantees: only calcError leaves calculate(), the token list is the same afterwards,
-// the call stack is empty between calculations, and every result formats in every format.
+// guarantees, with the point and with the comma as the decimal mark: only calcError leaves
+// calculate(), the token list is the same afterwards, the call stack is empty between
+// calculations, every result formats in every format, and converting between the marks keeps
+// every position.
 
 #include "engine/calculator.h"
 
@@ -104,9 +106,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         shared.fuzzedBody->setExpression("ARG0-ARG1");
     }
 
+    // Converting between the marks changes marks and separators only: every position stays.
+    for (const calc::decimalMark from : {calc::decimalMark::point, calc::decimalMark::comma}) {
+        const calc::decimalMark to =
+            from == calc::decimalMark::point ? calc::decimalMark::comma : calc::decimalMark::point;
+        if (calc::withDecimalMark(expression, from, to).size() != expression.size()) {
+            std::abort();
+        }
+    }
+
     calc::calculator &calculator = shared.service;
-    calculator.setExpression(expression);
-    for (int round = 0; round < 2; ++round) {
+    // Each input is read with either mark, twice each: the second calculation must find the
+    // tokens as the first left them.
+    for (int round = 0; round < 4; ++round) {
+        if (round % 2 == 0) {
+            calculator.mark = round == 0 ? calc::decimalMark::point : calc::decimalMark::comma;
+            calculator.setExpression(expression);
+        }
         calculator.tokenizeIfNeeded();
         const std::vector<calc::token> before = calculator.tokens;
         calc::real result = 0;
