@@ -25,24 +25,10 @@ using windowFixture::settle;
 
 namespace {
 
-constexpr int variables = 10000;
-constexpr int functions = 1000;
+constexpr int variables = windowFixture::manyVariables;
+constexpr int functions = windowFixture::manyFunctions;
 constexpr int runs = 31;
-constexpr double frame = 16.0;
-
-// Notes each painting of the offer.
-class paintWatch : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Paint) {
-            painted = true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
+using windowFixture::frame;
 
 } // namespace
 
@@ -75,8 +61,10 @@ int main(int argc, char **argv) {
         std::printf("The window offered no names\n");
         return 1;
     }
-    paintWatch watch;
-    offer->viewport()->installEventFilter(&watch);
+    windowFixture::paintWatch watch;
+    QWidget *viewport = offer->viewport();
+    watch.picks = [viewport](QWidget *widget) { return widget == viewport; };
+    viewport->installEventFilter(&watch);
 
     bool allOffered = true;
     bool withinFrame = true;

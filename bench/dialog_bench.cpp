@@ -42,31 +42,16 @@ using windowFixture::settle;
 
 namespace {
 
-constexpr int variables = 10000;
-constexpr int functions = 1000;
+constexpr int variables = windowFixture::manyVariables;
+constexpr int functions = windowFixture::manyFunctions;
 constexpr int runs = 15;
-constexpr double frame = 16.0;
+using windowFixture::frame;
+using windowFixture::paintWatch;
 constexpr double firstScreenLimit = 50.0;
 
 struct expressionCase {
     const char *name;
     std::function<QString(int)> text;
-};
-
-// Notes the first paint of a widget that a predicate picks.
-class paintWatch : public QObject {
-public:
-    std::function<bool(QWidget *)> picks;
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override {
-        if (event->type() == QEvent::Paint && object->isWidgetType() && picks &&
-            picks(static_cast<QWidget *>(object))) {
-            painted = true;
-        }
-        return false;
-    }
 };
 
 // The row of a list view that shows name, if any.

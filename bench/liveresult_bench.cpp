@@ -26,10 +26,10 @@ using windowFixture::settle;
 
 namespace {
 
-constexpr int variables = 10000;
-constexpr int functions = 1000;
+constexpr int variables = windowFixture::manyVariables;
+constexpr int functions = windowFixture::manyFunctions;
 constexpr int runs = 31;
-constexpr double frame = 16.0;
+using windowFixture::frame;
 // The most the input line holds.
 constexpr int longest = 32767;
 

@@ -35,7 +35,7 @@ namespace {
 
 constexpr int resultRows = 10000;
 constexpr int runs = 31;
-constexpr double frame = 16.0;
+using windowFixture::frame;
 constexpr double plainReturn = 0.05;
 
 } // namespace

@@ -81,4 +81,12 @@ double median(std::vector<double> times) {
     return times[times.size() / 2];
 }
 
+bool paintWatch::eventFilter(QObject *object, QEvent *event) {
+    if (event->type() == QEvent::Paint && object->isWidgetType() && picks &&
+        picks(static_cast<QWidget *>(object))) {
+        painted = true;
+    }
+    return false;
+}
+
 } // namespace windowFixture

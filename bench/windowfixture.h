@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,10 @@ namespace windowFixture {
 
 constexpr int variableCount = 1000;
 constexpr int functionCount = 100;
+// The large state the speed goals are set for, and their frame in milliseconds.
+constexpr int manyVariables = 10000;
+constexpr int manyFunctions = 1000;
+constexpr double frame = 16.0;
 
 // A benchmark's program: the application (on the offscreen platform unless one is named),
 // and the window shown in a temporary current folder holding a settings.ini that turns the
@@ -44,6 +49,16 @@ public:
     MainWindow *window = nullptr;
     QLineEdit *input = nullptr;
     QPushButton *showDialog = nullptr;
+};
+
+// Notes the paint of a widget that picks chooses; installed on the application or a widget.
+class paintWatch : public QObject {
+public:
+    std::function<bool(QWidget *)> picks;
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
 };
 
 // Handles everything the last action posted, painting included.
