@@ -5,6 +5,7 @@
 // results list kept across restarts and reached with the keys, Escape out of a menu, the
 // history dialog's first selection, the variables in name order and the double click on a
 // grouped result.
+#include "engine/calculator.h"
 #include "tests/support/qtsupport.h"
 #include "tests/support/rowsupport.h"
 #include "tests/support/windowfixture.h"
@@ -656,8 +657,10 @@ void tst_WindowUse::dialogFilterShowsMatchingRows() {
         names.sort();
         return names;
     };
-    QTRY_VERIFY(visibleNames("scrollVariables").size() >= 1003);
-    const qsizetype all = visibleNames("scrollVariables").size();
+    // Every variable the calculator holds has its row shown before the filter is typed.
+    const qsizetype all = qsizetype(calc::calculator::getVariables().size());
+    QVERIFY(all >= 1003);
+    QTRY_COMPARE_WITH_TIMEOUT(visibleNames("scrollVariables").size(), all, 30000);
     auto *filter = dialog->findChild<QLineEdit *>(QStringLiteral("filterNames"));
     QVERIFY(filter != nullptr);
     QTest::keyClicks(filter, "V99");
