@@ -2,7 +2,7 @@
 
 namespace base {
 
-bool isValidName(const std::string &name) {
+bool isValidName(std::string_view name) {
     if (name.empty() || !isNameStart(name[0])) {
         return false;
     }

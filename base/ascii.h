@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Character classes of the C locale's ASCII tables, independent of the process locale: bytes of
 // 0x80 and above belong to no class. The engine's names, the state file's keys and the
@@ -30,6 +31,6 @@ inline bool isNameChar(char c) {
 }
 
 // At least one byte; isNameStart first, isNameChar after it.
-bool isValidName(const std::string &name);
+bool isValidName(std::string_view name);
 
 } // namespace base

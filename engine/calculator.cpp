@@ -59,7 +59,7 @@ const calculator::variableTable &calculator::getVariables() {
 
 void calculator::setVariable(const std::string &name, real value) {
     variables[name] = value;
-    changes.variables.insert(name);
+    noteChanged(changes.variables, name);
 }
 
 bool calculator::variableExists(const std::string &name) {
@@ -72,7 +72,7 @@ bool calculator::deleteVariable(const std::string &name) {
         return false;
     }
     // Noted before the erase: name may be the table's own key, gone after it.
-    changes.variables.insert(name);
+    noteChanged(changes.variables, name);
     variables.erase(found);
     return true;
 }
@@ -83,8 +83,8 @@ bool calculator::renameVariable(const std::string &oldName, const std::string &n
         return false;
     }
     const real value = old->second;
-    changes.variables.insert(oldName);
-    changes.variables.insert(newName);
+    noteChanged(changes.variables, oldName);
+    noteChanged(changes.variables, newName);
     variables.erase(old);
     variables[newName] = value;
     return true;
@@ -102,7 +102,7 @@ void calculator::setFunction(const std::string &name, mathFunction *function) {
         delete slot;
     }
     slot = function;
-    changes.functions.insert(name);
+    noteChanged(changes.functions, name);
 }
 
 mathFunction *calculator::getFunction(const std::string &name) {
@@ -116,7 +116,7 @@ bool calculator::deleteFunction(const std::string &name) {
         return false;
     }
     mathFunction *function = found->second;
-    changes.functions.insert(name);
+    noteChanged(changes.functions, name);
     functions.erase(found);
     if (function && function->owned) {
         delete function;
@@ -130,11 +130,22 @@ bool calculator::renameFunction(const std::string &oldName, const std::string &n
         return false;
     }
     mathFunction *function = old->second;
-    changes.functions.insert(oldName);
-    changes.functions.insert(newName);
+    noteChanged(changes.functions, oldName);
+    noteChanged(changes.functions, newName);
     functions.erase(old);
     functions[newName] = function;
     return true;
+}
+
+void calculator::noteChanged(std::set<std::string> &list, const std::string &name) {
+    if (!changes.everything) {
+        list.insert(name);
+    }
+}
+
+void calculator::noteWholeChange() {
+    changes = changedNames();
+    changes.everything = true;
 }
 
 changedNames calculator::takeChangedNames() {

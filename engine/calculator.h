@@ -25,6 +25,9 @@ namespace calc {
 struct changedNames {
     std::set<std::string> variables;
     std::set<std::string> functions;
+    // Any name may have changed (a whole state file was put in): the lists are empty then,
+    // and a reader compares every entry.
+    bool everything = false;
 };
 
 // Deepest bracket nesting one expression may have; validate() reports the first bracket
@@ -174,6 +177,10 @@ public:
     // finds what changed from these names alone instead of comparing every entry; the list
     // never holds more names than the tables have ever held.
     static changedNames takeChangedNames();
+    // Notes that any name may change, until the next takeChangedNames(): the names changed
+    // from now on are not listed one by one. Putting a whole state file in costs no list of
+    // ten thousand names that its reader would compare one by one anyway.
+    static void noteWholeChange();
 
 private:
     // The reduction steps over a working list that stands beside tokens (evaluator.cpp):
@@ -192,6 +199,8 @@ private:
     static functionTable functions;
     // What takeChangedNames() gives next.
     static changedNames changes;
+    // Lists name in list (of changes) unless any name is noted as changed.
+    static void noteChanged(std::set<std::string> &list, const std::string &name);
     // Evaluations in progress (nested evaluate() calls); bounds the stack use of chains of
     // user-defined functions.
     static int evaluationDepth;

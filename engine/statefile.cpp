@@ -5,6 +5,8 @@
 #include "base/ascii.h"
 #include "base/files.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 namespace calc {
@@ -18,9 +20,9 @@ constexpr char fileVersion = 0x01;
 // "nan", or a decimal number: "0", or "0." and digits, or digits without a leading zero with
 // an optional fraction, each of the last two with an optional exponent "e", sign and digits.
 // A bare "0" takes no exponent ("0e5" would read as octal).
-bool isStoredNumberText(const std::string &text) {
+bool isStoredNumberText(std::string_view text) {
     std::size_t i = (!text.empty() && text[0] == '-') ? 1 : 0;
-    const std::string rest = text.substr(i);
+    const std::string_view rest = text.substr(i);
     if (rest == "inf" || rest == "nan" || rest == "0") {
         return true;
     }
@@ -156,55 +158,181 @@ void stateFile::writeFile(const std::string &path) const {
 
 void stateFile::readFile(const std::string &path) {
     entries.clear();
-
-    // The shared non-blocking read: a FIFO or a device is refused, never waited on.
-    std::string data;
-    switch (base::readFile(path, data)) {
-    case base::readResult::read:
-        break;
-    case base::readResult::cannotOpen:
-        throw fileError(path, fileError::cannotOpen);
-    case base::readResult::readFailed:
-        throw fileError(path, fileError::readFailed);
+    stateRecords records;
+    try {
+        records.readFile(path);
+    } catch (...) {
+        entries = records.entries();
+        throw;
     }
-    if (data.empty() || data[0] != fileVersion) {
-        throw parseError(errorId::unknownVersion, path);
-    }
-
-    std::size_t position = 1;
-    // Reads up to the next 0x00 (consumed); false when the data ends before one.
-    auto readText = [&](std::string &text) {
-        const std::size_t end = data.find('\0', position);
-        if (end == std::string::npos) {
-            return false;
-        }
-        text = data.substr(position, end - position);
-        position = end + 1;
-        return true;
-    };
-
-    while (position < data.size()) {
-        std::string key;
-        std::string value;
-        // Every record ends with the zero byte after its value: a file cut anywhere inside
-        // its last record is damaged, and is never read as a shorter value or name.
-        if (!readText(key) || !readText(value)) {
-            throw parseError(errorId::corruptedFile, path);
-        }
-        if (key.size() < 2 || (key[0] != 'v' && key[0] != 'f') || !isValidName(key.substr(1))) {
-            throw parseError(errorId::corruptedFile, path);
-        }
-        // A value that is not a number as the program writes it would load as some other
-        // number and be lost at the next save.
-        if (key[0] == 'v' && !isStoredNumberText(value)) {
-            throw parseError(errorId::corruptedFile, path);
-        }
-        entries.emplace(key, value);
-    }
+    entries = records.entries();
 }
 
 bool stateFile::isValidName(const std::string &name) {
     return base::isValidName(name);
+}
+
+void stateRecords::readFile(const std::string &path) {
+    clear();
+    // The shared non-blocking read: a FIFO or a device is refused, never waited on.
+    switch (base::readFile(path, bytes)) {
+    case base::readResult::read:
+        break;
+    case base::readResult::cannotOpen:
+        clear();
+        throw fileError(path, fileError::cannotOpen);
+    case base::readResult::readFailed:
+        clear();
+        throw fileError(path, fileError::readFailed);
+    }
+    index(path);
+}
+
+void stateRecords::index(const std::string &path) {
+    if (bytes.empty() || bytes[0] != fileVersion) {
+        throw parseError(errorId::unknownVersion, path);
+    }
+    // Records are found by 32-bit offsets; no state file this program writes comes near.
+    if (bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
+        throw parseError(errorId::corruptedFile, path);
+    }
+    std::size_t position = 1;
+    bool ordered = true;
+    while (position < bytes.size()) {
+        // Every record ends with the zero byte after its value: a file cut anywhere inside
+        // its last record is damaged, and is never read as a shorter value or name.
+        const std::size_t keyEnd = bytes.find('\0', position);
+        const std::size_t valueEnd =
+            keyEnd == std::string::npos ? std::string::npos : bytes.find('\0', keyEnd + 1);
+        if (valueEnd == std::string::npos) {
+            throw parseError(errorId::corruptedFile, path);
+        }
+        const std::string_view recordKey(bytes.data() + position, keyEnd - position);
+        const std::string_view recordValue(bytes.data() + keyEnd + 1, valueEnd - keyEnd - 1);
+        if (recordKey.size() < 2 || (recordKey[0] != 'v' && recordKey[0] != 'f') ||
+            !base::isValidName(recordKey.substr(1))) {
+            throw parseError(errorId::corruptedFile, path);
+        }
+        // A value that is not a number as the program writes it would load as some other
+        // number and be lost at the next save.
+        if (recordKey[0] == 'v' && !isStoredNumberText(recordValue)) {
+            throw parseError(errorId::corruptedFile, path);
+        }
+        if (!starts.empty() && !(key(starts.size() - 1) < recordKey)) {
+            ordered = false;
+        }
+        starts.push_back(static_cast<std::uint32_t>(position));
+        position = valueEnd + 1;
+    }
+    if (!ordered) {
+        // Written by hand or by another program: put in key order, and of a key held twice
+        // the first record stays.
+        std::stable_sort(
+            starts.begin(), starts.end(),
+            [this](std::uint32_t one, std::uint32_t other) { return keyAt(one) < keyAt(other); });
+        starts.erase(std::unique(starts.begin(), starts.end(),
+                                 [this](std::uint32_t one, std::uint32_t other) {
+                                     return keyAt(one) == keyAt(other);
+                                 }),
+                     starts.end());
+    }
+}
+
+void stateRecords::assign(const std::map<std::string, std::string> &entries) {
+    clear();
+    bytes.assign(1, fileVersion);
+    starts.reserve(entries.size());
+    for (const auto &entry : entries) {
+        starts.push_back(static_cast<std::uint32_t>(bytes.size()));
+        bytes += entry.first;
+        bytes += '\0';
+        bytes += entry.second;
+        bytes += '\0';
+    }
+}
+
+void stateRecords::addMissing(const std::map<std::string, std::string> &extra) {
+    std::string merged(1, fileVersion);
+    std::vector<std::uint32_t> mergedStarts;
+    mergedStarts.reserve(starts.size() + extra.size());
+    const auto append = [&](std::string_view recordKey, std::string_view recordValue) {
+        mergedStarts.push_back(static_cast<std::uint32_t>(merged.size()));
+        merged.append(recordKey.data(), recordKey.size());
+        merged += '\0';
+        merged.append(recordValue.data(), recordValue.size());
+        merged += '\0';
+    };
+    // Both are in key order: one pass merges them.
+    std::size_t index = 0;
+    auto added = extra.begin();
+    while (index < starts.size() || added != extra.end()) {
+        if (added == extra.end() || (index < starts.size() && key(index) <= added->first)) {
+            if (added != extra.end() && key(index) == added->first) {
+                ++added;
+            }
+            append(key(index), value(index));
+            ++index;
+        } else {
+            append(added->first, added->second);
+            ++added;
+        }
+    }
+    bytes = std::move(merged);
+    starts = std::move(mergedStarts);
+}
+
+void stateRecords::clear() {
+    bytes.clear();
+    bytes.shrink_to_fit();
+    starts.clear();
+    starts.shrink_to_fit();
+}
+
+std::string_view stateRecords::keyAt(std::uint32_t start) const {
+    return std::string_view(bytes.data() + start);
+}
+
+std::string_view stateRecords::key(std::size_t index) const {
+    return keyAt(starts[index]);
+}
+
+std::string_view stateRecords::value(std::size_t index) const {
+    const std::string_view recordKey = key(index);
+    return std::string_view(recordKey.data() + recordKey.size() + 1);
+}
+
+std::size_t stateRecords::find(std::string_view wanted) const {
+    const auto found = std::lower_bound(
+        starts.begin(), starts.end(), wanted,
+        [this](std::uint32_t start, std::string_view key) { return keyAt(start) < key; });
+    if (found == starts.end() || keyAt(*found) != wanted) {
+        return size();
+    }
+    return static_cast<std::size_t>(found - starts.begin());
+}
+
+std::map<std::string, std::string> stateRecords::entries() const {
+    std::map<std::string, std::string> result;
+    for (std::size_t index = 0; index < size(); ++index) {
+        // In key order: each goes in at the end without a search.
+        result.emplace_hint(result.end(), std::string(key(index)), std::string(value(index)));
+    }
+    return result;
+}
+
+void stateRecords::applyTo(calculator &calc, bool eachName) const {
+    if (!eachName) {
+        calculator::noteWholeChange();
+    }
+    for (std::size_t index = 0; index < size(); ++index) {
+        const std::string_view recordKey = key(index);
+        const std::string name(recordKey.substr(1));
+        if (recordKey[0] == 'f') {
+            calc.setFunction(name, new userDefinedMathFunction(std::string(value(index)), true));
+        } else {
+            calc.setVariable(name, parseNumber(std::string(value(index))));
+        }
+    }
 }
 
 } // namespace calc

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace calc {
 
 class calculator;
+class stateRecords;
 
 // Buffer for the engine state file: one entry per variable ("v" + name -> value text as
 // realToStoredText writes it, so it reads back exactly) and per user-defined function
@@ -50,6 +54,47 @@ public:
 
     // At least one byte; "_" or an ASCII letter first, then "_", letters or digits.
     static bool isValidName(const std::string &name);
+};
+
+// The records of a state file read in place: its bytes and where each record starts, in key
+// order, checked as stateFile::readFile checks them. It takes about the file's own size in
+// memory, a fraction of what the entries' map takes, and is read without building that map:
+// a start that loads ten thousand names keeps only these bytes beside the engine's tables.
+class stateRecords {
+public:
+    // Reads and checks the file as stateFile::readFile does, with the same errors. Of a key
+    // the file holds twice, the first record counts (as in stateFile's map). After a failure
+    // only entries() may be asked: it gives the entries read before it.
+    void readFile(const std::string &path);
+    // The records of entries, as a file of them holds them.
+    void assign(const std::map<std::string, std::string> &entries);
+    // The records of both: those of extra whose keys these records lack are added.
+    void addMissing(const std::map<std::string, std::string> &extra);
+    void clear();
+
+    std::size_t size() const { return starts.size(); }
+    std::string_view key(std::size_t index) const;
+    std::string_view value(std::size_t index) const;
+    // The index of key's record, or size() when there is none.
+    std::size_t find(std::string_view key) const;
+    // The entries as stateFile holds them.
+    std::map<std::string, std::string> entries() const;
+
+    // Defines every entry in the engine as stateFile::applyTo does. Unless eachName, the
+    // engine notes its whole tables as changed (calculator::noteWholeChange) instead of
+    // listing each name, for a reader who compares every entry anyway.
+    void applyTo(calculator &calc, bool eachName) const;
+
+private:
+    // Checks content from its version byte on and indexes its records; path names the file
+    // in the errors.
+    void index(const std::string &path);
+    // The key of the record that starts at start.
+    std::string_view keyAt(std::uint32_t start) const;
+
+    std::string bytes;
+    // Where each record's key starts in bytes, in key order.
+    std::vector<std::uint32_t> starts;
 };
 
 } // namespace calc

@@ -515,8 +515,11 @@ std::map<std::string, std::string> QTCalc::entries() const {
     return calc::stateFile(engine).entries;
 }
 
-bool QTCalc::apply(const calc::stateFile &file) {
-    return file.applyTo(engine);
+void QTCalc::apply(const calc::stateRecords &records) {
+    // Each name is listed only for a listener who shows it (the open variables dialog); the
+    // sharer compares every entry after a load anyway.
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&QTCalc::namesChanged);
+    records.applyTo(engine, isSignalConnected(signal));
 }
 
 void QTCalc::adopt(const std::string &key, const std::string *value) {
@@ -548,6 +551,11 @@ void QTCalc::adopt(const std::string &key, const std::string *value) {
 
 std::optional<std::vector<std::string>> QTCalc::changedKeys() {
     calc::changedNames taken = calc::calculator::takeChangedNames();
+    if (taken.everything) {
+        unreported = calc::changedNames();
+        unreported.everything = true;
+        return std::nullopt;
+    }
     std::vector<std::string> keys;
     keys.reserve(taken.variables.size() + taken.functions.size());
     for (const std::string &name : taken.functions) {
@@ -569,11 +577,22 @@ void QTCalc::reportChanges() {
     calc::changedNames taken = calc::calculator::takeChangedNames();
     unreported.variables.merge(taken.variables);
     unreported.functions.merge(taken.functions);
+    unreported.everything = unreported.everything || taken.everything;
     // Nobody listening (the console): nothing to spell out.
     static const QMetaMethod signal = QMetaMethod::fromSignal(&QTCalc::namesChanged);
     if (!isSignalConnected(signal)) {
         unreported = calc::changedNames();
         return;
+    }
+    if (unreported.everything) {
+        // Every name there is may have changed: each is listed.
+        unreported = calc::changedNames();
+        for (const auto &variable : calc::calculator::getVariables()) {
+            unreported.variables.insert(unreported.variables.end(), variable.first);
+        }
+        for (const auto &function : calc::calculator::getFunctions()) {
+            unreported.functions.insert(unreported.functions.end(), function.first);
+        }
     }
     if (unreported.variables.empty() && unreported.functions.empty()) {
         return;

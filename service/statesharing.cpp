@@ -2,6 +2,8 @@
 
 #include "service/sentences.h"
 
+#include "engine/literals.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -51,6 +54,45 @@ QStringList leaveOutOverlong(std::map<std::string, std::string> &entries) {
         }
     }
     return names;
+}
+
+// Removes the functions whose bodies are longer than longestBody from records; their names.
+QStringList leaveOutOverlong(calc::stateRecords &records) {
+    bool any = false;
+    for (std::size_t index = 0; index < records.size() && !any; ++index) {
+        any =
+            records.key(index)[0] == 'f' && records.value(index).size() > std::size_t(longestBody);
+    }
+    if (!any) {
+        return {};
+    }
+    std::map<std::string, std::string> entries = records.entries();
+    const QStringList names = leaveOutOverlong(entries);
+    records.assign(entries);
+    return names;
+}
+
+// Whether texts one and other of the entry under key hold the same. A variable's value that
+// another program or an earlier version wrote ("1.50", or 15 digits) may be spelled otherwise
+// than this program writes the same number.
+bool sameText(const std::string &key, std::string_view one, std::string_view other) {
+    if (one == other) {
+        return true;
+    }
+    if (key.empty() || key[0] != 'v') {
+        return false;
+    }
+    try {
+        const calc::real first = calc::parseNumber(std::string(one));
+        const calc::real second = calc::parseNumber(std::string(other));
+        if (std::isnan(first) || std::isnan(second)) {
+            return std::isnan(first) && std::isnan(second) &&
+                   std::signbit(first) == std::signbit(second);
+        }
+        return first == second && std::signbit(first) == std::signbit(second);
+    } catch (...) {
+        return false;
+    }
 }
 
 // Now on the system clock in nanoseconds, as file modification times count.
@@ -108,6 +150,8 @@ void stateSharing::changed() {
         noteChanges();
     } else if (std::optional<std::vector<std::string>> keys = shared.changedKeys()) {
         unnoted.insert(keys->begin(), keys->end());
+    } else {
+        unnotedAll = true;
     }
     if (!saveTimer.isActive()) {
         saveTimer.start();
@@ -128,55 +172,87 @@ void stateSharing::setReplacesUnloadable(bool replace) {
 
 void stateSharing::noteChanges() {
     const long long now = nowNanoseconds();
-    if (std::optional<std::vector<std::string>> keys = shared.changedKeys()) {
+    std::optional<std::vector<std::string>> keys = shared.changedKeys();
+    if (keys && !unnotedAll) {
         // Each listed entry against what was last seen of it: the cost follows the number of
         // changes, not the number of entries.
         unnoted.insert(keys->begin(), keys->end());
         std::string value;
+        std::string seen;
         for (const std::string &key : unnoted) {
             const bool exists = shared.entry(key, value);
-            const auto seen = lastSeen.find(key);
-            if (!exists) {
-                if (seen != lastSeen.end()) {
-                    changeTimes[key] = now;
-                    lastSeen.erase(seen);
-                }
-            } else if (seen == lastSeen.end()) {
+            const bool wasSeen = lastSeenOf(key, seen);
+            if (exists ? !wasSeen || !sameText(key, seen, value) : wasSeen) {
                 changeTimes[key] = now;
-                lastSeen.emplace(key, value);
-            } else if (seen->second != value) {
-                changeTimes[key] = now;
-                seen->second = value;
+                see(key, exists ? &value : nullptr);
             }
         }
         unnoted.clear();
         return;
     }
-    std::map<std::string, std::string> current = shared.entries();
-    auto mine = current.begin();
-    auto seen = lastSeen.begin();
-    // Both maps are sorted: one pass finds every entry added, changed or removed.
-    while (mine != current.end() || seen != lastSeen.end()) {
-        if (seen == lastSeen.end() || (mine != current.end() && mine->first < seen->first)) {
-            changeTimes[mine->first] = now;
-            ++mine;
-        } else if (mine == current.end() || seen->first < mine->first) {
-            changeTimes[seen->first] = now;
-            ++seen;
-        } else {
-            if (mine->second != seen->second) {
-                changeTimes[mine->first] = now;
-            }
-            ++mine;
-            ++seen;
+    unnoted.clear();
+    unnotedAll = false;
+    // Every entry against what was last seen of it, both ways: one added, changed or removed
+    // counts as changed now.
+    const std::map<std::string, std::string> current = shared.entries();
+    std::string seen;
+    for (const auto &entry : current) {
+        if (!lastSeenOf(entry.first, seen) || !sameText(entry.first, seen, entry.second)) {
+            changeTimes[entry.first] = now;
         }
     }
-    lastSeen = std::move(current);
+    const auto noteRemoved = [&](const std::string &key) {
+        if (current.count(key) == 0 && lastSeenOf(key, seen)) {
+            changeTimes[key] = now;
+        }
+    };
+    for (std::size_t index = 0; index < baseline.size(); ++index) {
+        noteRemoved(std::string(baseline.key(index)));
+    }
+    for (const auto &over : seenSince) {
+        noteRemoved(over.first);
+    }
+    // What is seen now, kept where it differs from the baseline.
+    seenSince.clear();
+    for (const auto &entry : current) {
+        const std::size_t at = baseline.find(entry.first);
+        if (at == baseline.size() || !sameText(entry.first, baseline.value(at), entry.second)) {
+            seenSince.emplace_hint(seenSince.end(), entry.first, entry.second);
+        }
+    }
+    for (std::size_t index = 0; index < baseline.size(); ++index) {
+        std::string key(baseline.key(index));
+        if (current.count(key) == 0) {
+            seenSince.emplace(std::move(key), std::nullopt);
+        }
+    }
+}
+
+bool stateSharing::lastSeenOf(const std::string &key, std::string &value) const {
+    const auto over = seenSince.find(key);
+    if (over != seenSince.end()) {
+        if (!over->second) {
+            return false;
+        }
+        value = *over->second;
+        return true;
+    }
+    const std::size_t at = baseline.find(key);
+    if (at == baseline.size()) {
+        return false;
+    }
+    value.assign(baseline.value(at));
+    return true;
+}
+
+void stateSharing::see(const std::string &key, const std::string *value) {
+    seenSince[key] = value != nullptr ? std::optional<std::string>(*value) : std::nullopt;
 }
 
 void stateSharing::forgetChanges() {
     shared.changedKeys();
     unnoted.clear();
+    unnotedAll = false;
 }
 
 void stateSharing::markUnloadable(const QByteArray &nativePath, const QString &sentence) {
@@ -220,9 +296,9 @@ stateSharing::fileStamp stateSharing::stampOf(const std::string &path) {
     return stamp;
 }
 
-void stateSharing::recordBaseline(const std::string &path) {
-    baseline = shared.entries();
-    lastSeen = baseline;
+void stateSharing::recordBaseline(const std::string &path, calc::stateRecords &&records) {
+    baseline = std::move(records);
+    seenSince.clear();
     forgetChanges();
     baselinePath = path;
     baselineStamp = stampOf(path);
@@ -267,11 +343,12 @@ bool stateSharing::mergeFrom(const std::string &path) {
     const long long savedAt = stamp.seconds * 1000000000LL + stamp.nanoseconds;
     const std::map<std::string, std::string> ours = shared.entries();
     std::vector<std::string> keys;
-    for (const auto &entry : baseline) {
-        keys.push_back(entry.first);
+    keys.reserve(baseline.size());
+    for (std::size_t index = 0; index < baseline.size(); ++index) {
+        keys.emplace_back(baseline.key(index));
     }
     for (const auto &entry : theirs.entries) {
-        if (baseline.count(entry.first) == 0) {
+        if (baseline.find(entry.first) == baseline.size()) {
             keys.push_back(entry.first);
         }
     }
@@ -280,35 +357,41 @@ bool stateSharing::mergeFrom(const std::string &path) {
         const auto found = entries.find(key);
         return found == entries.end() ? nullptr : &found->second;
     };
-    const auto same = [](const std::string *one, const std::string *other) {
-        return one == nullptr ? other == nullptr : other != nullptr && *one == *other;
+    const auto same = [](const std::string &key, const std::string *one, const std::string *other) {
+        return one == nullptr ? other == nullptr : other != nullptr && sameText(key, *one, *other);
     };
     bool changed = false;
+    std::string baseText;
     for (const std::string &key : keys) {
-        const std::string *before = valueIn(baseline, key);
+        const std::size_t at = baseline.find(key);
+        if (at != baseline.size()) {
+            baseText.assign(baseline.value(at));
+        }
+        const std::string *before = at != baseline.size() ? &baseText : nullptr;
         const std::string *saved = valueIn(theirs.entries, key);
         const std::string *current = valueIn(ours, key);
+        // The baseline moves on to the saved file below: what was last seen of an entry whose
+        // baseline moves stays what it was.
+        if (seenSince.count(key) == 0 && !same(key, before, saved)) {
+            see(key, before);
+        }
         // Taken in what the other program changed; of a name both changed, the other
         // program's value when it saved after this program's change. A change whose time is
         // unknown here counts as the newer one.
-        if (key.size() < 2 || same(before, saved) || same(current, saved)) {
+        if (key.size() < 2 || same(key, before, saved) || same(key, current, saved)) {
             continue;
         }
-        if (!same(current, before)) {
+        if (!same(key, current, before)) {
             const auto mine = changeTimes.find(key);
             if (mine == changeTimes.end() || mine->second >= savedAt) {
                 continue;
             }
         }
         shared.adopt(key, saved);
-        if (saved != nullptr) {
-            lastSeen[key] = *saved;
-        } else {
-            lastSeen.erase(key);
-        }
+        see(key, saved);
         changed = true;
     }
-    baseline = theirs.entries;
+    baseline.assign(theirs.entries);
     baselineStamp = stamp;
     return changed;
 }
@@ -461,7 +544,9 @@ bool stateSharing::loadLocked(const QByteArray &nativePath) {
     }
     struct stat status;
     if (::stat(enginePath.c_str(), &status) != 0 && errno == ENOENT) {
-        recordBaseline(enginePath);
+        calc::stateRecords current;
+        current.assign(shared.entries());
+        recordBaseline(enginePath, std::move(current));
         return true;
     }
     // A save by another program is waited for as long as a save here would wait; the file
@@ -471,15 +556,20 @@ bool stateSharing::loadLocked(const QByteArray &nativePath) {
         ownLock.acquireWithin(enginePath, lockWait);
     }
     try {
-        file.readFile(enginePath);
-        const QStringList leftOut = leaveOutOverlong(file.entries);
-        if (!shared.apply(file)) {
-            throw calc::parseError(calc::errorId::corruptedFile, enginePath);
-        }
+        // Read in place and put in the tables record by record: no map of the entries is made,
+        // and the records stay as the baseline.
+        calc::stateRecords records;
+        records.readFile(enginePath);
+        const QStringList leftOut = leaveOutOverlong(records);
+        // What the shared state held before (the built-in constants at a start) and the file
+        // lacks is what a save would write besides the file's entries.
+        const std::map<std::string, std::string> before = shared.entries();
+        shared.apply(records);
         if (unloadableFile == nativePath) {
             unloadableFile.clear();
         }
-        recordBaseline(enginePath);
+        records.addMissing(before);
+        recordBaseline(enginePath, std::move(records));
         if (!leftOut.isEmpty()) {
             // What was left out is in the file only: it is copied aside before the file is
             // replaced, or (the console) the file is left as it is.
@@ -510,7 +600,10 @@ bool stateSharing::loadLocked(const QByteArray &nativePath) {
     baseline.clear();
     baselinePath = enginePath;
     baselineStamp = stampOf(enginePath);
-    lastSeen = shared.entries();
+    seenSince.clear();
+    for (auto &entry : shared.entries()) {
+        seenSince.emplace_hint(seenSince.end(), entry.first, std::move(entry.second));
+    }
     forgetChanges();
     return false;
 }
@@ -567,14 +660,17 @@ bool stateSharing::saveLocked(const QByteArray &nativePath) {
         }
         unloadableFile.clear();
     }
+    calc::stateRecords written;
     try {
+        calc::stateFile file;
         file.entries = shared.entries();
         file.writeFile(enginePath);
+        written.assign(file.entries);
     } catch (const calc::fileError &) {
         say(stateFileSentence(saveFailed));
         return false;
     }
-    recordBaseline(enginePath);
+    recordBaseline(enginePath, std::move(written));
     saveTimer.stop();
     saveTimer.setInterval(autoSaveDelay);
     watchFolderOf(shownPath(nativePath));

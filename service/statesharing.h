@@ -26,9 +26,8 @@ public:
 
     // The entries a save writes now.
     virtual std::map<std::string, std::string> entries() const = 0;
-    // Puts every entry of a loaded file in, adding to what is there; false when an entry is
-    // of an unknown kind (a damaged file).
-    virtual bool apply(const calc::stateFile &file) = 0;
+    // Puts every entry of a loaded file in, adding to what is there.
+    virtual void apply(const calc::stateRecords &records) = 0;
     // Takes in one entry that another program changed: its new value, or null when that
     // program removed it.
     virtual void adopt(const std::string &key, const std::string *value) = 0;
@@ -129,8 +128,13 @@ private:
         bool operator==(const fileStamp &other) const;
     };
     static fileStamp stampOf(const std::string &path);
-    // Records the shared state as what path holds now.
-    void recordBaseline(const std::string &path);
+    // Records records as what path holds now, and the shared state as last seen.
+    void recordBaseline(const std::string &path, calc::stateRecords &&records);
+    // The entry under key as noteChanges last saw it: true with its text in value, or false
+    // when it had none.
+    bool lastSeenOf(const std::string &key, std::string &value) const;
+    // Notes the entry under key as seen with value (null: none).
+    void see(const std::string &key, const std::string *value);
     // Takes in the changes another program saved at path since recordBaseline; true when
     // anything in the shared state changed.
     bool mergeFrom(const std::string &path);
@@ -153,13 +157,12 @@ private:
     // Records which entries changed since the last call, and when: only the entries that the
     // shared state lists as changed are compared, unless it cannot tell.
     void noteChanges();
-    // Forgets the changes the shared state lists: lastSeen has just been taken whole.
+    // Forgets the changes the shared state lists: the baseline has just been taken whole.
     void forgetChanges();
 
     sharedState &shared;
     // The path given by setStateFile; empty for "calcsettings" in the current folder.
     QString statePath;
-    calc::stateFile file;
     QTimer saveTimer;
     // The state file that last failed to load, kept until it has been copied aside.
     QByteArray unloadableFile;
@@ -172,16 +175,20 @@ private:
     bool keepsUnsaved = false;
     // Unsaved states taken in, removed by the next save that succeeds.
     std::vector<std::string> unsavedTaken;
-    // The entries as noteChanges last saw them, and when each entry last changed here
-    // (nanoseconds of the system clock, as file times count): of a name that both this program
-    // and another changed, the later change is kept.
-    std::map<std::string, std::string> lastSeen;
+    // The entries as noteChanges last saw them where they differ from the baseline (an entry
+    // without a text: none), and when each entry last changed here (nanoseconds of the system
+    // clock, as file times count): of a name that both this program and another changed, the
+    // later change is kept.
+    std::map<std::string, std::optional<std::string>> seenSince;
     std::map<std::string, long long> changeTimes;
-    // Keys listed as changed while the lock was held, noted once it is free.
+    // Keys listed as changed while the lock was held, noted once it is free; unnotedAll when
+    // the shared state could not list them.
     std::set<std::string> unnoted;
-    // The entries of the file as last loaded or saved here, the file they came from or went
-    // to, and its stamp then.
-    std::map<std::string, std::string> baseline;
+    bool unnotedAll = false;
+    // The entries of the file as last loaded or saved here (its records as read, or as
+    // written: a variable's text may be spelled otherwise than this program writes it), the
+    // file they came from or went to, and its stamp then.
+    calc::stateRecords baseline;
     std::string baselinePath;
     fileStamp baselineStamp;
     QFileSystemWatcher *watcher = nullptr;

@@ -174,6 +174,29 @@ bool equalNoCase(const std::string &a, const std::string &b) {
     return true;
 }
 
+namespace {
+
+// "0" and "false" (any case) are false, "true" (any case) is true, otherwise a number is true
+// when it is not zero. False when the text is none of these.
+bool readBool(const std::string &text, bool &result) {
+    if (text == "0" || equalNoCase(text, "false")) {
+        result = false;
+        return true;
+    }
+    if (equalNoCase(text, "true")) {
+        result = true;
+        return true;
+    }
+    double number = 0.0;
+    if (!readDouble(text, number)) {
+        return false;
+    }
+    result = number != 0.0;
+    return true;
+}
+
+} // namespace
+
 value::value(const std::string &name) : name(validName(name) ? name : "name") {}
 value::value(const std::string &name, const char *x) : value(name) {
     text = x;
@@ -238,41 +261,34 @@ char value::toChar() const {
 }
 
 bool value::toBool() const {
-    if (text == "0" || equalNoCase(text, "false")) {
-        return false;
-    }
-    if (equalNoCase(text, "true")) {
-        return true;
-    }
-    double number = 0.0;
-    if (!readDouble(text, number)) {
+    bool result = false;
+    if (!readBool(text, result)) {
         throw boolType;
     }
-    return number != 0.0;
+    return result;
 }
 
+// Checked without the getters: isType is asked of every stored setting at start-up, and a
+// thrown exception there would wake the unwinder and its tables for nothing.
 bool value::isType(valueType type) const {
-    try {
-        switch (type) {
-        case intType:
-            toInt();
-            break;
-        case doubleType:
-            toDouble();
-            break;
-        case charType:
-            toChar();
-            break;
-        case boolType:
-            toBool();
-            break;
-        default:
-            return false;
-        }
-    } catch (valueType) {
+    switch (type) {
+    case intType: {
+        int result = 0;
+        return readInt(text, result);
+    }
+    case doubleType: {
+        double result = 0.0;
+        return readDouble(text, result);
+    }
+    case charType:
+        return text.size() == 1;
+    case boolType: {
+        bool result = false;
+        return readBool(text, result);
+    }
+    default:
         return false;
     }
-    return true;
 }
 
 value &value::operator=(const char *x) {

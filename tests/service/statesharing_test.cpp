@@ -47,11 +47,10 @@ public:
     std::vector<std::string> adopted;
 
     std::map<std::string, std::string> entries() const override { return table; }
-    bool apply(const calc::stateFile &file) override {
-        for (const auto &entry : file.entries) {
-            table[entry.first] = entry.second;
+    void apply(const calc::stateRecords &records) override {
+        for (std::size_t index = 0; index < records.size(); ++index) {
+            table[std::string(records.key(index))] = std::string(records.value(index));
         }
-        return true;
     }
     void adopt(const std::string &key, const std::string *value) override {
         adopted.push_back(key);
