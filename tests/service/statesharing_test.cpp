@@ -86,6 +86,7 @@ private slots:
     void takesInAnotherProgramsSave();
     void busyLockIsRetriedFromTheEventLoop();
     void sharesAPlainTable();
+    void takesInOverAnotherSpelling();
     void laterChangeWins_data();
     void laterChangeWins();
     void damagedWhileRunningIsKeptAside();
@@ -473,6 +474,37 @@ void tst_stateSharing::busyLockIsRetriedFromTheEventLoop() {
                 .contains(bytes("vz\0"
                                 "5\0")));
     QCOMPARE(errors.count(), 0);
+}
+
+// A state file another program wrote in its own order and spelling (keys out of order, a key
+// twice of which the first counts, "1.50" for 1.5) loads as it reads. What the console changes
+// in it afterwards is taken in although this program spells the loaded value otherwise, and
+// what only this program changed stays.
+void tst_stateSharing::takesInOverAnotherSpelling() {
+    sharing().setStateFile(directory->filePath("calcsettings"));
+    writeFile("calcsettings", bytes("\x01vz\0"
+                                    "1.50\0"
+                                    "vb\0"
+                                    "2.0e0\0"
+                                    "vz\0"
+                                    "9\0"
+                                    "fdbl\0"
+                                    "ARG0*2\0"
+                                    "va\0"
+                                    "0.333333333333333\0"));
+    QVERIFY(sharing().loadFrom(native(sharing().stateFile())));
+    auto vars = service->getVars();
+    QCOMPARE(vars.at("z"), 1.5);
+    QCOMPARE(vars.at("b"), 2.0);
+    QCOMPARE(vars.at("a"), 0.333333333333333);
+
+    service->setVar("b", 5);
+    QCOMPARE(runCli({"z=7", "a"}), QByteArray("7\n0.333333333333333\n"));
+    QVERIFY(sharing().saveTo(native(sharing().stateFile())));
+    vars = service->getVars();
+    QCOMPARE(vars.at("z"), 7.0);
+    QCOMPARE(vars.at("b"), 5.0);
+    QCOMPARE(runCli({"z", "b", "a", "dbl(4)"}), QByteArray("7\n5\n0.333333333333333\n8\n"));
 }
 
 // Two sharers of one file over plain tables: a load fills the table, and a name that only the
