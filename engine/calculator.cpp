@@ -62,6 +62,16 @@ void calculator::setVariable(const std::string &name, real value) {
     noteChanged(changes.variables, name);
 }
 
+calculator::variableTable::const_iterator
+calculator::setVariableInOrder(variableTable::const_iterator hint, const std::string &name,
+                               real value) {
+    const auto placed = hint != variables.end() && hint->first < name
+                            ? variables.insert_or_assign(name, value).first
+                            : variables.insert_or_assign(hint, name, value);
+    noteChanged(changes.variables, name);
+    return std::next(placed);
+}
+
 bool calculator::variableExists(const std::string &name) {
     return variables.find(name) != variables.end();
 }

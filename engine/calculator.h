@@ -155,6 +155,12 @@ public:
     static const variableTable &getVariables();
     // Creates the variable or overwrites its value.
     static void setVariable(const std::string &name, real value);
+    // The same for names put in ascending order (a state file's records): hint is the entry
+    // after the last name put in (begin() for the first), and the result is the hint for the
+    // next name. A name that goes right before the hint goes in without a search of the
+    // table; any other is searched for as usual.
+    static variableTable::const_iterator setVariableInOrder(variableTable::const_iterator hint,
+                                                            const std::string &name, real value);
     static bool variableExists(const std::string &name);
     // True when something was removed.
     static bool deleteVariable(const std::string &name);

@@ -324,13 +324,16 @@ void stateRecords::applyTo(calculator &calc, bool eachName) const {
     if (!eachName) {
         calculator::noteWholeChange();
     }
+    // The records are in key order, so the variables come in the table's order.
+    auto next = calculator::getVariables().begin();
     for (std::size_t index = 0; index < size(); ++index) {
         const std::string_view recordKey = key(index);
         const std::string name(recordKey.substr(1));
         if (recordKey[0] == 'f') {
             calc.setFunction(name, new userDefinedMathFunction(std::string(value(index)), true));
         } else {
-            calc.setVariable(name, parseNumber(std::string(value(index))));
+            next =
+                calculator::setVariableInOrder(next, name, parseNumber(std::string(value(index))));
         }
     }
 }
