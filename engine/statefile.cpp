@@ -141,9 +141,36 @@ std::string stateFile::content() const {
     return data;
 }
 
-void stateFile::writeFile(const std::string &path) const {
-    const std::string data = content();
+std::string stateFile::contentOf(const calculator &calc) {
+    std::string data(1, fileVersion);
+    const auto append = [&data](char kind, const std::string &name, const std::string &text) {
+        data += kind;
+        data += name;
+        data += '\0';
+        data += text;
+        data += '\0';
+    };
+    // Every "f" key precedes every "v" key, and each table is in name order: the records come
+    // in key order as capture's map holds them.
+    for (const auto &function : calc.getFunctions()) {
+        const auto *userFunction = dynamic_cast<const userDefinedMathFunction *>(function.second);
+        if (userFunction && isValidName(function.first)) {
+            append('f', function.first, userFunction->getExpression());
+        }
+    }
+    for (const auto &variable : calc.getVariables()) {
+        if (isValidName(variable.first)) {
+            append('v', variable.first, realToStoredText(variable.second));
+        }
+    }
+    return data;
+}
 
+void stateFile::writeFile(const std::string &path) const {
+    writeContent(path, content());
+}
+
+void stateFile::writeContent(const std::string &path, const std::string &data) {
     // The previous file survives every failure: see base::replaceFile.
     switch (base::replaceFile(path, data)) {
     case base::replaceResult::replaced:
@@ -188,6 +215,12 @@ void stateRecords::readFile(const std::string &path) {
     index(path);
 }
 
+void stateRecords::take(std::string content, const std::string &path) {
+    clear();
+    bytes = std::move(content);
+    index(path);
+}
+
 void stateRecords::index(const std::string &path) {
     if (bytes.empty() || bytes[0] != fileVersion) {
         throw parseError(errorId::unknownVersion, path);
@@ -196,6 +229,7 @@ void stateRecords::index(const std::string &path) {
     if (bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
         throw parseError(errorId::corruptedFile, path);
     }
+    starts.reserve(std::size_t(std::count(bytes.begin(), bytes.end(), '\0')) / 2);
     std::size_t position = 1;
     bool ordered = true;
     while (position < bytes.size()) {
@@ -252,44 +286,34 @@ void stateRecords::assign(const std::map<std::string, std::string> &entries) {
 }
 
 void stateRecords::addMissing(const std::map<std::string, std::string> &extra) {
-    std::string merged(1, fileVersion);
-    std::vector<std::uint32_t> mergedStarts;
-    mergedStarts.reserve(starts.size() + extra.size());
-    const auto append = [&](std::string_view recordKey, std::string_view recordValue) {
-        mergedStarts.push_back(static_cast<std::uint32_t>(merged.size()));
-        merged.append(recordKey.data(), recordKey.size());
-        merged += '\0';
-        merged.append(recordValue.data(), recordValue.size());
-        merged += '\0';
-    };
-    // Both are in key order: one pass merges them.
-    std::size_t index = 0;
-    auto added = extra.begin();
-    while (index < starts.size() || added != extra.end()) {
-        if (added == extra.end() || (index < starts.size() && key(index) <= added->first)) {
-            if (added != extra.end() && key(index) == added->first) {
-                ++added;
-            }
-            append(key(index), value(index));
-            ++index;
-        } else {
-            append(added->first, added->second);
-            ++added;
+    for (const auto &entry : extra) {
+        const auto at = std::lower_bound(
+            starts.begin(), starts.end(), std::string_view(entry.first),
+            [this](std::uint32_t start, std::string_view key) { return keyAt(start) < key; });
+        if (at != starts.end() && keyAt(*at) == entry.first) {
+            continue;
         }
+        const auto start = static_cast<std::uint32_t>(bytes.size() + added.size());
+        added += entry.first;
+        added += '\0';
+        added += entry.second;
+        added += '\0';
+        starts.insert(at, start);
     }
-    bytes = std::move(merged);
-    starts = std::move(mergedStarts);
 }
 
 void stateRecords::clear() {
     bytes.clear();
     bytes.shrink_to_fit();
+    added.clear();
+    added.shrink_to_fit();
     starts.clear();
     starts.shrink_to_fit();
 }
 
 std::string_view stateRecords::keyAt(std::uint32_t start) const {
-    return std::string_view(bytes.data() + start);
+    return std::string_view(start < bytes.size() ? bytes.data() + start
+                                                 : added.data() + (start - bytes.size()));
 }
 
 std::string_view stateRecords::key(std::size_t index) const {

@@ -38,12 +38,17 @@ public:
 
     // The bytes of the file that writeFile writes.
     std::string content() const;
+    // The bytes of the file of stateFile(calc), made from the engine's tables directly: a
+    // save of ten thousand names makes no map of them.
+    static std::string contentOf(const calculator &calc);
 
     // Replaces the file atomically through a temporary file beside it, so the previous file
     // survives any failure; a symbolic link stays and the replaced file keeps its permission
     // bits. Throws fileError code 1 (the target is not a regular file or may not be written,
     // or no temporary file can be created) or 3 (write, flush, close or replace failed).
     void writeFile(const std::string &path) const;
+    // writeFile for the bytes of a state file made elsewhere (content, contentOf).
+    static void writeContent(const std::string &path, const std::string &content);
 
     // Empties the buffer, then reads the file. Throws fileError code 1 (missing, not a
     // regular file, or cannot be opened; a FIFO is refused, never waited on) or 2 (read
@@ -68,6 +73,9 @@ public:
     void readFile(const std::string &path);
     // The records of entries, as a file of them holds them.
     void assign(const std::map<std::string, std::string> &entries);
+    // The records of content, the bytes of a state file (see stateFile::contentOf), checked
+    // as readFile checks a file's; path names it in the errors.
+    void take(std::string content, const std::string &path);
     // The records of both: those of extra whose keys these records lack are added.
     void addMissing(const std::map<std::string, std::string> &extra);
     void clear();
@@ -92,8 +100,12 @@ private:
     // The key of the record that starts at start.
     std::string_view keyAt(std::uint32_t start) const;
 
+    // The file's bytes as read, and the records added to them by addMissing: the bytes read
+    // are never copied to make room.
     std::string bytes;
-    // Where each record's key starts in bytes, in key order.
+    std::string added;
+    // Where each record's key starts, in key order: in bytes, or, from bytes.size() on, in
+    // added.
     std::vector<std::uint32_t> starts;
 };
 

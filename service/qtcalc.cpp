@@ -569,6 +569,10 @@ std::optional<std::vector<std::string>> QTCalc::changedKeys() {
     return keys;
 }
 
+std::string QTCalc::content() const {
+    return calc::stateFile::contentOf(engine);
+}
+
 bool QTCalc::entry(const std::string &key, std::string &value) const {
     return calc::stateFile::entryOf(key, value);
 }

@@ -222,6 +222,7 @@ private:
     void adopt(const std::string &key, const std::string *value) override;
     std::optional<std::vector<std::string>> changedKeys() override;
     bool entry(const std::string &key, std::string &value) const override;
+    std::string content() const override;
     // Emits namesChanged() for every name changed since the last report.
     void reportChanges();
 

@@ -104,6 +104,12 @@ long long nowNanoseconds() {
 
 } // namespace
 
+std::string sharedState::content() const {
+    calc::stateFile file;
+    file.entries = entries();
+    return file.content();
+}
+
 bool sharedState::entry(const std::string &key, std::string &value) const {
     const std::map<std::string, std::string> all = entries();
     const auto found = all.find(key);
@@ -660,15 +666,19 @@ bool stateSharing::saveLocked(const QByteArray &nativePath) {
         }
         unloadableFile.clear();
     }
-    calc::stateRecords written;
+    std::string content = shared.content();
     try {
-        calc::stateFile file;
-        file.entries = shared.entries();
-        file.writeFile(enginePath);
-        written.assign(file.entries);
+        calc::stateFile::writeContent(enginePath, content);
     } catch (const calc::fileError &) {
         say(stateFileSentence(saveFailed));
         return false;
+    }
+    // The bytes written are the baseline, indexed in place.
+    calc::stateRecords written;
+    try {
+        written.take(std::move(content), enginePath);
+    } catch (const calc::parseError &) {
+        written.assign(shared.entries());
     }
     recordBaseline(enginePath, std::move(written));
     saveTimer.stop();

@@ -38,6 +38,9 @@ public:
     // The entry that a save would write under key now: true with its text in value, or false
     // when there is none. The default looks it up in entries().
     virtual bool entry(const std::string &key, std::string &value) const;
+    // The bytes of the state file a save writes now (see calc::stateFile::content). The
+    // default makes them from entries().
+    virtual std::string content() const;
 };
 
 // Shares one state file with other programs: loads and saves it atomically behind its lock,

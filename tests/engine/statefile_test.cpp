@@ -160,6 +160,39 @@ TEST_F(stateFileTest, entryOfGivesWhatCaptureMakes) {
     }
 }
 
+// The bytes a save writes straight from the tables are those of capture's entries, and read
+// back in place they give the same records: a key found, one absent, and the built-in constants
+// a load adds that the file lacks.
+TEST_F(stateFileTest, contentOfAndRecordsMatchTheEntries) {
+    calculator::setVariable("ok_1", 1);
+    calculator::setVariable("third", 1.0 / 3);
+    calculator::setVariable("minusNan", -std::numeric_limits<double>::quiet_NaN());
+    calculator::setVariable("big", std::numeric_limits<double>::infinity());
+    calculator::setVariable("-x", 2);
+    define("bad name", "1");
+    define("g", "ARG0*2");
+    define("Z", "1");
+    calculator::setFunction("builtin",
+                            new calc::cppMathFunction([](calc::real x) { return x; }, true));
+    calculator engine;
+    const stateFile buffer(engine);
+    const std::string content = stateFile::contentOf(engine);
+    EXPECT_EQ(content, buffer.content());
+
+    calc::stateRecords records;
+    records.take(content, "written");
+    EXPECT_EQ(records.entries(), buffer.entries);
+    EXPECT_EQ(records.value(records.find("vthird")), buffer.entries.at("vthird"));
+    EXPECT_EQ(records.find("vabsent"), records.size());
+    records.addMissing({{"vabsent", "5"}, {"vok_1", "9"}, {"fa", "ARG0"}});
+    entryMap expected = buffer.entries;
+    expected.emplace("vabsent", "5");
+    expected.emplace("fa", "ARG0");
+    EXPECT_EQ(records.entries(), expected);
+    EXPECT_EQ(records.value(records.find("vabsent")), "5");
+    EXPECT_EQ(records.value(records.find("vok_1")), "1");
+}
+
 TEST_F(stateFileTest, applyToReportsUnknownKinds) {
     stateFile buffer;
     buffer.entries = {{"fdbl", "ARG0*2"}, {"qodd", "1"}, {"vx", "0x10"}, {"vy", "1:30"}};
