@@ -8,6 +8,8 @@
 #include "base/files.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -25,81 +27,95 @@ struct strippedLine {
     std::string text() const { return std::string(begin, end); }
 };
 
+// The first byte c in [begin, end), or end.
+const char *findByte(const char *begin, const char *end, char c) {
+    const void *found = std::memchr(begin, c, std::size_t(end - begin));
+    return found != nullptr ? static_cast<const char *>(found) : end;
+}
+
 // The line that is the bytes [begin, end) of the file, stripped.
 strippedLine stripLine(const char *begin, const char *end) {
     while (begin != end && base::isBlank(*begin)) {
         ++begin;
     }
-    const char *stop = begin;
-    while (stop != end && !(*stop == ';' && (stop == begin || stop[-1] != '\\'))) {
-        ++stop;
+    const char *stop = findByte(begin, end, ';');
+    while (stop != end && stop != begin && stop[-1] == '\\') {
+        stop = findByte(stop + 1, end, ';');
     }
     return {begin, stop};
 }
 
-// Whether parseValueLine takes the stripped value line, found without making its texts.
-bool valueLineValid(const strippedLine &line) {
+// The end of the name part of a stripped value line (its "=", or the line's end when it has
+// none), or nullptr when a byte before it may not stand in a name.
+const char *nameEnd(const strippedLine &line) {
     const char *c = line.begin;
     for (; c != line.end && *c != '='; ++c) {
         if (!(c == line.begin ? base::isNameStart(*c) : base::isNameChar(*c))) {
-            return false;
+            return nullptr;
         }
     }
-    if (c == line.end) {
-        return true; // no "=": the whole line is the text of "name"
+    return c;
+}
+
+// Whether parseValueLine takes the stripped value line, found without making its texts.
+bool valueLineValid(const strippedLine &line) {
+    const char *c = nameEnd(line);
+    if (c == nullptr) {
+        return false;
     }
-    for (++c; c != line.end; ++c) {
-        if (*c == '\\' && ++c == line.end) {
-            return false; // a backslash that escapes nothing
+    // Backslashes pair up from the left; one left over at the end escapes nothing.
+    for (c = findByte(c, line.end, '\\'); c != line.end; c = findByte(c + 2, line.end, '\\')) {
+        if (c + 1 == line.end) {
+            return false;
         }
     }
     return true;
 }
 
 // Parses a stripped value line into name and text; false when the line is malformed
-// (kind 1). A name part that is no valid name leaves the default name "name".
-bool parseValueLine(const strippedLine &stripped, std::string &name, std::string &text) {
-    const std::string_view line(stripped.begin, std::size_t(stripped.end - stripped.begin));
-    std::string collected;
-    bool inText = false;
-    name = "name";
-    for (std::string::size_type i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (!inText) {
-            if (c == '=') {
-                if (validName(collected)) {
-                    name = collected;
-                }
-                collected.clear();
-                inText = true;
-            } else if (i == 0 ? base::isNameStart(c) : base::isNameChar(c)) {
-                collected += c;
-            } else {
-                return false;
-            }
-        } else if (c == '\\') {
-            if (++i == line.size()) {
-                return false; // a backslash that escapes nothing
-            }
-            switch (line[i]) {
-            case 'n':
-                collected += '\n';
-                break;
-            case 'r':
-                collected += '\r';
-                break;
-            case '0':
-                collected += '\0';
-                break;
-            default:
-                collected += line[i];
-                break;
-            }
-        } else {
-            collected += c;
-        }
+// (kind 1). A name part that is no valid name leaves the default name "name"; a line without
+// "=" is the text of "name".
+bool parseValueLine(const strippedLine &line, std::string &name, std::string &text) {
+    const char *c = nameEnd(line);
+    if (c == nullptr) {
+        return false;
     }
-    text = std::move(collected);
+    name = "name";
+    if (c == line.end) {
+        text.assign(line.begin, line.end);
+        return true;
+    }
+    std::string collected(line.begin, c);
+    if (validName(collected)) {
+        name = std::move(collected);
+    }
+    text.clear();
+    // Runs of plain bytes are copied whole; each backslash takes the byte after it.
+    for (++c; c != line.end;) {
+        const char *slash = findByte(c, line.end, '\\');
+        text.append(c, slash);
+        if (slash == line.end) {
+            break;
+        }
+        if (slash + 1 == line.end) {
+            return false; // a backslash that escapes nothing
+        }
+        switch (slash[1]) {
+        case 'n':
+            text += '\n';
+            break;
+        case 'r':
+            text += '\r';
+            break;
+        case '0':
+            text += '\0';
+            break;
+        default:
+            text += slash[1];
+            break;
+        }
+        c = slash + 2;
+    }
     return true;
 }
 
@@ -137,7 +153,7 @@ void iniFile::load(const std::string &fileName) {
     if (base::readFile(fileName, content) != base::readResult::read) {
         throw fileError{fileName, fileError::cannotOpen};
     }
-    parse(content);
+    parse(std::move(content));
 }
 
 namespace {
@@ -148,7 +164,7 @@ namespace {
 template <typename Each>
 void forEachLine(const char *position, const char *const end, int firstLine, Each each) {
     for (int lineNumber = firstLine; position != end; ++lineNumber) {
-        const char *lineEnd = std::find(position, end, '\n');
+        const char *lineEnd = findByte(position, end, '\n');
         const strippedLine line = stripLine(position, lineEnd);
         const char *const next = lineEnd == end ? end : lineEnd + 1;
         if (!line.empty()) {
@@ -170,61 +186,74 @@ void addValue(section &s, const strippedLine &line, int lineNumber) {
 
 } // namespace
 
-void iniFile::parse(const std::string &content, const std::vector<std::string> &heldNames) {
+void iniFile::parse(std::string text, const std::vector<std::string> &heldNames) {
     clear();
-    // The held section whose lines are being read, as an index into held, and where its lines
-    // begin in content.
+    content.reset();
+    // The text stays while a section is held: the held sections are parts of it.
+    const auto kept = std::make_shared<const std::string>(std::move(text));
+    // The held section whose lines are being read, as an index into held.
     std::size_t holding = 0;
     bool isHolding = false;
-    const char *holdingFrom = nullptr;
+    const char *const begin = kept->data();
+    const char *const end = begin + kept->size();
     const auto stopHolding = [&](const char *upTo) {
         if (isHolding) {
-            held[holding].text.assign(holdingFrom, upTo);
+            held[holding].end = std::size_t(upTo - begin);
             isHolding = false;
         }
     };
-    const char *const begin = content.data();
-    const char *const end = begin + content.size();
-    forEachLine(begin, end, 1, [&](const strippedLine &line, int lineNumber, const char *start) {
-        if (*line.begin == '[') {
-            stopHolding(start);
-            const char *close = std::find(line.begin + 1, line.end, ']');
-            if (close == line.end) {
-                throw errorCorrupted{line.text(), lineNumber, 0};
-            }
-            section header(std::string(line.begin + 1, close));
-            const std::string name = header.getName();
-            // Only the first section of a name is held, so that lookups find it by name.
-            if (std::find(heldNames.begin(), heldNames.end(), name) != heldNames.end() &&
-                sections.find(name) == nullptr) {
-                const char *lineEnd = std::find(start, end, '\n');
-                holdingFrom = lineEnd == end ? end : lineEnd + 1;
-                held.push_back({name, std::string(), lineNumber + 1});
-                holding = held.size() - 1;
-                isHolding = true;
-            }
-            sections.append(std::move(header));
-            return;
+    try {
+        forEachLine(
+            begin, end, 1, [&](const strippedLine &line, int lineNumber, const char *start) {
+                if (*line.begin == '[') {
+                    stopHolding(start);
+                    const char *close = findByte(line.begin + 1, line.end, ']');
+                    if (close == line.end) {
+                        throw errorCorrupted{line.text(), lineNumber, 0};
+                    }
+                    section header(std::string(line.begin + 1, close));
+                    const std::string name = header.getName();
+                    // Only the first section of a name is held, so that lookups find it by name.
+                    if (std::find(heldNames.begin(), heldNames.end(), name) != heldNames.end() &&
+                        sections.find(name) == nullptr) {
+                        const char *lineEnd = findByte(start, end, '\n');
+                        const std::size_t from =
+                            std::size_t((lineEnd == end ? end : lineEnd + 1) - begin);
+                        held.push_back({name, from, from, lineNumber + 1});
+                        holding = held.size() - 1;
+                        isHolding = true;
+                    }
+                    sections.append(std::move(header));
+                    return;
+                }
+                if (sections.empty()) {
+                    throw errorCorrupted{line.text(), lineNumber, 2};
+                }
+                if (isHolding) {
+                    if (!valueLineValid(line)) {
+                        stopHolding(start);
+                        throw errorCorrupted{line.text(), lineNumber, 1};
+                    }
+                    return;
+                }
+                addValue(sections.back(), line, lineNumber);
+            });
+    } catch (...) {
+        if (!held.empty()) {
+            content = kept;
         }
-        if (sections.empty()) {
-            throw errorCorrupted{line.text(), lineNumber, 2};
-        }
-        if (isHolding) {
-            if (!valueLineValid(line)) {
-                stopHolding(start);
-                throw errorCorrupted{line.text(), lineNumber, 1};
-            }
-            return;
-        }
-        addValue(sections.back(), line, lineNumber);
-    });
+        throw;
+    }
     stopHolding(end);
+    if (!held.empty()) {
+        content = kept;
+    }
 }
 
-section iniFile::made(const heldText &text) {
+section iniFile::made(const heldText &text) const {
     section s(text.name);
-    const char *const begin = text.text.data();
-    forEachLine(begin, begin + text.text.size(), text.firstLine,
+    const char *const begin = content->data();
+    forEachLine(begin + text.begin, begin + text.end, text.firstLine,
                 [&s](const strippedLine &line, int lineNumber, const char *) {
                     addValue(s, line, lineNumber);
                 });

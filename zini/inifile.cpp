@@ -8,12 +8,14 @@ namespace zini {
 iniFile &iniFile::operator=(const iniFile &other) {
     sections = other.sections;
     held = other.held;
+    content = other.content;
     return *this;
 }
 
 iniFile &iniFile::operator=(iniFile &&other) noexcept {
     sections = std::move(other.sections);
     held = std::move(other.held);
+    content = std::move(other.content);
     return *this;
 }
 
@@ -36,6 +38,9 @@ void iniFile::takeHeld(const std::string &name) const {
             // A held section is the first of its name, and its place in the list is kept.
             *sections.find(name) = made(*entry);
             held.erase(entry);
+            if (held.empty()) {
+                content.reset();
+            }
             return;
         }
     }
@@ -51,6 +56,9 @@ void iniFile::dropHeld(const std::string &name) {
     held.erase(std::remove_if(held.begin(), held.end(),
                               [&name](const heldText &entry) { return entry.name == name; }),
                held.end());
+    if (held.empty()) {
+        content.reset();
+    }
 }
 
 bool iniFile::exists(const std::string &name) const {
@@ -104,6 +112,7 @@ bool iniFile::remove(const std::string &name) {
 void iniFile::clear() {
     sections.clear();
     held.clear();
+    content.reset();
 }
 
 iniFile::iterator iniFile::begin() {

@@ -4,6 +4,7 @@
 #include "zini/section.h"
 #include "zini/value.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ public:
     // load() reads a file; throws errorCorrupted in the same way. The first section of each
     // name in held is held back: its lines are checked now (a bad line throws here, with the
     // lines before it held) and made into values when first used. Linear in content's size.
-    void parse(const std::string &content, const std::vector<std::string> &held = {});
+    void parse(std::string content, const std::vector<std::string> &held = {});
     // Whether the first section of that name is still held back.
     bool isHeld(const std::string &name) const;
     // Writes the whole document to a temporary file beside fileName and renames it over
@@ -66,15 +67,17 @@ public:
     void save(const std::string &fileName) const;
 
 private:
-    // The text of a held section: its lines after the header, up to the next header.
+    // The text of a held section: its lines after the header, up to the next header, as the
+    // bytes [begin, end) of the file's content.
     struct heldText {
         std::string name;
-        std::string text;
-        int firstLine; // the line number of text's first line in the file
+        std::size_t begin;
+        std::size_t end;
+        int firstLine; // the line number of the text's first line in the file
     };
 
     // The section that text makes, named as it is.
-    static section made(const heldText &held);
+    section made(const heldText &text) const;
     // Makes the first section of that name from its text, when it is held.
     void takeHeld(const std::string &name) const;
     // Makes every held section.
@@ -87,6 +90,9 @@ private:
     // Made values are cached in place of the held text, which a const lookup may do.
     mutable namedList<section> sections;
     mutable std::vector<heldText> held;
+    // The content of the file parsed, while a section is held; copies of the document share it,
+    // and it goes with the last held section.
+    mutable std::shared_ptr<const std::string> content;
 };
 
 } // namespace zini
