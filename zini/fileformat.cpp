@@ -45,16 +45,35 @@ strippedLine stripLine(const char *begin, const char *end) {
     return {begin, stop};
 }
 
-// The end of the name part of a stripped value line (its "=", or the line's end when it has
-// none), or nullptr when a byte before it may not stand in a name.
-const char *nameEnd(const strippedLine &line) {
-    const char *c = line.begin;
-    for (; c != line.end && *c != '='; ++c) {
-        if (!(c == line.begin ? base::isNameStart(*c) : base::isNameChar(*c))) {
-            return nullptr;
+// Which bytes base::isNameChar takes, as one table: every value line's name is checked, and
+// a look-up per byte keeps that cheap.
+struct nameBytes {
+    bool taken[256] = {};
+    nameBytes() {
+        for (int c = 0; c < 256; ++c) {
+            taken[c] = base::isNameChar(char(c));
         }
     }
-    return c;
+    bool operator()(char c) const { return taken[static_cast<unsigned char>(c)]; }
+};
+
+// The end of the name part of a stripped value line (its "=", or the line's end when it has
+// none), or nullptr when a byte before it may not stand in a name. The byte at the line's end
+// is read: it is the ";" or the line feed that ended it, or the content's terminating zero,
+// none of which stands in a name, so the walk over the name needs no other test.
+const char *nameEnd(const strippedLine &line) {
+    static const nameBytes isNameChar;
+    const char *c = line.begin;
+    if (c == line.end || *c == '=') {
+        return c;
+    }
+    if (!base::isNameStart(*c)) {
+        return nullptr;
+    }
+    while (isNameChar(*c)) {
+        ++c;
+    }
+    return c == line.end || *c == '=' ? c : nullptr;
 }
 
 // Whether parseValueLine takes the stripped value line, found without making its texts.
