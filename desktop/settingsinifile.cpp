@@ -315,7 +315,8 @@ zini::section settingsIniFile::history() {
 }
 
 void settingsIniFile::setHistory(const zini::section &entries) {
-    document["history"] = entries;
+    // Replaced as a whole: the text read at start-up is not made into values first.
+    document.set("history", entries);
 }
 
 bool settingsIniFile::storedOutputType(outputType *type) {
@@ -460,5 +461,6 @@ void settingsIniFile::setResults(const QList<QPair<QString, QString>> &rows) {
         stored.add(zini::value("expression" + number, toStoredText((*row)->first)));
         stored.add(zini::value("result" + number, toStoredText((*row)->second)));
     }
-    document["results"] = stored;
+    // Replaced as a whole: the rows read at start-up are not made into values first.
+    document.set("results", stored);
 }
