@@ -57,6 +57,18 @@ struct nameBytes {
     bool operator()(char c) const { return taken[static_cast<unsigned char>(c)]; }
 };
 
+// The bytes at which the walk over a held value line's text stops to look: the line feed,
+// ";", the backslash, and zero (which ends the content, and may stand in a text).
+struct textStopBytes {
+    bool stops[256] = {};
+    textStopBytes() {
+        for (const char c : {'\n', ';', '\\', '\0'}) {
+            stops[static_cast<unsigned char>(c)] = true;
+        }
+    }
+    bool operator()(char c) const { return stops[static_cast<unsigned char>(c)]; }
+};
+
 // The end of the name part of a stripped value line (its "=", or the line's end when it has
 // none), or nullptr when a byte before it may not stand in a name. The byte at the line's end
 // is read: it is the ";" or the line feed that ended it, or the content's terminating zero,
@@ -74,6 +86,50 @@ const char *nameEnd(const strippedLine &line) {
         ++c;
     }
     return c == line.end || *c == '=' ? c : nullptr;
+}
+
+// The start of the next line when the line that starts at c surely needs nothing done in a
+// held section: a blank line, a comment, or a value line that parseValueLine takes. nullptr
+// for any other line (a header, or one to be judged in full). One walk over the line's bytes,
+// which end at end (the content's terminating zero is read).
+const char *nextIfPlain(const char *c, const char *const end) {
+    static const nameBytes isNameChar;
+    static const textStopBytes textStops;
+    while (c != end && *c != '\n' && base::isBlank(*c)) {
+        ++c;
+    }
+    if (c != end && *c != '\n' && *c != ';') {
+        if (*c != '=') {
+            if (!base::isNameStart(*c)) {
+                return nullptr;
+            }
+            while (isNameChar(*c)) {
+                ++c;
+            }
+        }
+        if (c != end && *c == '=') {
+            // The text: a ";" after anything but a backslash ends it; each backslash takes the
+            // byte after it, and one that has none escapes nothing. Plain bytes are passed over
+            // by one look-up each.
+            for (++c;; ++c) {
+                while (!textStops(*c)) {
+                    ++c;
+                }
+                if (c == end || *c == '\n' || (*c == ';' && c[-1] != '\\')) {
+                    break;
+                }
+                if (*c == '\\' && (++c == end || *c == '\n')) {
+                    return nullptr;
+                }
+            }
+        } else if (c != end && *c != '\n' && *c != ';') {
+            return nullptr;
+        }
+    }
+    if (c != end && *c != '\n') {
+        c = findByte(c, end, '\n');
+    }
+    return c == end ? end : c + 1;
 }
 
 // Whether parseValueLine takes the stripped value line, found without making its texts.
@@ -221,42 +277,58 @@ void iniFile::parse(std::string text, const std::vector<std::string> &heldNames)
             isHolding = false;
         }
     };
+    const auto handle = [&](const strippedLine &line, int lineNumber, const char *start) {
+        if (*line.begin == '[') {
+            stopHolding(start);
+            const char *close = findByte(line.begin + 1, line.end, ']');
+            if (close == line.end) {
+                throw errorCorrupted{line.text(), lineNumber, 0};
+            }
+            section header(std::string(line.begin + 1, close));
+            const std::string name = header.getName();
+            // Only the first section of a name is held, so that lookups find it by name.
+            if (std::find(heldNames.begin(), heldNames.end(), name) != heldNames.end() &&
+                sections.find(name) == nullptr) {
+                const char *lineEnd = findByte(start, end, '\n');
+                const std::size_t from = std::size_t((lineEnd == end ? end : lineEnd + 1) - begin);
+                held.push_back({name, from, from, lineNumber + 1});
+                holding = held.size() - 1;
+                isHolding = true;
+            }
+            sections.append(std::move(header));
+            return;
+        }
+        if (sections.empty()) {
+            throw errorCorrupted{line.text(), lineNumber, 2};
+        }
+        if (isHolding) {
+            if (!valueLineValid(line)) {
+                stopHolding(start);
+                throw errorCorrupted{line.text(), lineNumber, 1};
+            }
+            return;
+        }
+        addValue(sections.back(), line, lineNumber);
+    };
     try {
-        forEachLine(
-            begin, end, 1, [&](const strippedLine &line, int lineNumber, const char *start) {
-                if (*line.begin == '[') {
-                    stopHolding(start);
-                    const char *close = findByte(line.begin + 1, line.end, ']');
-                    if (close == line.end) {
-                        throw errorCorrupted{line.text(), lineNumber, 0};
-                    }
-                    section header(std::string(line.begin + 1, close));
-                    const std::string name = header.getName();
-                    // Only the first section of a name is held, so that lookups find it by name.
-                    if (std::find(heldNames.begin(), heldNames.end(), name) != heldNames.end() &&
-                        sections.find(name) == nullptr) {
-                        const char *lineEnd = findByte(start, end, '\n');
-                        const std::size_t from =
-                            std::size_t((lineEnd == end ? end : lineEnd + 1) - begin);
-                        held.push_back({name, from, from, lineNumber + 1});
-                        holding = held.size() - 1;
-                        isHolding = true;
-                    }
-                    sections.append(std::move(header));
-                    return;
+        int lineNumber = 1;
+        for (const char *position = begin; position != end; ++lineNumber) {
+            // A held section's plain lines are passed over in one walk each; any other line
+            // is judged below, as in a section that is not held.
+            if (isHolding) {
+                const char *next = nextIfPlain(position, end);
+                if (next != nullptr) {
+                    position = next;
+                    continue;
                 }
-                if (sections.empty()) {
-                    throw errorCorrupted{line.text(), lineNumber, 2};
-                }
-                if (isHolding) {
-                    if (!valueLineValid(line)) {
-                        stopHolding(start);
-                        throw errorCorrupted{line.text(), lineNumber, 1};
-                    }
-                    return;
-                }
-                addValue(sections.back(), line, lineNumber);
-            });
+            }
+            const char *lineEnd = findByte(position, end, '\n');
+            const strippedLine line = stripLine(position, lineEnd);
+            if (!line.empty()) {
+                handle(line, lineNumber, position);
+            }
+            position = lineEnd == end ? end : lineEnd + 1;
+        }
     } catch (...) {
         if (!held.empty()) {
             content = kept;

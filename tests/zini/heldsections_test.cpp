@@ -56,6 +56,15 @@ const struct heldFile {
     {"held section cut inside the next header", "[results]\na=1\n[mai"},
     {"cut after a backslash at the end", "[history]\na=1\nb=x\\"},
     {"held name not a valid section name", "[my history]\na=1\n"},
+    {"semicolon after an escaped backslash is text", "[results]\na=\\\\;x\\\n[main]\n"},
+    {"escaped semicolon, then a dangling backslash", "[results]\na=x\\;y\\\n"},
+    {"backslash in a comment", "[results]\na=v;c\\\n;note\\\nb=w\n"},
+    {"name ended by a comment", "[history]\nkey;note\nk2=v\n"},
+    {"escaped backslash at the end is whole", "[history]\nk=a\\\\\nj=b\\\\"},
+    {"blank, tab and CR around", "[history]\n \t k=v\r\n\t\n"},
+    {"bracket inside a value line", "[results]\nk=[x]\n  [main]\nl=1\n"},
+    {"comment, then a bad line", "[history]\n;c\n  ;d\n-k=1\n"},
+    {"zero bytes in a text and a name", std::string("[history]\nk=a\0b\\\0\nj\0=1\n", 23)},
     {"empty file", ""},
 };
 
