@@ -11,6 +11,7 @@
 #include "ui/mainwindow/resultspanel.h"
 #include "ui/mainwindow/updateprompt.h"
 #include "ui/mainwindow/windowplace.h"
+#include "zini/errors.h"
 
 #include <QDir>
 #include <QMainWindow>
@@ -81,7 +82,8 @@ bool windowSettings::restoreChoices() {
     QString loadProblem;
     bool historyUsable = false;
     // The history waits in the document until it is first needed; what it would hold is
-    // counted now, without making its entries, so a damaged history is said at start-up.
+    // counted now, without converting its entries, so a damaged history is said at start-up as
+    // before and ends restoring at the same place.
     expressionHistory::storedCount stored;
     try {
         document.load();
