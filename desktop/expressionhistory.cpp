@@ -112,21 +112,46 @@ zini::section expressionHistory::toSection(const QString &name) const {
     return stored;
 }
 
-void expressionHistory::loadSection(const zini::section &section) {
-    clear();
-    dropped = 0;
+template <typename Keep>
+void expressionHistory::forEachStored(const zini::section &section, int limit, Keep keep,
+                                      int &left) {
     const zini::value size = section.get("history_size");
     if (!size.isType(zini::intType)) {
         return;
     }
     const int stored = size.toInt();
-    for (int i = 0; i < stored && i < maximum; ++i) {
+    for (int i = 0; i < stored && i < limit; ++i) {
         const std::string text = section.get(entryKey(i)).toString();
         // Longer than the input line could ever hold: showing it would freeze the dialog.
         if (text.size() > std::size_t(longestEntry)) {
-            ++dropped;
+            ++left;
             continue;
         }
-        expressions.append(fromStoredText(text));
+        keep(text);
     }
+}
+
+void expressionHistory::loadSection(const zini::section &section) {
+    clear();
+    dropped = 0;
+    forEachStored(
+        section, maximum,
+        [this](const std::string &text) { expressions.append(fromStoredText(text)); }, dropped);
+}
+
+expressionHistory::storedCount expressionHistory::countStored(const zini::section &section,
+                                                              int limit) {
+    storedCount count;
+    count.sizeReadable =
+        section.exists("history_size") && section.get("history_size").isType(zini::intType);
+    if (!count.sizeReadable) {
+        return count;
+    }
+    try {
+        forEachStored(
+            section, limit, [&count](const std::string &) { ++count.entries; }, count.dropped);
+    } catch (const zini::unknownName &) {
+        count.complete = false;
+    }
+    return count;
 }

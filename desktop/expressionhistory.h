@@ -66,7 +66,23 @@ public:
     // How many entries the last loadSection left out for their length.
     int droppedEntries() const { return dropped; }
 
+    // What loadSection would make of a stored section, found without converting any entry.
+    struct storedCount {
+        bool sizeReadable = false; // "history_size" is present and an integer
+        bool complete = true;      // no entry's key is missing (loadSection would not throw)
+        int entries = 0;           // the entries it keeps (up to the missing key)
+        int dropped = 0;           // the entries it leaves out for their length
+    };
+    // Never throws; a section without "history_size" counts as one whose size is unreadable.
+    static storedCount countStored(const zini::section &section, int limit);
+
 private:
+    // Calls keep(text) for each entry of section that loadSection keeps, in order, within
+    // limit, and counts in left those it leaves out for their length. Throws as loadSection
+    // does.
+    template <typename Keep>
+    static void forEachStored(const zini::section &section, int limit, Keep keep, int &left);
+
     QList<QString> expressions;
     int maximum;
     int pos = -1;

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QUtf8StringView>
 
 #include <map>
 #include <utility>
@@ -123,8 +124,7 @@ void settingsIniFile::load() {
     try {
         if (QFile::exists(file)) {
             try {
-                document.load(libraryPath(file));
-                readLatin1Texts(document);
+                readDocument();
             } catch (...) {
                 unreadableFile = file;
                 throw;
@@ -135,6 +135,25 @@ void settingsIniFile::load() {
         throw;
     }
     takeDistributionDefaults();
+}
+
+void settingsIniFile::readDocument() {
+    // The whole file is read first, so a file that cannot be read leaves the document as it
+    // was; a FIFO or a device is refused without waiting on it.
+    const std::string path = libraryPath(file);
+    std::string content;
+    if (base::readFile(path, content) != base::readResult::read) {
+        throw zini::fileError{path, zini::fileError::cannotOpen};
+    }
+    // In a file that is all UTF-8 every text is UTF-8, so nothing is read as Latin-1 and the
+    // history and the results list's rows may wait as the file's text until first needed (the
+    // start shows neither). A file with any other byte is read at once, to judge its texts.
+    if (QUtf8StringView(content.data(), qsizetype(content.size())).isValidUtf8()) {
+        document.parse(std::move(content), {"history", "results"});
+        return;
+    }
+    document.parse(std::move(content));
+    readLatin1Texts(document);
 }
 
 void settingsIniFile::takeDistributionDefaults() {
@@ -288,16 +307,16 @@ void settingsIniFile::setAutoCheckForUpdates(bool check) {
     document["main"]["autoCheckForUpdates"] = check;
 }
 
-const zini::section &settingsIniFile::history() {
-    return document["history"];
-}
-
-bool settingsIniFile::historySizeReadable() {
-    return document["history"]["history_size"].isType(zini::intType);
+zini::section settingsIniFile::history() {
+    if (!document.exists("history")) {
+        document["history"];
+    }
+    return document.get("history");
 }
 
 void settingsIniFile::setHistory(const zini::section &entries) {
-    document["history"] = entries;
+    // Replaced as a whole: the text read at start-up is not made into values first.
+    document.set("history", entries);
 }
 
 bool settingsIniFile::storedOutputType(outputType *type) {
@@ -442,5 +461,6 @@ void settingsIniFile::setResults(const QList<QPair<QString, QString>> &rows) {
         stored.add(zini::value("expression" + number, toStoredText((*row)->first)));
         stored.add(zini::value("result" + number, toStoredText((*row)->second)));
     }
-    document["results"] = stored;
+    // Replaced as a whole: the rows read at start-up are not made into values first.
+    document.set("results", stored);
 }

@@ -36,7 +36,9 @@ public:
 
     // Reads the file into the document when it exists; a missing file changes nothing.
     // Texts are UTF-8; a file in which any text is no valid UTF-8 (as earlier versions wrote
-    // Latin-1) has all its texts read as Latin-1, and is written back in UTF-8.
+    // Latin-1) has all its texts read as Latin-1, and is written back in UTF-8. The history and
+    // the results list's rows are kept as the bytes read and made into values only when first
+    // asked for, so a start that needs neither makes none of them; they are written back as read.
     // Throws the INI library's error for a file that cannot be read or parsed, with the
     // document holding what was read, and remembers that file for save(). Either way every
     // key the document lacks is then taken from the distribution's defaults (below), which
@@ -64,10 +66,10 @@ public:
     bool autoCheckForUpdates();
     void setAutoCheckForUpdates(bool check);
 
-    // The stored history (section "history": "history_size" and history0 ...).
-    const zini::section &history();
-    // Whether the history's "history_size" is readable as an integer.
-    bool historySizeReadable();
+    // A copy of the stored history (section "history": "history_size" and history0 ...), as
+    // read at start-up until setHistory(); the document keeps it as it was, and adds it empty
+    // when it has none.
+    zini::section history();
     // Replaces the stored history by the values of entries, whatever its name.
     void setHistory(const zini::section &entries);
 
@@ -123,6 +125,8 @@ public:
     static const int longestResultText = 32767;
 
 private:
+    // Reads the file into the document; throws as zini::iniFile::load does.
+    void readDocument();
     // Copies the file that load() could not read to "settings.ini.bak", once; true when
     // there is no such file (any more) or the copy is made.
     bool backUpUnreadableFile();

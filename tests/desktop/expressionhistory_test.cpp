@@ -2,6 +2,9 @@
 // keys drive it: a table of entries, limits and key sequences with the state after each key.
 #include "desktop/expressionhistory.h"
 
+#include "zini/section.h"
+#include "zini/value.h"
+
 #include <QTest>
 
 class tst_ExpressionHistory : public QObject {
@@ -10,6 +13,8 @@ class tst_ExpressionHistory : public QObject {
 private slots:
     void browsing_data();
     void browsing();
+    void countingStoredMatchesLoading_data();
+    void countingStoredMatchesLoading();
 };
 
 namespace {
@@ -116,6 +121,56 @@ void tst_ExpressionHistory::browsing() {
         }
     }
     QCOMPARE(seen, expected);
+}
+
+// Counting a stored history, as the window does at start-up without making its entries, says
+// what loading it says: the entries kept, those left out for their length, and whether a key
+// is missing.
+void tst_ExpressionHistory::countingStoredMatchesLoading_data() {
+    QTest::addColumn<QStringList>("stored"); // "key=text" lines
+    QTest::addColumn<int>("limit");
+    QTest::newRow("whole") << QStringList{"history_size=2", "history0=a", "history1=b"} << 100;
+    QTest::newRow("size missing") << QStringList{"history0=a"} << 100;
+    QTest::newRow("size no number") << QStringList{"history_size=two", "history0=a"} << 100;
+    QTest::newRow("size zero") << QStringList{"history_size=0", "history0=a"} << 100;
+    QTest::newRow("negative size") << QStringList{"history_size=-3"} << 100;
+    QTest::newRow("entry missing in the middle")
+        << QStringList{"history_size=3", "history0=a", "history2=c"} << 100;
+    QTest::newRow("more stored than the limit")
+        << QStringList{"history_size=4", "history0=a", "history1=b", "history2=c"} << 2;
+    QTest::newRow("too long entries left out")
+        << QStringList{"history_size=3", "history0=" + QString(32768, 'x'),
+                       "history1=" + QString(32767, 'y'), "history2=z"}
+        << 100;
+    QTest::newRow("too long entry, then one missing")
+        << QStringList{"history_size=3", "history0=" + QString(40000, 'x'), "history1=b"} << 100;
+}
+
+void tst_ExpressionHistory::countingStoredMatchesLoading() {
+    QFETCH(QStringList, stored);
+    QFETCH(int, limit);
+    zini::section section("history");
+    for (const QString &line : stored) {
+        section.set(line.section('=', 0, 0).toStdString(), line.section('=', 1).toStdString());
+    }
+    const expressionHistory::storedCount counted = expressionHistory::countStored(section, limit);
+    // Without a size the history is as one whose size is empty.
+    if (!section.exists("history_size")) {
+        section.set("history_size", "");
+    }
+    expressionHistory loaded(limit);
+    bool complete = true;
+    try {
+        loaded.loadSection(section);
+    } catch (const zini::unknownName &) {
+        complete = false;
+    }
+    QCOMPARE(counted.sizeReadable, section.get("history_size").isType(zini::intType));
+    QCOMPARE(counted.complete, complete);
+    QCOMPARE(counted.entries, loaded.count());
+    if (complete) {
+        QCOMPARE(counted.dropped, loaded.droppedEntries());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_ExpressionHistory)

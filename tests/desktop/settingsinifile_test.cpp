@@ -31,6 +31,8 @@ private slots:
     void storedHeightIsBounded();
     void backupNeverThroughALinkNorWider_data();
     void backupNeverThroughALinkNorWider();
+    void rowsAndHistoryAreTheStartsWhenReadLater_data();
+    void rowsAndHistoryAreTheStartsWhenReadLater();
 
 private:
     QString pathOf(const QString &name) const { return folder->filePath(name); }
@@ -198,6 +200,56 @@ void tst_SettingsIniFile::backupNeverThroughALinkNorWider() {
     struct stat status {};
     QCOMPARE(::stat((file + ".bak").constData(), &status), 0);
     QCOMPARE(int(status.st_mode & 0777), mode);
+}
+
+// The results list's rows and the history are made from the bytes read at start-up, however
+// late they are first asked for: another program's later save of the file is not mixed in, a
+// Latin-1 file still reads as Latin-1, and a save writes them back as read, in UTF-8.
+void tst_SettingsIniFile::rowsAndHistoryAreTheStartsWhenReadLater_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("UTF-8") << QByteArray("[history]\nhistory_size=1\nhistory0=\xe2\x88\x9a"
+                                         "4\n[results]\nresults_size=1\nexpression0=\xc3\xa9"
+                                         "+1\nresult0=2\n")
+                           << QStringLiteral("\u00e9+1") << QStringLiteral("\u221a4");
+    QTest::newRow("Latin-1 in the rows")
+        << QByteArray("[history]\nhistory_size=1\nhistory0=a\n[results]\nresults_size=1\n"
+                      "expression0=\xe9+1\nresult0=2\n")
+        << QStringLiteral("\u00e9+1") << QStringLiteral("a");
+    QTest::newRow("Latin-1 in another section makes every text Latin-1")
+        << QByteArray("[main]\nnote=\xe9\n[history]\nhistory_size=1\nhistory0=\xc3\xa9\n"
+                      "[results]\nresults_size=1\nexpression0=\xc3\xa9+1\nresult0=2\n")
+        << QStringLiteral("\u00c3\u00a9+1") << QStringLiteral("\u00c3\u00a9");
+    QTest::newRow("escapes and a comment")
+        << QByteArray("[history]\nhistory_size=1\nhistory0=a\\=1 ; note\n[results]\n"
+                      "results_size=1\nexpression0=x\\;y\nresult0=2\n")
+        << QStringLiteral("x;y") << QStringLiteral("a=1 ");
+}
+
+void tst_SettingsIniFile::rowsAndHistoryAreTheStartsWhenReadLater() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, expression);
+    QFETCH(QString, entry);
+    writeFile("user/settings.ini", file);
+    settingsIniFile settings(pathOf("user/settings.ini"));
+    settings.load();
+    QCOMPARE(settings.storedAngleType(), angleRadians);
+    // Another program saves other rows and another history meanwhile.
+    writeFile("user/settings.ini", "[history]\nhistory_size=1\nhistory0=theirs\n[results]\n"
+                                   "results_size=1\nexpression0=theirs\nresult0=0\n");
+    const QList<QPair<QString, QString>> rows = settings.results();
+    QCOMPARE(rows, (QList<QPair<QString, QString>>{{expression, QStringLiteral("2")}}));
+    QCOMPARE(QString::fromStdString(settings.history().get("history0").toString()), entry);
+    QVERIFY(settings.save());
+    const QByteArray written = readFile("user/settings.ini");
+    QVERIFY2(!written.contains("theirs"), written);
+    QVERIFY2(written.contains(
+                 "\nexpression0=" +
+                 expression.toUtf8().replace('\\', "\\\\").replace(';', "\\;").replace('=', "\\=") +
+                 "\nresult0=2\n"),
+             written);
+    QVERIFY2(written.contains("\nhistory0=" + entry.toUtf8().replace('=', "\\=") + "\n"), written);
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsIniFile)

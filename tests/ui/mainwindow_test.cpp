@@ -707,19 +707,34 @@ void tst_MainWindow::closeWritesStateAndSettings() {
 
 void tst_MainWindow::unreadableSettingsCopiedToBak_data() {
     QTest::addColumn<QByteArray>("file");
-    QTest::newRow("header without closing bracket") << QByteArray("[main\nlanguage=nl\n");
-    QTest::newRow("value before any header") << QByteArray("language=nl\n[main]\n");
-    QTest::newRow("last line cut after a backslash") << QByteArray("[main]\nlanguage=nl\\");
+    // Besides the empty history, what the rewritten file keeps of what was read.
+    QTest::addColumn<QByteArray>("kept");
+    QTest::newRow("header without closing bracket")
+        << QByteArray("[main\nlanguage=nl\n") << QByteArray();
+    QTest::newRow("value before any header") << QByteArray("language=nl\n[main]\n") << QByteArray();
+    QTest::newRow("last line cut after a backslash")
+        << QByteArray("[main]\nlanguage=nl\\") << QByteArray();
+    QTest::newRow("bad line in the history")
+        << QByteArray("[main]\nlanguage=nl\n[history]\nhistory_size=2\nhistory0=1\n"
+                      "two words=2\n")
+        << QByteArray("language=nl\n");
+    QTest::newRow("bad line among the results rows")
+        << QByteArray("[results]\nresults_size=2\nexpression0=1+1\nresult0=2\n"
+                      "expression1=3\\\n[main]\nlanguage=nl\n")
+        << QByteArray("[results]\nresults_size=2\nexpression0=1+1\nresult0=2\n\n");
 }
 
 void tst_MainWindow::unreadableSettingsCopiedToBak() {
     QFETCH(QByteArray, file);
+    QFETCH(QByteArray, kept);
     writeFile("settings.ini", file);
     start();
+    QTRY_VERIFY(errorLine()->text().contains(directory->filePath("settings.ini")));
     window->close();
     QCOMPARE(readFile("settings.ini.bak"), file);
     const QByteArray rewritten = readFile("settings.ini");
     QVERIFY(rewritten.contains("[history]\nhistory_size=0\n"));
+    QVERIFY2(rewritten.contains(kept), rewritten);
 
     // The rewritten file reads again, so the copy is made once and kept.
     restart();

@@ -88,6 +88,8 @@ private slots:
     void historyDialogReturnAndDoubleClickUseTheEntry();
     void dialogFilterShowsMatchingRows();
     void resultsRowsSurviveRestart();
+    void storedRowsAndHistoryWaitForTheirFirstUse_data();
+    void storedRowsAndHistoryWaitForTheirFirstUse();
     void resultsKeepTheLastThousandRowsThatFit();
     void clearEntryEmptiesTheResults();
     void arrowKeysMoveThroughTheResults();
@@ -738,6 +740,83 @@ void tst_WindowUse::resultsRowsSurviveRestart() {
     QTest::mouseClick(results()->viewport(), Qt::LeftButton, Qt::NoModifier, second);
     QTest::mouseDClick(results()->viewport(), Qt::LeftButton, Qt::NoModifier, second);
     QCOMPARE(input()->text(), QStringLiteral("4"));
+}
+
+// The history and the results list's rows of earlier sessions are read when first needed;
+// whichever need comes first (or none), every entry and row is there and is written back as it
+// was read.
+void tst_WindowUse::storedRowsAndHistoryWaitForTheirFirstUse_data() {
+    QTest::addColumn<QString>("use");
+    QTest::addColumn<QByteArray>("history");
+    QTest::addColumn<QByteArray>("rows");
+    const QByteArray history = "[history]\nhistory_size=3\nhistory0=1+1\nhistory1=a\\=5\n"
+                               "history2=\xe2\x88\x9a"
+                               "4*2\n";
+    const QByteArray rows = "[results]\nresults_size=2\nexpression0=1+1\nresult0=2\n"
+                            "expression1=\xe2\x88\x9a"
+                            "4*2\nresult1=4\n";
+    QTest::newRow("none: closed at once") << "none" << history << rows;
+    QTest::newRow("a setting changed and saved") << "setting" << history << rows;
+    QTest::newRow("the list shown") << "list" << history << rows;
+    QTest::newRow("Up") << "up" << history << rows;
+    QTest::newRow("the history dialog") << "dialog" << history << rows;
+    QTest::newRow("a calculation")
+        << "calculation"
+        << QByteArray(history).replace("history_size=3", "history_size=4") + "history3=6*7\n"
+        << QByteArray(rows).replace("results_size=2", "results_size=3") +
+               "expression2=6*7\nresult2=42\n";
+}
+
+void tst_WindowUse::storedRowsAndHistoryWaitForTheirFirstUse() {
+    QFETCH(QString, use);
+    QFETCH(QByteArray, history);
+    QFETCH(QByteArray, rows);
+    const QString root = QString::fromUtf8("\xe2\x88\x9a");
+    writeFile(settingsPath(), noAutoCheck +
+                                  "[history]\nhistory_size=3\nhistory0=1+1\nhistory1=a\\=5\n"
+                                  "history2=" +
+                                  root.toUtf8() +
+                                  "4*2\n\n[results]\nresults_size=2\nexpression0=1+1\n" +
+                                  "result0=2\nexpression1=" + root.toUtf8() + "4*2\nresult1=4\n\n");
+    start();
+    if (use == "setting") {
+        action("actionHexadecimal")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(settingsPath()).contains("outputType=hex"), 5000);
+        const QByteArray saved = readFile(settingsPath());
+        QVERIFY2(saved.contains(history), saved);
+        QVERIFY2(saved.contains(rows), saved);
+        QVERIFY(window->findChild<QListWidget *>() == nullptr);
+    } else if (use == "list") {
+        QCOMPARE(resultRows(), (QStringList{"1+1 = 2", root + "4*2 = 4"}));
+    } else if (use == "up") {
+        press(Qt::Key_Up);
+        QCOMPARE(input()->text(), root + "4*2");
+        press(Qt::Key_Up);
+        QCOMPARE(input()->text(), QStringLiteral("a=5"));
+    } else if (use == "dialog") {
+        action("actionShow_history")->trigger();
+        const auto *list = child<QListWidget>("listHistory");
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->item(2)->text(), root + "4*2");
+    } else if (use == "calculation") {
+        enter("6*7");
+        QCOMPARE(input()->text(), QStringLiteral("42"));
+    }
+    window->close();
+    const QByteArray written = readFile(settingsPath());
+    QVERIFY2(written.contains(history + "\n"), written);
+    QVERIFY2(written.contains(rows + "\n"), written);
+
+    // The next start finds them all.
+    window.reset();
+    start();
+    QStringList shown{"1+1 = 2", root + "4*2 = 4"};
+    if (use == "calculation") {
+        shown << "6*7 = 42";
+    }
+    QCOMPARE(resultRows(), shown);
+    action("actionShow_history")->trigger();
+    QCOMPARE(child<QListWidget>("listHistory")->count(), use == "calculation" ? 4 : 3);
 }
 
 void tst_WindowUse::resultsKeepTheLastThousandRowsThatFit() {

@@ -23,7 +23,27 @@ calcHistoryDialog::~calcHistoryDialog() {
     delete ui;
 }
 
+void calcHistoryDialog::takeStored() {
+    if (!storedEntries) {
+        return;
+    }
+    const std::function<zini::section()> stored = std::move(storedEntries);
+    storedEntries = nullptr;
+    try {
+        history.loadSection(stored());
+    } catch (...) {
+        // The entries read before the missing one are kept, as at start-up.
+    }
+    showEntries();
+}
+
+void calcHistoryDialog::setStoredEntries(std::function<zini::section()> stored) {
+    clear();
+    storedEntries = std::move(stored);
+}
+
 Ui::calcHistoryDialog *calcHistoryDialog::form() {
+    takeStored();
     if (ui == nullptr) {
         ui = new Ui::calcHistoryDialog;
         ui->setupUi(this);
@@ -60,6 +80,7 @@ void calcHistoryDialog::setVisible(bool visible) {
 }
 
 void calcHistoryDialog::addExpression(const QString &expr) {
+    takeStored();
     // The same expression twice in a row is kept once.
     if (history.count() > 0 && history.entries().last() == expr) {
         resetPos();
@@ -96,11 +117,13 @@ void calcHistoryDialog::showAnew() {
     ui->listHistory->setCurrentRow(row);
 }
 
-int calcHistoryDialog::count() const {
+int calcHistoryDialog::count() {
+    takeStored();
     return history.count();
 }
 
-zini::section calcHistoryDialog::toSection(const QString &name) const {
+zini::section calcHistoryDialog::toSection(const QString &name) {
+    takeStored();
     return history.toSection(name);
 }
 
@@ -117,6 +140,7 @@ void calcHistoryDialog::loadSection(const zini::section &section) {
 }
 
 void calcHistoryDialog::clear() {
+    storedEntries = nullptr;
     history.clear();
     showEntries();
     resetPos();
@@ -135,6 +159,7 @@ void calcHistoryDialog::resetPos() {
 }
 
 bool calcHistoryDialog::older(const QString &currExpr) {
+    takeStored();
     if (!history.step(expressionHistory::towardsOlder, currExpr)) {
         return false;
     }
@@ -143,6 +168,7 @@ bool calcHistoryDialog::older(const QString &currExpr) {
 }
 
 bool calcHistoryDialog::newer(const QString &currExpr) {
+    takeStored();
     if (!history.step(expressionHistory::towardsNewer, currExpr)) {
         return false;
     }

@@ -41,12 +41,19 @@ public:
     // otherwise.
     QString currentExpression() const;
     // The number of entries.
-    int count() const;
-    // A section called name with "history_size" and history0 ... as Latin-1 text.
-    zini::section toSection(const QString &name) const;
+    int count();
+    // A section called name with "history_size" and history0 ... as UTF-8 text.
+    zini::section toSection(const QString &name);
     // Replaces the history with the stored one. A missing key throws zini::unknownName, with
     // the entries read so far kept; an unreadable or non-positive size loads nothing.
     void loadSection(const zini::section &section);
+    // Replaces the history with the one stored, which stored gives when the history is first
+    // needed (stepped, shown, counted, added to or stored), as loadSection would read it (a
+    // missing key keeps the entries before it). Until then no entry is in memory. Emits
+    // cleared().
+    void setStoredEntries(std::function<zini::section()> stored);
+    // The most entries the history keeps.
+    int limit() const { return history.limit(); }
     // How many stored entries the last loadSection left out as too long for the input line.
     int droppedEntries() const { return history.droppedEntries(); }
 
@@ -94,10 +101,14 @@ private:
     // The form, built with the entries on first use: a history that is never shown costs the
     // window's start no widgets.
     Ui::calcHistoryDialog *form();
+    // Reads the stored entries that setStoredEntries() put off, once.
+    void takeStored();
 
     Ui::calcHistoryDialog *ui; // null until form() builds it
     std::function<QString(const QString &)> shownForm = [](const QString &entry) { return entry; };
     expressionHistory history;
+    // Gives the stored entries not read yet; empty once they are read or replaced.
+    std::function<zini::section()> storedEntries;
     QShortcut *goUp;
     QShortcut *goDown;
     // The opening's selection of the newest entry is under way.

@@ -316,7 +316,8 @@ void MainWindow::chooseLanguage(const language &chosen) {
 
 void MainWindow::restoreSettings() {
     emit loadCalculator();
-    if (settingsIni->restore() && history.count() >= 1) {
+    // Asking the history for its count would read it: restore() says whether it holds any.
+    if (settingsIni->restore()) {
         enableStepping(true);
     }
     // A settings file read only in part leaves the automatic mark of the language.

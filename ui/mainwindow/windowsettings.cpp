@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "desktop/delayedsave.h"
+#include "desktop/expressionhistory.h"
 #include "desktop/languageswitch.h"
 #include "service/qtcalc.h"
 #include "ui/dialogs/historydialog.h"
@@ -10,6 +11,7 @@
 #include "ui/mainwindow/resultspanel.h"
 #include "ui/mainwindow/updateprompt.h"
 #include "ui/mainwindow/windowplace.h"
+#include "zini/errors.h"
 
 #include <QDir>
 #include <QMainWindow>
@@ -60,7 +62,7 @@ bool windowSettings::save() {
 
 bool windowSettings::restore() {
     delayed->setHeld(true);
-    const bool historyRead = restoreChoices();
+    const bool historyUsable = restoreChoices();
     // The window's place comes back apart from the other choices, so that a damaged history
     // does not lose it.
     try {
@@ -72,17 +74,22 @@ bool windowSettings::restore() {
     } catch (...) {
     }
     delayed->setHeld(false);
-    return historyRead;
+    return historyUsable;
 }
 
 bool windowSettings::restoreChoices() {
     Ui::MainWindow *ui = parts.ui;
     QString loadProblem;
-    bool historyRead = false;
+    bool historyUsable = false;
+    // The history waits in the document until it is first needed; what it would hold is
+    // counted now, without converting its entries, so a damaged history is said at start-up as
+    // before and ends restoring at the same place.
+    expressionHistory::storedCount stored;
     try {
         document.load();
         document.completeMain();
-        if (!document.historySizeReadable()) {
+        stored = expressionHistory::countStored(document.history(), parts.history->limit());
+        if (!stored.sizeReadable) {
             parts.history->clear();
         }
         ui->actionAutocheck_for_updates->setChecked(document.autoCheckForUpdates());
@@ -91,8 +98,16 @@ bool windowSettings::restoreChoices() {
         parts.languages->choose(languageOfWord(document.language()));
         // Started once the window is shown.
         parts.prompt->setAutomaticCheckPending(document.autoCheckForUpdates());
-        parts.history->loadSection(document.history());
-        historyRead = true;
+        if (stored.sizeReadable) {
+            parts.history->setStoredEntries([this] { return document.history(); });
+        } else {
+            parts.history->clear();
+        }
+        if (!stored.complete) {
+            // A missing entry ends restoring here, keeping the entries before it.
+            throw zini::unknownName{"history"};
+        }
+        historyUsable = stored.entries > 0;
         outputType storedType = outputAuto;
         if (document.storedOutputType(&storedType)) {
             outputTypeEntry(parts.window, storedType)->trigger();
@@ -110,11 +125,11 @@ bool windowSettings::restoreChoices() {
                          "read from it have their defaults.")
                           .arg(QDir::toNativeSeparators(document.path()));
     }
-    if (loadProblem.isEmpty() && parts.history->droppedEntries() > 0) {
+    if (loadProblem.isEmpty() && stored.dropped > 0) {
         loadProblem = tr("History entries longer than 32,767 characters were left out.");
     }
     if (!loadProblem.isEmpty()) {
         emit problem(loadProblem);
     }
-    return historyRead;
+    return historyUsable;
 }

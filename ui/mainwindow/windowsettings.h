@@ -50,7 +50,8 @@ public:
     // Reads settings.ini and puts the stored choices into the window: the language, the
     // automatic update check, the history, the output type, angle unit, decimal mark and digit
     // grouping, the results list and the window's place. Putting them back is no change to
-    // save. True when the stored history was read to its end.
+    // save. The history and the results list's rows are read when first needed. True when the
+    // stored history is whole and holds an entry.
     bool restore();
     // Writes the file at once (at close); false on failure, which is not said.
     bool saveNow();
