@@ -3,6 +3,15 @@ function(tarnivox_defaults target)
   target_compile_features(${target} PUBLIC cxx_std_17)
   set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # The code of the modules and of the window program, each function in a section of its own,
+  # so that the window program's link can place the functions a start runs side by side
+  # (app/CMakeLists.txt). Calls into shared libraries go through the global offset table
+  # instead of stubs in a procedure linkage table, which would lie apart from that code and
+  # cost a start pages of their own.
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "STATIC_LIBRARY" OR target STREQUAL "tarnivox")
+    target_compile_options(${target} PRIVATE -ffunction-sections -fno-plt)
+  endif()
   if(TARNIVOX_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
                                              -fno-sanitize-recover=undefined)

@@ -10,6 +10,9 @@ tarnivox_packages=(
     qt6-translations-l10n
     # Packaging and the checks of the installed tree (tests/install/).
     dpkg-dev desktop-file-utils appstream man-db file
+    # The linker of the window program: it places the code a start runs together
+    # (app/CMakeLists.txt); without it the program is linked by the default linker.
+    lld-15
     # The benchmarks and their baselines (bench/).
     libbenchmark-dev libmuparser-dev bc
     # The installed window program on a private X display (tests/install/), the selection as
