@@ -62,6 +62,31 @@ bool isStoredNumberText(std::string_view text) {
     return i == text.size();
 }
 
+// Appends the record of key and value as the file holds it.
+void appendRecord(std::string &bytes, std::string_view key, std::string_view value) {
+    bytes.append(key.data(), key.size());
+    bytes += '\0';
+    bytes.append(value.data(), value.size());
+    bytes += '\0';
+}
+
+// Calls visit(key, text) for every entry a capture of calc makes, in key order: every "f" key
+// precedes every "v" key, and each table is in name order. Names that fail isValidName are
+// left out, so the file written from them always reads back.
+template <typename Visit> void forEachRecord(const calculator &calc, Visit visit) {
+    for (const auto &function : calc.getFunctions()) {
+        const auto *userFunction = dynamic_cast<const userDefinedMathFunction *>(function.second);
+        if (userFunction && base::isValidName(function.first)) {
+            visit("f" + function.first, userFunction->getExpression());
+        }
+    }
+    for (const auto &variable : calc.getVariables()) {
+        if (base::isValidName(variable.first)) {
+            visit("v" + variable.first, realToStoredText(variable.second));
+        }
+    }
+}
+
 } // namespace
 
 stateFile::stateFile() = default;
@@ -72,17 +97,9 @@ stateFile::stateFile(const calculator &calc) {
 
 void stateFile::capture(const calculator &calc) {
     entries.clear();
-    for (const auto &variable : calc.getVariables()) {
-        if (isValidName(variable.first)) {
-            entries.emplace("v" + variable.first, realToStoredText(variable.second));
-        }
-    }
-    for (const auto &function : calc.getFunctions()) {
-        const auto *userFunction = dynamic_cast<const userDefinedMathFunction *>(function.second);
-        if (userFunction && isValidName(function.first)) {
-            entries.emplace("f" + function.first, userFunction->getExpression());
-        }
-    }
+    forEachRecord(calc, [this](std::string key, std::string text) {
+        entries.emplace_hint(entries.end(), std::move(key), std::move(text));
+    });
 }
 
 bool stateFile::entryOf(const std::string &key, std::string &value) {
@@ -133,36 +150,16 @@ bool stateFile::applyTo(calculator &calc) const {
 std::string stateFile::content() const {
     std::string data(1, fileVersion);
     for (const auto &entry : entries) {
-        data += entry.first;
-        data += '\0';
-        data += entry.second;
-        data += '\0';
+        appendRecord(data, entry.first, entry.second);
     }
     return data;
 }
 
 std::string stateFile::contentOf(const calculator &calc) {
     std::string data(1, fileVersion);
-    const auto append = [&data](char kind, const std::string &name, const std::string &text) {
-        data += kind;
-        data += name;
-        data += '\0';
-        data += text;
-        data += '\0';
-    };
-    // Every "f" key precedes every "v" key, and each table is in name order: the records come
-    // in key order as capture's map holds them.
-    for (const auto &function : calc.getFunctions()) {
-        const auto *userFunction = dynamic_cast<const userDefinedMathFunction *>(function.second);
-        if (userFunction && isValidName(function.first)) {
-            append('f', function.first, userFunction->getExpression());
-        }
-    }
-    for (const auto &variable : calc.getVariables()) {
-        if (isValidName(variable.first)) {
-            append('v', variable.first, realToStoredText(variable.second));
-        }
-    }
+    forEachRecord(calc, [&data](const std::string &key, const std::string &text) {
+        appendRecord(data, key, text);
+    });
     return data;
 }
 
@@ -206,10 +203,8 @@ void stateRecords::readFile(const std::string &path) {
     case base::readResult::read:
         break;
     case base::readResult::cannotOpen:
-        clear();
         throw fileError(path, fileError::cannotOpen);
     case base::readResult::readFailed:
-        clear();
         throw fileError(path, fileError::readFailed);
     }
     index(path);
@@ -278,10 +273,7 @@ void stateRecords::assign(const std::map<std::string, std::string> &entries) {
     starts.reserve(entries.size());
     for (const auto &entry : entries) {
         starts.push_back(static_cast<std::uint32_t>(bytes.size()));
-        bytes += entry.first;
-        bytes += '\0';
-        bytes += entry.second;
-        bytes += '\0';
+        appendRecord(bytes, entry.first, entry.second);
     }
 }
 
@@ -294,10 +286,7 @@ void stateRecords::addMissing(const std::map<std::string, std::string> &extra) {
             continue;
         }
         const auto start = static_cast<std::uint32_t>(bytes.size() + added.size());
-        added += entry.first;
-        added += '\0';
-        added += entry.second;
-        added += '\0';
+        appendRecord(added, entry.first, entry.second);
         starts.insert(at, start);
     }
 }

@@ -9,7 +9,6 @@
 namespace calc {
 
 class calculator;
-class stateRecords;
 
 // Buffer for the engine state file: one entry per variable ("v" + name -> value text as
 // realToStoredText writes it, so it reads back exactly) and per user-defined function

@@ -518,8 +518,12 @@ std::map<std::string, std::string> QTCalc::entries() const {
 void QTCalc::apply(const calc::stateRecords &records) {
     // Each name is listed only for a listener who shows it (the open variables dialog); the
     // sharer compares every entry after a load anyway.
+    records.applyTo(engine, namesListened());
+}
+
+bool QTCalc::namesListened() const {
     static const QMetaMethod signal = QMetaMethod::fromSignal(&QTCalc::namesChanged);
-    records.applyTo(engine, isSignalConnected(signal));
+    return isSignalConnected(signal);
 }
 
 void QTCalc::adopt(const std::string &key, const std::string *value) {
@@ -583,8 +587,7 @@ void QTCalc::reportChanges() {
     unreported.functions.merge(taken.functions);
     unreported.everything = unreported.everything || taken.everything;
     // Nobody listening (the console): nothing to spell out.
-    static const QMetaMethod signal = QMetaMethod::fromSignal(&QTCalc::namesChanged);
-    if (!isSignalConnected(signal)) {
+    if (!namesListened()) {
         unreported = calc::changedNames();
         return;
     }

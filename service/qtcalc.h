@@ -225,6 +225,8 @@ private:
     std::string content() const override;
     // Emits namesChanged() for every name changed since the last report.
     void reportChanges();
+    // Whether anybody listens to namesChanged() (the open variables dialog).
+    bool namesListened() const;
 
     // The error of the expression as the user wrote it, with the mark in force: what a
     // syntax error points at is written as in written, not in the point form calculated.

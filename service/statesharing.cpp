@@ -218,13 +218,13 @@ void stateSharing::noteChanges() {
     for (const auto &over : seenSince) {
         noteRemoved(over.first);
     }
-    // What is seen now, kept where it differs from the baseline.
+    seeAll(current);
+}
+
+void stateSharing::seeAll(const std::map<std::string, std::string> &current) {
     seenSince.clear();
     for (const auto &entry : current) {
-        const std::size_t at = baseline.find(entry.first);
-        if (at == baseline.size() || !sameText(entry.first, baseline.value(at), entry.second)) {
-            seenSince.emplace_hint(seenSince.end(), entry.first, entry.second);
-        }
+        seenSince.emplace_hint(seenSince.end(), entry.first, entry.second);
     }
     for (std::size_t index = 0; index < baseline.size(); ++index) {
         std::string key(baseline.key(index));
@@ -606,10 +606,7 @@ bool stateSharing::loadLocked(const QByteArray &nativePath) {
     baseline.clear();
     baselinePath = enginePath;
     baselineStamp = stampOf(enginePath);
-    seenSince.clear();
-    for (auto &entry : shared.entries()) {
-        seenSince.emplace_hint(seenSince.end(), entry.first, std::move(entry.second));
-    }
+    seeAll(shared.entries());
     forgetChanges();
     return false;
 }

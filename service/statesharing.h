@@ -138,6 +138,8 @@ private:
     bool lastSeenOf(const std::string &key, std::string &value) const;
     // Notes the entry under key as seen with value (null: none).
     void see(const std::string &key, const std::string *value);
+    // Notes current as every entry seen: those of the baseline it lacks are seen as none.
+    void seeAll(const std::map<std::string, std::string> &current);
     // Takes in the changes another program saved at path since recordBaseline; true when
     // anything in the shared state changed.
     bool mergeFrom(const std::string &path);
