@@ -11,7 +11,10 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <future>
 #include <utility>
+
+#include <fontconfig/fontconfig.h>
 
 #ifdef Q_OS_UNIX
 #include <QDialog>
@@ -141,6 +144,11 @@ void endOnTerminationSignals() {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // Fontconfig's configuration and its list of the fonts installed are the largest single
+    // piece of a start: Qt loads them when the first widget asks for a font. Loaded on another
+    // core while Qt connects to the display, they are ready by then. Fontconfig makes its
+    // configuration once per process, whichever thread asks first; Qt finds it made.
+    std::future<FcBool> fontsAhead = std::async(std::launch::async, FcInit);
     qInstallMessageHandler(consoleMessage);
     // Qt's X11 platform takes the launcher's start-up id out of the environment as it starts;
     // a later start hands it on to the running window.
@@ -179,12 +187,15 @@ int main(int argc, char *argv[]) {
                 .arg(QDir::toNativeSeparators(files.settingsFolder()));
         // Said on standard error too, for a start from a terminal or a script.
         writeToStandardError(sentence);
+        fontsAhead.wait();
         QMessageBox::critical(nullptr, QCoreApplication::translate("MainWindow", "Error"),
                               sentence);
         return 1;
     }
 
     int exitCode = 0;
+    // Waited for before the first widget: a second load beside it would only double the work.
+    fontsAhead.wait();
     {
         // The window goes before the application object.
         MainWindow window(nullptr, dataDirectory(), files);

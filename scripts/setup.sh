@@ -4,7 +4,7 @@
 tarnivox_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-    qt6-qpa-plugins libgl-dev libgtest-dev libxcb1-dev
+    qt6-qpa-plugins libgl-dev libgtest-dev libxcb1-dev libfontconfig-dev
     fonts-liberation python3 locales
     # Qt's own texts in Dutch (qtbase_nl.qm), loaded beside the program's catalogue.
     qt6-translations-l10n
