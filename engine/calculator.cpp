@@ -153,6 +153,32 @@ void calculator::noteChanged(std::set<std::string> &list, const std::string &nam
     }
 }
 
+void calculator::takeTables(variableTable &&newVariables, functionTable &&newFunctions) {
+    if (!changes.everything) {
+        for (const auto &entry : newVariables) {
+            noteChanged(changes.variables, entry.first);
+        }
+        for (const auto &entry : newFunctions) {
+            noteChanged(changes.functions, entry.first);
+        }
+    }
+    // What is held and the new tables lack joins them; an entry the new tables hold wins.
+    for (const auto &entry : variables) {
+        newVariables.insert(entry);
+    }
+    for (const auto &entry : functions) {
+        const auto placed = newFunctions.insert(entry);
+        mathFunction *replaced = entry.second;
+        if (!placed.second && replaced && replaced->owned && replaced != placed.first->second) {
+            delete replaced;
+        }
+    }
+    variables.swap(newVariables);
+    functions.swap(newFunctions);
+    newVariables.clear();
+    newFunctions.clear();
+}
+
 void calculator::noteWholeChange() {
     changes = changedNames();
     changes.everything = true;

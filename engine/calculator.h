@@ -178,6 +178,11 @@ public:
     static bool deleteFunction(const std::string &name);
     // False, changing nothing, when oldName is absent or newName exists; the object moves.
     static bool renameFunction(const std::string &oldName, const std::string &newName);
+    // Puts every entry of newVariables and newFunctions in the tables, over an entry of the
+    // same name, as setVariable and setFunction would one by one. The two tables are taken
+    // over whole, so this takes the time of the entries already held, not of those put in;
+    // the emptied tables are left in the arguments.
+    static void takeTables(variableTable &&newVariables, functionTable &&newFunctions);
 
     // The names changed since the last call, which empties the list. A reader of the tables
     // finds what changed from these names alone instead of comparing every entry; the list

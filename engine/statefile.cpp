@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <string>
 
 namespace calc {
@@ -333,9 +334,14 @@ std::map<std::string, std::string> stateRecords::entries() const {
     return result;
 }
 
-void stateRecords::applyTo(calculator &calc, bool eachName) const {
+void stateRecords::applyTo(calculator &calc, bool eachName, preparedTables *prepared) const {
     if (!eachName) {
         calculator::noteWholeChange();
+    }
+    if (prepared != nullptr) {
+        calculator::takeTables(std::move(prepared->variables), std::move(prepared->functions));
+        prepared->functions.clear();
+        return;
     }
     // The records are in key order, so the variables come in the table's order.
     auto next = calculator::getVariables().begin();
@@ -348,6 +354,29 @@ void stateRecords::applyTo(calculator &calc, bool eachName) const {
             next =
                 calculator::setVariableInOrder(next, name, parseNumber(std::string(value(index))));
         }
+    }
+}
+
+preparedTables::preparedTables(const stateRecords &records) {
+    // In key order, so each entry goes in at the end without a search.
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        const std::string_view recordKey = records.key(index);
+        std::string name(recordKey.substr(1));
+        if (recordKey[0] == 'f') {
+            auto function =
+                std::make_unique<userDefinedMathFunction>(std::string(records.value(index)), true);
+            functions.emplace_hint(functions.end(), std::move(name), function.get());
+            function.release();
+        } else {
+            variables.emplace_hint(variables.end(), std::move(name),
+                                   parseNumber(std::string(records.value(index))));
+        }
+    }
+}
+
+preparedTables::~preparedTables() {
+    for (auto &entry : functions) {
+        delete entry.second;
     }
 }
 

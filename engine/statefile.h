@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/errors.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -9,6 +11,8 @@
 namespace calc {
 
 class calculator;
+class mathFunction;
+class preparedTables;
 
 // Buffer for the engine state file: one entry per variable ("v" + name -> value text as
 // realToStoredText writes it, so it reads back exactly) and per user-defined function
@@ -89,8 +93,9 @@ public:
 
     // Defines every entry in the engine as stateFile::applyTo does. Unless eachName, the
     // engine notes its whole tables as changed (calculator::noteWholeChange) instead of
-    // listing each name, for a reader who compares every entry anyway.
-    void applyTo(calculator &calc, bool eachName) const;
+    // listing each name, for a reader who compares every entry anyway. Given the tables
+    // prepared from these very records, hands them over instead of making them.
+    void applyTo(calculator &calc, bool eachName, preparedTables *prepared = nullptr) const;
 
 private:
     // Checks content from its version byte on and indexes its records; path names the file
@@ -106,6 +111,26 @@ private:
     // Where each record's key starts, in key order: in bytes, or, from bytes.size() on, in
     // added.
     std::vector<std::uint32_t> starts;
+};
+
+// The tables that the records of a state file put in the engine, made ahead: making them reads
+// nothing process-wide and changes nothing there, so another thread may make them while the
+// program does other work (a window building itself), and stateRecords::applyTo then takes
+// them over whole instead of putting in ten thousand names one by one.
+class preparedTables {
+public:
+    explicit preparedTables(const stateRecords &records);
+    // Deletes the functions that were never handed over.
+    ~preparedTables();
+    preparedTables(const preparedTables &) = delete;
+    preparedTables &operator=(const preparedTables &) = delete;
+
+private:
+    friend class stateRecords;
+    // As calculator::variableTable and calculator::functionTable; each function is an
+    // engine-owned user-defined one.
+    std::map<std::string, real> variables;
+    std::map<std::string, mathFunction *> functions;
 };
 
 } // namespace calc

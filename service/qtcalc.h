@@ -218,7 +218,7 @@ private:
     calcOutcome outOfMemory();
     // The state file's view of the engine (sharedState).
     std::map<std::string, std::string> entries() const override;
-    void apply(const calc::stateRecords &records) override;
+    void apply(const calc::stateRecords &records, calc::preparedTables *prepared) override;
     void adopt(const std::string &key, const std::string *value) override;
     std::optional<std::vector<std::string>> changedKeys() override;
     bool entry(const std::string &key, std::string &value) const override;

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <ctime>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -132,6 +133,55 @@ stateSharing::stateSharing(sharedState &shared, QObject *parent) : QObject(paren
 
 void stateSharing::setStateFile(const QString &path) {
     statePath = path;
+}
+
+void stateSharing::setReadAhead(readAhead &&next) {
+    ahead = std::move(next);
+}
+
+stateSharing::readAhead::readAhead(const QByteArray &nativePath) : path(nativePath) {
+    const std::string file = nativePath.toStdString();
+    struct stat status;
+    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return;
+    }
+    try {
+        pending = std::async(std::launch::async, [file] {
+            result done;
+            // The file as it was before and after the read: a save in between (by another
+            // program, which holds the lock that this read does not take) leaves no tables.
+            done.stamp = stampOf(file);
+            if (!base::safeToFollow(file)) {
+                return done;
+            }
+            try {
+                done.records.readFile(file);
+                if (stampOf(file) == done.stamp) {
+                    done.tables = std::make_unique<calc::preparedTables>(done.records);
+                }
+            } catch (...) {
+                // The load reads the file again and says what failed.
+                done.tables.reset();
+            }
+            return done;
+        });
+    } catch (const std::system_error &) {
+        // No thread to read on: the load reads the file itself.
+    }
+}
+
+std::unique_ptr<calc::preparedTables> stateSharing::readAhead::take(const QByteArray &nativePath,
+                                                                    calc::stateRecords &records) {
+    if (!pending.valid() || nativePath != path) {
+        return nullptr;
+    }
+    result done = pending.get();
+    // Taken under the load's lock: the file is still the one read, or it is read again.
+    if (done.tables == nullptr || !(stampOf(nativePath.toStdString()) == done.stamp)) {
+        return nullptr;
+    }
+    records = std::move(done.records);
+    return std::move(done.tables);
 }
 
 QString stateSharing::stateFile() const {
@@ -541,6 +591,8 @@ void stateSharing::takeInUnsaved(const QByteArray &nativePath) {
 }
 
 bool stateSharing::loadLocked(const QByteArray &nativePath) {
+    // A read ahead serves the first load alone: what a later one reads may have changed.
+    readAhead early = std::move(ahead);
     const std::string enginePath = nativePath.toStdString();
     if (!base::safeToFollow(enginePath)) {
         // Marked so that no save writes through it either, and said once.
@@ -562,15 +614,21 @@ bool stateSharing::loadLocked(const QByteArray &nativePath) {
         ownLock.acquireWithin(enginePath, lockWait);
     }
     try {
-        // Read in place and put in the tables record by record: no map of the entries is made,
-        // and the records stay as the baseline.
+        // Read in place and put in the tables record by record, or taken over whole from a
+        // read ahead: no map of the entries is made, and the records stay as the baseline.
         calc::stateRecords records;
-        records.readFile(enginePath);
+        std::unique_ptr<calc::preparedTables> prepared = early.take(nativePath, records);
+        if (prepared == nullptr) {
+            records.readFile(enginePath);
+        }
         const QStringList leftOut = leaveOutOverlong(records);
+        if (!leftOut.isEmpty()) {
+            prepared.reset();
+        }
         // What the shared state held before (the built-in constants at a start) and the file
         // lacks is what a save would write besides the file's entries.
         const std::map<std::string, std::string> before = shared.entries();
-        shared.apply(records);
+        shared.apply(records, prepared.get());
         if (unloadableFile == nativePath) {
             unloadableFile.clear();
         }

@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,8 +28,10 @@ public:
 
     // The entries a save writes now.
     virtual std::map<std::string, std::string> entries() const = 0;
-    // Puts every entry of a loaded file in, adding to what is there.
-    virtual void apply(const calc::stateRecords &records) = 0;
+    // Puts every entry of a loaded file in, adding to what is there. prepared, when given,
+    // holds the tables made from these records ahead (see calc::preparedTables), to be taken
+    // over instead of made.
+    virtual void apply(const calc::stateRecords &records, calc::preparedTables *prepared) = 0;
     // Takes in one entry that another program changed: its new value, or null when that
     // program removed it.
     virtual void adopt(const std::string &key, const std::string *value) = 0;
@@ -50,13 +54,51 @@ public:
 class stateSharing : public QObject {
     Q_OBJECT
 
+private:
+    // The identity and time of a file, to notice another program's save.
+    struct fileStamp {
+        bool exists = false;
+        unsigned long long device = 0, inode = 0, size = 0;
+        long long seconds = 0, nanoseconds = 0;
+        bool operator==(const fileStamp &other) const;
+    };
+
 public:
+    // A state file read on another thread, with the tables its records put in the engine,
+    // while the program does other work (the window builds itself meanwhile). The first load
+    // of a sharer given it (setReadAhead) takes them when that load is of this file and the
+    // file is still the one read; otherwise the load reads the file itself, as always.
+    class readAhead {
+    public:
+        readAhead() = default;
+        // Starts reading the file at nativePath; nothing starts when there is no regular file.
+        explicit readAhead(const QByteArray &nativePath);
+        // Destroying one waits for its read, which takes no lock and reads one regular file.
+
+    private:
+        friend class stateSharing;
+        struct result {
+            fileStamp stamp;
+            calc::stateRecords records;
+            std::unique_ptr<calc::preparedTables> tables;
+        };
+        // The tables read for a load of nativePath, with their records in records; null when
+        // the read was of another file, failed, or the file changed since.
+        std::unique_ptr<calc::preparedTables> take(const QByteArray &nativePath,
+                                                   calc::stateRecords &records);
+
+        QByteArray path;
+        std::future<result> pending;
+    };
+
     explicit stateSharing(sharedState &shared, QObject *parent = nullptr);
 
     // The state file that load() and save() use from now on. Until one is given, it is
     // "calcsettings" in the current working directory of each call.
     void setStateFile(const QString &path);
     QString stateFile() const;
+    // The read ahead that the next load takes, when it is of that file.
+    void setReadAhead(readAhead &&ahead);
 
     // Loads the file at nativePath into the shared state. A missing file is silent; a failure
     // emits error() and leaves the state as it was. A file that is no state file of this
@@ -123,13 +165,6 @@ signals:
     void takenIn();
 
 private:
-    // The identity and time of a file, to notice another program's save.
-    struct fileStamp {
-        bool exists = false;
-        unsigned long long device = 0, inode = 0, size = 0;
-        long long seconds = 0, nanoseconds = 0;
-        bool operator==(const fileStamp &other) const;
-    };
     static fileStamp stampOf(const std::string &path);
     // Records records as what path holds now, and the shared state as last seen.
     void recordBaseline(const std::string &path, calc::stateRecords &&records);
@@ -198,5 +233,7 @@ private:
     fileStamp baselineStamp;
     QFileSystemWatcher *watcher = nullptr;
     QTimer takeInTimer;
+    // Taken by the next load.
+    readAhead ahead;
     QStringList unsaid;
 };

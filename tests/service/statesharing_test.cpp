@@ -47,7 +47,7 @@ public:
     std::vector<std::string> adopted;
 
     std::map<std::string, std::string> entries() const override { return table; }
-    void apply(const calc::stateRecords &records) override {
+    void apply(const calc::stateRecords &records, calc::preparedTables *) override {
         for (std::size_t index = 0; index < records.size(); ++index) {
             table[std::string(records.key(index))] = std::string(records.value(index));
         }

@@ -30,7 +30,8 @@ const int closingLockWait = 5000;
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fileLocations &files)
+MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fileLocations &files,
+                       stateSharing::readAhead &&stateAhead)
     : QMainWindow(parent), ui(new Ui::MainWindow), calcService(outputAuto, angleRadians),
       varsFuncs(nullptr), updater(programVersion), prompt(nullptr), about(nullptr),
       history(100, this), dataFolder(dataFolderPath), userFiles(files) {
@@ -118,6 +119,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &dataFolderPath, const fil
             &MainWindow::on_showVarsFuncs_clicked);
 
     calcService.setStateFile(files.stateFile());
+    calcService.sharing().setReadAhead(std::move(stateAhead));
     // The window never waits for another program's lock: its saves are retried shortly
     // instead. Its data folder is its own to make, and what another program saves in the
     // state file is taken in and shown.

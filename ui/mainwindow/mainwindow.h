@@ -3,6 +3,7 @@
 #include "desktop/datapaths.h"
 #include "desktop/filelocations.h"
 #include "service/qtcalc.h"
+#include "service/statesharing.h"
 #include "ui/dialogs/historydialog.h"
 #include "ui/mainwindow/updateprompt.h"
 #include "ui/mainwindow/windowsettings.h"
@@ -41,8 +42,10 @@ public:
     // Builds the form, wires the service and restores the stored settings. The catalogues and
     // the manual are read from dataFolderPath (by default the program's own data folder); the
     // user's files are those of files (by default as decided for the current folder now).
+    // stateAhead, when reading files' state file already, serves its load.
     explicit MainWindow(QWidget *parent = nullptr, const QString &dataFolderPath = dataDirectory(),
-                        const fileLocations &files = fileLocations::atStartUp());
+                        const fileLocations &files = fileLocations::atStartUp(),
+                        stateSharing::readAhead &&stateAhead = stateSharing::readAhead());
     // Writes nothing; the last save is closeEvent's.
     ~MainWindow() override;
     // The input line, which takes the keyboard when the window is summoned.
