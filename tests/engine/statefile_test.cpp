@@ -221,6 +221,50 @@ std::string bytes(std::initializer_list<const char *> parts) {
     return all;
 }
 
+// Tables prepared from a file's records and handed over leave the engine as putting the records
+// in one by one does: what the file lacks stays, what it holds wins, each replaced function of
+// the engine's own is deleted once; tables never handed over free their functions.
+TEST_F(stateFileTest, preparedTablesPutInWhatTheRecordsDo) {
+    const std::string content =
+        bytes({"fg", "ARG0*3", "fnew", "ARG0+1", "vkeep", "5", "vnumber", "1.5", "vx", "7"});
+    calc::stateRecords records;
+    records.take(content, "prepared");
+    const auto engineAfter = [&records](bool prepared) {
+        calculator::setVariable("x", 1);
+        calculator::setVariable("only_here", 2);
+        calculator::setFunction("g", new calc::userDefinedMathFunction("ARG0*2", true));
+        calculator::setFunction("h", new calc::userDefinedMathFunction("ARG0-1", true));
+        calculator engine;
+        calculator::takeChangedNames();
+        if (prepared) {
+            calc::preparedTables tables(records);
+            records.applyTo(engine, true, &tables);
+        } else {
+            records.applyTo(engine, true);
+        }
+        const calc::changedNames changed = calculator::takeChangedNames();
+        std::string seen = stateFile::contentOf(engine);
+        for (const std::string &name : changed.functions) {
+            seen += " f" + name;
+        }
+        for (const std::string &name : changed.variables) {
+            seen += " v" + name;
+        }
+        EXPECT_EQ(engine.calculate("g(x)+h(keep)+new(number)"), 21 + 4 + 2.5) << prepared;
+        calculator::takeChangedNames();
+        clearTables();
+        return seen;
+    };
+    const std::string oneByOne = engineAfter(false);
+    EXPECT_EQ(engineAfter(true), oneByOne);
+    EXPECT_EQ(oneByOne, bytes({"fg", "ARG0*3", "fh", "ARG0-1", "fnew", "ARG0+1", "vkeep", "5",
+                               "vnumber", "1.5", "vonly_here", "2", "vx", "7"}) +
+                            " fg fnew vkeep vnumber vx");
+
+    // Made and dropped: its functions are freed (the sanitizer build finds a leak otherwise).
+    const calc::preparedTables unused(records);
+}
+
 // Files written with 15 significant digits (and exponents of three digits) still load.
 TEST_F(stateFileTest, fifteenDigitFilesStillLoad) {
     const std::string file = path("calcsettings");

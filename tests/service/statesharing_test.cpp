@@ -102,6 +102,8 @@ private slots:
     void unsavedStateReachesTheNextStart();
     void errorsAreSaidWithTheLockFree_data();
     void errorsAreSaidWithTheLockFree();
+    void readAheadServesTheFileAsItIsAtTheLoad_data();
+    void readAheadServesTheFileAsItIsAtTheLoad();
 
 private:
     stateSharing &sharing() { return service->sharing(); }
@@ -859,4 +861,85 @@ void tst_stateSharing::errorsAreSaidWithTheLockFree() {
 }
 
 QTEST_GUILESS_MAIN(tst_stateSharing)
+void tst_stateSharing::readAheadServesTheFileAsItIsAtTheLoad_data() {
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("x");
+    QTest::newRow("nothing") << ""
+                             << "1";
+    QTest::newRow("another program saves") << "save"
+                                           << "2";
+    QTest::newRow("an editor writes in place") << "in place"
+                                               << "3";
+    QTest::newRow("the file is removed") << "remove"
+                                         << "";
+    QTest::newRow("another file was read ahead") << "other file"
+                                                 << "1";
+    QTest::newRow("a function too long") << "overlong"
+                                         << "4";
+}
+
+// A state file read ahead (while the window builds itself) serves the first load only as the
+// file still is then: a save, an edit in place or a removal after the read is what the load
+// finds. The load and its baseline are those of a load without it, so the console's later
+// change is taken in.
+void tst_stateSharing::readAheadServesTheFileAsItIsAtTheLoad() {
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, x);
+    const QString path = directory->filePath("calcsettings");
+    sharing().setStateFile(path);
+    writeFile("calcsettings", bytes("\x01"
+                                    "fdbl\0ARG0*2\0vx\0"
+                                    "1\0"));
+    writeFile("other", bytes("\x01vx\0"
+                             "9\0"));
+    stateSharing::readAhead ahead(
+        native(directory->filePath(meanwhile == "other file" ? "other" : "calcsettings")));
+    // The read is done by now on any machine; a slower one reads what the load would.
+    QTest::qWait(200);
+    if (meanwhile == "save") {
+        writeFile("calcsettings.new", bytes("\x01"
+                                            "fdbl\0ARG0*2\0vx\0"
+                                            "2\0"));
+        QCOMPARE(::rename(native(directory->filePath("calcsettings.new")).constData(),
+                          native(path).constData()),
+                 0);
+    } else if (meanwhile == "in place") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(file.size() - 2));
+        QCOMPARE(file.write("3"), qint64(1));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                                 QFileDevice::FileModificationTime));
+    } else if (meanwhile == "remove") {
+        QVERIFY(QFile::remove(path));
+    } else if (meanwhile == "overlong") {
+        writeFile("calcsettings", bytes("\x01"
+                                        "flong\0") +
+                                      QByteArray(40000, '1') +
+                                      QByteArray("\0vx\0"
+                                                 "4\0",
+                                                 6));
+    }
+    sharing().setReadAhead(std::move(ahead));
+    QSignalSpy errors(&sharing(), &stateSharing::error);
+    QCOMPARE(sharing().load(), meanwhile != "overlong");
+    QCOMPARE(errors.count(), meanwhile == "overlong" ? 1 : 0);
+    if (x.isEmpty()) {
+        QCOMPARE(service->getVars().count("x"), std::size_t(0));
+        QCOMPARE(evaluate("pi > 3"), QString("1"));
+        return;
+    }
+    QCOMPARE(evaluate("x"), x);
+    QCOMPARE(service->getFuncs().count("long"), std::size_t(0));
+    if (meanwhile == "overlong") {
+        return;
+    }
+    QCOMPARE(evaluate("dbl(x)+pi-pi"), QString::number(2 * x.toInt()));
+    // Changed by the console after the load, taken in by the next save here.
+    QCOMPARE(runCli({"x=5"}), QByteArray("5\n"));
+    service->setVar("y", 6);
+    QVERIFY(sharing().save());
+    QCOMPARE(evaluate("x+y"), QString("11"));
+}
+
 #include "statesharing_test.moc"
