@@ -79,7 +79,9 @@ try:
             if windows or time.monotonic() > deadline:
                 break
             time.sleep(0.5)
-        check.expect(bool(windows), "the window did not show: %r" % found.stderr)
+        check.expect(bool(windows), "the window did not show: %r; the program %s"
+                     % (found.stderr, "is running" if process.poll() is None
+                        else "ended with status %d" % process.returncode))
         if windows:
             xdotool("windowfocus", "--sync", windows[0])
             time.sleep(0.5)
