@@ -1,12 +1,15 @@
 #include "desktop/datapaths.h"
 #include "desktop/filelocations.h"
 #include "desktop/singleinstance.h"
+#include "service/statesharing.h"
 #include "ui/mainwindow/bringtofront.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/mainwindow/stylepictures.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -14,7 +17,9 @@
 #include <future>
 #include <utility>
 
+#ifdef TARNIVOX_FONTS_AHEAD
 #include <fontconfig/fontconfig.h>
+#endif
 
 #ifdef Q_OS_UNIX
 #include <QDialog>
@@ -148,7 +153,11 @@ int main(int argc, char *argv[]) {
     // piece of a start: Qt loads them when the first widget asks for a font. Loaded on another
     // core while Qt connects to the display, they are ready by then. Fontconfig makes its
     // configuration once per process, whichever thread asks first; Qt finds it made.
+#ifdef TARNIVOX_FONTS_AHEAD
     std::future<FcBool> fontsAhead = std::async(std::launch::async, FcInit);
+#else
+    std::future<bool> fontsAhead = std::async(std::launch::deferred, [] { return true; });
+#endif
     qInstallMessageHandler(consoleMessage);
     // Qt's X11 platform takes the launcher's start-up id out of the environment as it starts;
     // a later start hands it on to the running window.
@@ -193,12 +202,16 @@ int main(int argc, char *argv[]) {
         return 1;
     }
 
+    // The state file is read on another core while the window builds itself.
+    stateSharing::readAhead stateAhead(QFile::encodeName(files.stateFile()));
     int exitCode = 0;
     // Waited for before the first widget: a second load beside it would only double the work.
     fontsAhead.wait();
+    // Before the window's menu bar is made.
+    deferStylePictures();
     {
         // The window goes before the application object.
-        MainWindow window(nullptr, dataDirectory(), files);
+        MainWindow window(nullptr, dataDirectory(), files, std::move(stateAhead));
         QObject::connect(&instance, &singleInstance::activationRequested, &window,
                          [&window](const QByteArray &token) { bringToFront(&window, token); });
         QObject::connect(&instance, &singleInstance::toggleRequested, &window,
