@@ -3,7 +3,8 @@
 // ends with the zero byte of its last record (or is the version byte alone) and is refused
 // once its last byte is cut off; that every variable read is a number that the stored text
 // keeps exactly; that a buffer read without error applies, is captured again and written, and
-// that the written file reads back to the same captured entries; and calls every applied
+// that the written file reads back to the same captured entries; that the tables prepared
+// ahead from the same bytes put in what applying the entries did; and calls every applied
 // function once.
 
 #include "engine/calculator.h"
@@ -134,6 +135,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     calc::stateFile reread;
     reread.readFile(files.output);
     if (reread.entries != captured.entries) {
+        std::abort();
+    }
+
+    // The tables prepared ahead from the same bytes put in what the entries put in.
+    calc::stateRecords records;
+    records.take(std::string(reinterpret_cast<const char *>(data), size), files.input);
+    calc::preparedTables prepared(records);
+    resetEngine();
+    records.applyTo(engine, false, &prepared);
+    if (calc::stateFile(engine).entries != captured.entries) {
         std::abort();
     }
 
