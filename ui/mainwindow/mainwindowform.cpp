@@ -2,22 +2,20 @@
 #include "ui_mainwindow.h"
 
 #include "desktop/languages.h"
+#include "ui/mainwindow/deferredicon.h"
 #include "ui/mainwindow/menuescape.h"
 #include "ui/mainwindow/modeindicator.h"
 
 #include <QActionGroup>
 #include <QEvent>
 #include <QIcon>
-#include <QIconEngine>
 #include <QImageReader>
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
-#include <QPainter>
 #include <QPixmap>
 
 #include <cstddef>
-#include <utility>
 
 namespace {
 
@@ -32,36 +30,9 @@ QPixmap resourcePng(const QString &path) {
 
 // A picture of resourcePng's, read when it is first drawn or measured: the menus' pictures
 // cost nothing until a menu opens.
-class lazyPngIcon : public QIconEngine {
-public:
-    explicit lazyPngIcon(QString path) : path(std::move(path)) {}
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-        return loaded().pixmap(size, mode, state);
-    }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-        return loaded().actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return loaded().availableSizes(mode, state);
-    }
-    QIconEngine *clone() const override { return new lazyPngIcon(path); }
-
-private:
-    const QIcon &loaded() {
-        if (icon.isNull()) {
-            icon.addPixmap(resourcePng(path));
-        }
-        return icon;
-    }
-
-    QString path;
-    QIcon icon;
-};
+QIcon lazyPng(const QString &path) {
+    return deferredIcon([path] { return QIcon(resourcePng(path)); });
+}
 
 // The pictures of the window's own controls, and the program's icon in each size it is drawn
 // in; the window's dialogs have no icon of their own and show this one.
@@ -72,7 +43,7 @@ void setPictures(Ui::MainWindow *ui, QMainWindow *window) {
     }
     window->setWindowIcon(programIcon);
     ui->showVarsFuncs->setIcon(resourcePng(QStringLiteral(":/icons/function.png")));
-    ui->actionExit->setIcon(QIcon(new lazyPngIcon(QStringLiteral(":/icons/exit.png"))));
+    ui->actionExit->setIcon(lazyPng(QStringLiteral(":/icons/exit.png")));
 }
 
 // The Language menu: one entry per row of languageRows, named in its own language and so
@@ -82,7 +53,7 @@ void addLanguageEntries(Ui::MainWindow *ui, QMainWindow *window) {
         const language &entryLanguage = languageRows[row];
         auto *entry = new QAction(QString::fromUtf8(entryLanguage.name), window);
         entry->setObjectName(QLatin1String(entryLanguage.actionName));
-        entry->setIcon(QIcon(new lazyPngIcon(QLatin1String(entryLanguage.icon))));
+        entry->setIcon(lazyPng(QLatin1String(entryLanguage.icon)));
         ui->menuLanuage->addAction(entry);
     }
 }
