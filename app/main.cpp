@@ -20,6 +20,9 @@
 #ifdef TARNIVOX_FONTS_AHEAD
 #include <fontconfig/fontconfig.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #ifdef Q_OS_UNIX
 #include <QDialog>
@@ -207,6 +210,10 @@ int main(int argc, char *argv[]) {
     int exitCode = 0;
     // Waited for before the first widget: a second load beside it would only double the work.
     fontsAhead.wait();
+#ifdef __GLIBC__
+    // What fontconfig's loading left free goes back to the system.
+    malloc_trim(0);
+#endif
     // Before the window's menu bar is made.
     deferStylePictures();
     {
