@@ -71,21 +71,34 @@ void appendRecord(std::string &bytes, std::string_view key, std::string_view val
     bytes += '\0';
 }
 
-// Calls visit(key, text) for every entry a capture of calc makes, in key order: every "f" key
-// precedes every "v" key, and each table is in name order. Names that fail isValidName are
-// left out, so the file written from them always reads back.
-template <typename Visit> void forEachRecord(const calculator &calc, Visit visit) {
-    for (const auto &function : calc.getFunctions()) {
+// Calls visit(key, text) for every entry of functions that a capture makes, in name order:
+// those of user-defined functions whose names pass isValidName.
+template <typename Visit>
+void forEachFunctionRecord(const calculator::functionTable &functions, Visit visit) {
+    for (const auto &function : functions) {
         const auto *userFunction = dynamic_cast<const userDefinedMathFunction *>(function.second);
         if (userFunction && base::isValidName(function.first)) {
             visit("f" + function.first, userFunction->getExpression());
         }
     }
-    for (const auto &variable : calc.getVariables()) {
+}
+
+// The same for the entries of variables: those whose names pass isValidName.
+template <typename Visit>
+void forEachVariableRecord(const calculator::variableTable &variables, Visit visit) {
+    for (const auto &variable : variables) {
         if (base::isValidName(variable.first)) {
             visit("v" + variable.first, realToStoredText(variable.second));
         }
     }
+}
+
+// Calls visit(key, text) for every entry a capture of calc makes, in key order: every "f" key
+// precedes every "v" key, and each table is in name order. Names that fail isValidName are
+// left out, so the file written from them always reads back.
+template <typename Visit> void forEachRecord(const calculator &calc, Visit visit) {
+    forEachFunctionRecord(calc.getFunctions(), visit);
+    forEachVariableRecord(calc.getVariables(), visit);
 }
 
 } // namespace
@@ -101,6 +114,21 @@ void stateFile::capture(const calculator &calc) {
     forEachRecord(calc, [this](std::string key, std::string text) {
         entries.emplace_hint(entries.end(), std::move(key), std::move(text));
     });
+}
+
+std::function<std::map<std::string, std::string>()>
+stateFile::captureLater(const calculator &calc) {
+    std::map<std::string, std::string> functions;
+    forEachFunctionRecord(calc.getFunctions(), [&functions](std::string key, std::string text) {
+        functions.emplace_hint(functions.end(), std::move(key), std::move(text));
+    });
+    return [functions = std::move(functions), variables = calc.getVariables()] {
+        std::map<std::string, std::string> entries = functions;
+        forEachVariableRecord(variables, [&entries](std::string key, std::string text) {
+            entries.emplace_hint(entries.end(), std::move(key), std::move(text));
+        });
+        return entries;
+    };
 }
 
 bool stateFile::entryOf(const std::string &key, std::string &value) {

@@ -3,6 +3,7 @@
 #include "engine/errors.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -30,6 +31,10 @@ public:
     // Empties the buffer and fills it from the engine's tables. Names that fail isValidName
     // are skipped, so the file written from the buffer always reads back.
     void capture(const calculator &calc);
+
+    // What capture(calc) makes of the tables as they are now, its numbers written as text only
+    // when the result is called: taking it copies the tables' numbers and formats none.
+    static std::function<std::map<std::string, std::string>()> captureLater(const calculator &calc);
 
     // The entry that capture() would make under key ("v" or "f" and a name) from the tables
     // as they are now: true with its text in value, or false when capture() would make none.

@@ -515,6 +515,10 @@ std::map<std::string, std::string> QTCalc::entries() const {
     return calc::stateFile(engine).entries;
 }
 
+std::function<std::map<std::string, std::string>()> QTCalc::entriesLater() const {
+    return calc::stateFile::captureLater(engine);
+}
+
 void QTCalc::apply(const calc::stateRecords &records, calc::preparedTables *prepared) {
     // Each name is listed only for a listener who shows it (the open variables dialog); the
     // sharer compares every entry after a load anyway.

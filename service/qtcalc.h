@@ -218,6 +218,7 @@ private:
     calcOutcome outOfMemory();
     // The state file's view of the engine (sharedState).
     std::map<std::string, std::string> entries() const override;
+    std::function<std::map<std::string, std::string>()> entriesLater() const override;
     void apply(const calc::stateRecords &records, calc::preparedTables *prepared) override;
     void adopt(const std::string &key, const std::string *value) override;
     std::optional<std::vector<std::string>> changedKeys() override;

@@ -111,6 +111,10 @@ std::string sharedState::content() const {
     return file.content();
 }
 
+std::function<std::map<std::string, std::string>()> sharedState::entriesLater() const {
+    return [entries = entries()] { return entries; };
+}
+
 bool sharedState::entry(const std::string &key, std::string &value) const {
     const std::map<std::string, std::string> all = entries();
     const auto found = all.find(key);
@@ -227,6 +231,7 @@ void stateSharing::setReplacesUnloadable(bool replace) {
 }
 
 void stateSharing::noteChanges() {
+    settleBaseline();
     const long long now = nowNanoseconds();
     std::optional<std::vector<std::string>> keys = shared.changedKeys();
     if (keys && !unnotedAll) {
@@ -272,6 +277,7 @@ void stateSharing::noteChanges() {
 }
 
 void stateSharing::seeAll(const std::map<std::string, std::string> &current) {
+    settleBaseline();
     seenSince.clear();
     for (const auto &entry : current) {
         seenSince.emplace_hint(seenSince.end(), entry.first, entry.second);
@@ -284,7 +290,8 @@ void stateSharing::seeAll(const std::map<std::string, std::string> &current) {
     }
 }
 
-bool stateSharing::lastSeenOf(const std::string &key, std::string &value) const {
+bool stateSharing::lastSeenOf(const std::string &key, std::string &value) {
+    settleBaseline();
     const auto over = seenSince.find(key);
     if (over != seenSince.end()) {
         if (!over->second) {
@@ -352,8 +359,16 @@ stateSharing::fileStamp stateSharing::stampOf(const std::string &path) {
     return stamp;
 }
 
+void stateSharing::settleBaseline() {
+    if (baselineLater) {
+        baseline.assign(baselineLater());
+        baselineLater = nullptr;
+    }
+}
+
 void stateSharing::recordBaseline(const std::string &path, calc::stateRecords &&records) {
     baseline = std::move(records);
+    baselineLater = nullptr;
     seenSince.clear();
     forgetChanges();
     baselinePath = path;
@@ -361,6 +376,7 @@ void stateSharing::recordBaseline(const std::string &path, calc::stateRecords &&
 }
 
 bool stateSharing::mergeFrom(const std::string &path) {
+    settleBaseline();
     if (path != baselinePath) {
         return false;
     }
@@ -602,9 +618,10 @@ bool stateSharing::loadLocked(const QByteArray &nativePath) {
     }
     struct stat status;
     if (::stat(enginePath.c_str(), &status) != 0 && errno == ENOENT) {
-        calc::stateRecords current;
-        current.assign(shared.entries());
-        recordBaseline(enginePath, std::move(current));
+        // The shared state as it is now, formatted only once it is compared: most starts
+        // without a file never do before their first save.
+        recordBaseline(enginePath, calc::stateRecords());
+        baselineLater = shared.entriesLater();
         return true;
     }
     // A save by another program is waited for as long as a save here would wait; the file
@@ -662,6 +679,7 @@ bool stateSharing::loadLocked(const QByteArray &nativePath) {
     // What another program saves there later, in place of this file, is taken in as a change
     // made since: none of it is lost by the next save.
     baseline.clear();
+    baselineLater = nullptr;
     baselinePath = enginePath;
     baselineStamp = stampOf(enginePath);
     seeAll(shared.entries());

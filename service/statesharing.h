@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -28,6 +29,9 @@ public:
 
     // The entries a save writes now.
     virtual std::map<std::string, std::string> entries() const = 0;
+    // The entries a save writes now, made when the result is called. The default makes them
+    // at once; a state that writes numbers as text may leave that to the call.
+    virtual std::function<std::map<std::string, std::string>()> entriesLater() const;
     // Puts every entry of a loaded file in, adding to what is there. prepared, when given,
     // holds the tables made from these records ahead (see calc::preparedTables), to be taken
     // over instead of made.
@@ -168,9 +172,12 @@ private:
     static fileStamp stampOf(const std::string &path);
     // Records records as what path holds now, and the shared state as last seen.
     void recordBaseline(const std::string &path, calc::stateRecords &&records);
+    // Makes the baseline that baselineLater leaves to be made, if any: before every use of
+    // the baseline.
+    void settleBaseline();
     // The entry under key as noteChanges last saw it: true with its text in value, or false
     // when it had none.
-    bool lastSeenOf(const std::string &key, std::string &value) const;
+    bool lastSeenOf(const std::string &key, std::string &value);
     // Notes the entry under key as seen with value (null: none).
     void see(const std::string &key, const std::string *value);
     // Notes current as every entry seen: those of the baseline it lacks are seen as none.
@@ -229,6 +236,9 @@ private:
     // written: a variable's text may be spelled otherwise than this program writes it), the
     // file they came from or went to, and its stamp then.
     calc::stateRecords baseline;
+    // The entries the baseline is made of when first used (see settleBaseline), instead of
+    // baseline: a load that finds no file formats no number until the baseline is compared.
+    std::function<std::map<std::string, std::string>()> baselineLater;
     std::string baselinePath;
     fileStamp baselineStamp;
     QFileSystemWatcher *watcher = nullptr;

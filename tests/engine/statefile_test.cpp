@@ -193,6 +193,22 @@ TEST_F(stateFileTest, contentOfAndRecordsMatchTheEntries) {
     EXPECT_EQ(records.value(records.find("vok_1")), "1");
 }
 
+// A capture taken for later gives the tables as they were when it was taken, by the same rules.
+TEST_F(stateFileTest, captureLaterIsTheTablesWhenTaken) {
+    calculator::setVariable("x", 1.0 / 3);
+    calculator::setVariable("-x", 2);
+    define("g", "ARG0*2");
+    calculator engine;
+    const stateFile now(engine);
+    const auto later = stateFile::captureLater(engine);
+    calculator::setVariable("x", 2);
+    calculator::setVariable("y", 3);
+    calculator::deleteFunction("g");
+    define("h", "1");
+    EXPECT_EQ(later(), now.entries);
+    EXPECT_EQ(now.entries.size(), std::size_t(2));
+}
+
 TEST_F(stateFileTest, applyToReportsUnknownKinds) {
     stateFile buffer;
     buffer.entries = {{"fdbl", "ARG0*2"}, {"qodd", "1"}, {"vx", "0x10"}, {"vy", "1:30"}};

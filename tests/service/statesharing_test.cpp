@@ -102,6 +102,7 @@ private slots:
     void unsavedStateReachesTheNextStart();
     void errorsAreSaidWithTheLockFree_data();
     void errorsAreSaidWithTheLockFree();
+    void changeAfterLoadingNoFileSurvivesAFileMadeLater();
     void readAheadServesTheFileAsItIsAtTheLoad_data();
     void readAheadServesTheFileAsItIsAtTheLoad();
 
@@ -861,6 +862,20 @@ void tst_stateSharing::errorsAreSaidWithTheLockFree() {
 }
 
 QTEST_GUILESS_MAIN(tst_stateSharing)
+// With no state file at the load, the state then is what a file that another program makes
+// later is compared with: a constant changed here after the load stays as changed when the
+// console then makes the file holding the constant as it was.
+void tst_stateSharing::changeAfterLoadingNoFileSurvivesAFileMadeLater() {
+    sharing().setStateFile(directory->filePath("calcsettings"));
+    QVERIFY(sharing().load());
+    QCOMPARE(evaluate("pi=3"), QString("3"));
+    QTest::qWait(20);
+    QCOMPARE(runCli({"z=1"}), QByteArray("1\n"));
+    QVERIFY(sharing().save());
+    QCOMPARE(evaluate("pi+z"), QString("4"));
+    QCOMPARE(runCli({"pi", "z"}), QByteArray("3\n1\n"));
+}
+
 void tst_stateSharing::readAheadServesTheFileAsItIsAtTheLoad_data() {
     QTest::addColumn<QString>("meanwhile");
     QTest::addColumn<QString>("x");
