@@ -367,8 +367,8 @@ void stateRecords::applyTo(calculator &calc, bool eachName, preparedTables *prep
         calculator::noteWholeChange();
     }
     if (prepared != nullptr) {
+        // Leaves prepared's tables empty: no function is deleted twice.
         calculator::takeTables(std::move(prepared->variables), std::move(prepared->functions));
-        prepared->functions.clear();
         return;
     }
     // The records are in key order, so the variables come in the table's order.

@@ -164,8 +164,7 @@ stateSharing::readAhead::readAhead(const QByteArray &nativePath) : path(nativePa
                     done.tables = std::make_unique<calc::preparedTables>(done.records);
                 }
             } catch (...) {
-                // The load reads the file again and says what failed.
-                done.tables.reset();
+                // No tables: the load reads the file again and says what failed.
             }
             return done;
         });
