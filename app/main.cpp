@@ -20,6 +20,10 @@
 #ifdef TARNIVOX_FONTS_AHEAD
 #include <fontconfig/fontconfig.h>
 #endif
+#ifdef TARNIVOX_BUS_AHEAD
+#include <QDBusConnection>
+#include <QThread>
+#endif
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -160,6 +164,19 @@ int main(int argc, char *argv[]) {
     std::future<FcBool> fontsAhead = std::async(std::launch::async, FcInit);
 #else
     std::future<bool> fontsAhead = std::async(std::launch::deferred, [] { return true; });
+#endif
+#ifdef TARNIVOX_BUS_AHEAD
+    // Qt takes the first thread that uses it for the program's main thread: this one, before
+    // the thread below.
+    QThread::currentThread();
+    // The menu bar asks the session bus whether the desktop shows the menus itself, and the
+    // accessibility bridge finds the screen readers' bus through it. Joining the bus takes
+    // several round trips; with no bus running, D-Bus first starts dbus-launch in a child
+    // process, whose fork costs least now, before Qt has filled the memory. Joined on another
+    // core, the connection is made or refused by the time the menu bar asks; Qt keeps it for
+    // the whole program, whichever thread asked first. Waited for at the end of main.
+    const std::future<void> busAhead =
+        std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
 #endif
     qInstallMessageHandler(consoleMessage);
     // Qt's X11 platform takes the launcher's start-up id out of the environment as it starts;
