@@ -157,13 +157,20 @@ private:
 using completion::candidate;
 
 nameCompletion::nameCompletion(QLineEdit *input, QTCalc *service)
-    : QObject(input), input(input), service(service),
-      model(new completion::offerModel(service, this)) {
+    : QObject(input), input(input), service(service) {
     connect(input, &QLineEdit::textEdited, this, &nameCompletion::edited);
     connect(input, &QLineEdit::textChanged, this, &nameCompletion::followLine);
     connect(input, &QLineEdit::cursorPositionChanged, this, &nameCompletion::followLine);
     input->installEventFilter(this);
     input->window()->installEventFilter(this);
+}
+
+completion::offerModel *nameCompletion::offers() {
+    // Made with the first offer, as the list is.
+    if (model == nullptr) {
+        model = new completion::offerModel(service, this);
+    }
+    return model;
 }
 
 QListView *nameCompletion::offerView() {
@@ -182,7 +189,7 @@ QListView *nameCompletion::offerView() {
     view->setObjectName(QStringLiteral("nameOffer"));
     view->setAccessibleName(tr("Names that complete the word"));
     view->setFocusPolicy(Qt::NoFocus);
-    view->setModel(model);
+    view->setModel(offers());
     view->setItemDelegate(new completion::offerDelegate(view));
     view->setUniformItemSizes(true);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -326,7 +333,7 @@ void nameCompletion::edited() {
     for (std::size_t at = 0; at < ranks.size(); ++at) {
         rows[at] = ranks[at].row;
     }
-    model->show(&candidates, std::move(rows));
+    offers()->show(&candidates, std::move(rows));
     offeredText = line;
     offeredPosition = caret;
     if (offerView() == nullptr) {

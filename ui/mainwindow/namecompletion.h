@@ -72,13 +72,15 @@ private:
     void place();
     // The list the names are offered in, made on first use; null once the window deleted it.
     QListView *offerView();
+    // The offered rows, made on first use.
+    completion::offerModel *offers();
     const std::vector<completion::candidate> &names();
 
     QLineEdit *input;
     QTCalc *service;
     QPointer<QListView> view;
     bool viewMade = false;
-    completion::offerModel *model;
+    completion::offerModel *model = nullptr;
     std::vector<completion::candidate> all;
     bool namesRead = false;
     bool countChanged = false;
