@@ -1,5 +1,6 @@
 #include "service/statesharing.h"
 
+#include "service/changewatch.h"
 #include "service/sentences.h"
 
 #include "engine/literals.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -469,12 +469,10 @@ bool stateSharing::mergeFrom(const std::string &path) {
 
 void stateSharing::watch() {
     if (watcher == nullptr) {
-        watcher = new QFileSystemWatcher(this);
+        watcher = new changeWatch(this);
         // A save by rename replaces the file, which ends the watch of it: the folder's notice
         // says so, and the file is watched again.
-        connect(watcher, &QFileSystemWatcher::fileChanged, this, [this] { takeInTimer.start(); });
-        connect(watcher, &QFileSystemWatcher::directoryChanged, this,
-                [this] { takeInTimer.start(); });
+        connect(watcher, &changeWatch::changed, this, [this] { takeInTimer.start(); });
     }
     watchFolderOf(stateFile());
 }
@@ -493,12 +491,10 @@ void stateSharing::watchFolderOf(const QString &path) {
             const QString above = QFileInfo(folder).path();
             folder = above == folder ? QString() : above;
         }
-        if (!folder.isEmpty() && !watcher->directories().contains(folder)) {
-            watcher->addPath(folder);
-        }
+        watcher->watch(folder, true);
     }
-    if (!watcher->files().contains(path) && QFileInfo::exists(path)) {
-        watcher->addPath(path);
+    if (QFileInfo::exists(path)) {
+        watcher->watch(path, false);
     }
 }
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-class QFileSystemWatcher;
+class changeWatch;
 
 // The state that a state file holds, as the sharer sees it: what a save writes, a whole file
 // put in after a load, and one entry that another program changed. Entries are keyed as in
@@ -241,7 +241,7 @@ private:
     std::function<std::map<std::string, std::string>()> baselineLater;
     std::string baselinePath;
     fileStamp baselineStamp;
-    QFileSystemWatcher *watcher = nullptr;
+    changeWatch *watcher = nullptr;
     QTimer takeInTimer;
     // Taken by the next load.
     readAhead ahead;
