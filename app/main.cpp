@@ -156,10 +156,13 @@ void endOnTerminationSignals() {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // Before the threads below, whose libraries may have something to say.
+    qInstallMessageHandler(consoleMessage);
     // Fontconfig's configuration and its list of the fonts installed are the largest single
     // piece of a start: Qt loads them when the first widget asks for a font. Loaded on another
     // core while Qt connects to the display, they are ready by then. Fontconfig makes its
-    // configuration once per process, whichever thread asks first; Qt finds it made.
+    // configuration once per process, whichever thread asks first; Qt finds it made. Waited
+    // for before the first widget: a second load beside it would only double the work.
 #ifdef TARNIVOX_FONTS_AHEAD
     std::future<FcBool> fontsAhead = std::async(std::launch::async, FcInit);
 #else
@@ -174,11 +177,10 @@ int main(int argc, char *argv[]) {
     // several round trips; with no bus running, D-Bus first starts dbus-launch in a child
     // process, whose fork costs least now, before Qt has filled the memory. Joined on another
     // core, the connection is made or refused by the time the menu bar asks; Qt keeps it for
-    // the whole program, whichever thread asked first. Waited for at the end of main.
+    // the whole program, whichever thread asked first.
     const std::future<void> busAhead =
         std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
 #endif
-    qInstallMessageHandler(consoleMessage);
     // Qt's X11 platform takes the launcher's start-up id out of the environment as it starts;
     // a later start hands it on to the running window.
     const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
@@ -198,6 +200,13 @@ int main(int argc, char *argv[]) {
     // it; with none running, it starts one as a plain start does.
     const bool toggle = QCoreApplication::arguments().contains(QStringLiteral("--toggle"));
     singleInstance instance(singleInstance::serverNameFor(files.settingsFolder()));
+    // The threads above read the environment as they work, and setting a variable may move
+    // it: they are done before it changes here. (Qt only takes variables out as it starts,
+    // which moves no string.)
+    fontsAhead.wait();
+#ifdef TARNIVOX_BUS_AHEAD
+    busAhead.wait();
+#endif
     if (!startupId.isEmpty()) {
         qputenv("DESKTOP_STARTUP_ID", startupId);
     }
@@ -216,7 +225,6 @@ int main(int argc, char *argv[]) {
                 .arg(QDir::toNativeSeparators(files.settingsFolder()));
         // Said on standard error too, for a start from a terminal or a script.
         writeToStandardError(sentence);
-        fontsAhead.wait();
         QMessageBox::critical(nullptr, QCoreApplication::translate("MainWindow", "Error"),
                               sentence);
         return 1;
@@ -225,8 +233,6 @@ int main(int argc, char *argv[]) {
     // The state file is read on another core while the window builds itself.
     stateSharing::readAhead stateAhead(QFile::encodeName(files.stateFile()));
     int exitCode = 0;
-    // Waited for before the first widget: a second load beside it would only double the work.
-    fontsAhead.wait();
 #ifdef __GLIBC__
     // What fontconfig's loading left free goes back to the system.
     malloc_trim(0);
